@@ -1,0 +1,17 @@
+# The libraries we build on. Each comes from a package in packages.txt.
+
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(Vector REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo fribidi fontconfig)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

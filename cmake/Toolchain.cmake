@@ -1,0 +1,34 @@
+# The compiler and the flags that every target shares.
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  message(FATAL_ERROR "g++ 12 destroys temporaries in co_await expressions twice. Build with clang++-19, as ./dev does.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+option(ORVEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow-field -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
+# Seeded levels must come out the same on every machine, so no fused multiply-add.
+add_compile_options(-ffp-contract=off)
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+if(NOT CMAKE_BUILD_TYPE)
+  add_compile_options($<IF:$<BOOL:${ORVEL_SANITIZE}>,-O1,-O2> -gline-tables-only)
+endif()
+
+if(ORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Sets `variable` to every source file under the given folders.
+function(orvel_sources variable)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
