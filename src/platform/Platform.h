@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/device/DeviceFacts.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/Files.h"
+#include "platform/network/HttpClient.h"
+#include "platform/network/Reachability.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SecureStorage.h"
+#include "platform/time/Clock.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// What a launch, a test or a script may choose. Whatever is left empty comes from the machine.
+struct Options {
+    std::string dataFolder;
+    /// Must outlive the `Platform`.
+    const Clock* clock = nullptr;
+    /// Must outlive the `Platform`.
+    Files* files = nullptr;
+    std::optional<DeviceFacts> device;
+    /// Taken in place of a random id when the data folder has none yet.
+    std::string newDeviceId;
+};
+
+/// Owns the game's view of the device. One exists at a time; the functions below reach it while it lives.
+class Platform {
+public:
+    /// Throws `FileError`, with one line for the player, when the data folder is unwritable or in use.
+    explicit Platform(const Options& options = {});
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    /// Call at the start of each frame: delivers HTTP answers and retries writes that the disk refused.
+    void poll();
+
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> parts;
+};
+
+// Each of these throws `std::logic_error` when there is no `Platform`.
+
+const Clock& clock();
+Files& files();
+const DataFolder& dataFolder();
+Preferences& preferences();
+SecureStorage& secureStorage();
+const DeviceFacts& device();
+Reachability& reachability();
+HttpClient& http();
+
+/// Stays the same when preferences and saves are wiped. It is an anonymous account's only key: never log it.
+const std::string& deviceId();
+
+} // namespace platform

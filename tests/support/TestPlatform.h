@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/time/ManualClock.h"
+#include "support/FaultyFiles.h"
+#include "support/TemporaryFolder.h"
+
+#include <optional>
+
+/// The platform on an empty data folder, with a clock that stands at 2027-01-04 10:00 UTC until it is moved.
+class TestPlatform {
+public:
+    TestPlatform() { restart(); }
+
+    /// Ends the platform and starts a new one on the same folder and clock.
+    void restart() {
+        running.reset();
+        running.emplace(platform::Options{
+            .dataFolder = folder.path(), .clock = &clock, .files = &files, .device = device});
+    }
+
+    void poll() { running->poll(); }
+
+    /// Waits for every HTTP request and runs the callbacks.
+    void finishRequests() {
+        platform::http().waitUntilIdle();
+        poll();
+    }
+
+    TemporaryFolder folder;
+    platform::ManualClock clock;
+    FaultyFiles files;
+    /// A change shows after `restart`.
+    platform::DeviceFacts device{.country = "US",
+                                 .model = "Test machine",
+                                 .operatingSystem = "Linux",
+                                 .memoryMegabytes = 4096,
+                                 .processorCount = 4};
+
+private:
+    std::optional<platform::Platform> running;
+};
