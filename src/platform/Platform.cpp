@@ -1,0 +1,116 @@
+#include "platform/Platform.h"
+
+#include "platform/device/DeviceId.h"
+#include "platform/time/SystemClock.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+struct Platform::Parts {
+    explicit Parts(const Options& options)
+        : clock(options.clock ? *options.clock : systemClock),
+          files(options.files ? *options.files : disk),
+          dataFolder(options.dataFolder),
+          preferences(files, dataFolder.pathOf("preferences")),
+          secureStorage(files, dataFolder.pathOf("credentials")),
+          deviceId(files, dataFolder.pathOf("device-id"), options.newDeviceId),
+          device(options.device ? *options.device : DeviceFacts::ofThisMachine()) {}
+
+    void retryFailedWrites() {
+        preferences.flush();
+        secureStorage.flush();
+        deviceId.flush();
+    }
+
+    SystemClock systemClock;
+    Files disk;
+
+    const Clock& clock;
+    Files& files;
+    DataFolder dataFolder;
+    Preferences preferences;
+    SecureStorage secureStorage;
+    DeviceId deviceId;
+    DeviceFacts device;
+    Reachability reachability;
+    HttpClient http{reachability};
+
+    TimeSpan nextRetry;
+};
+
+namespace {
+
+constexpr TimeSpan retryInterval = TimeSpan::fromSeconds(1);
+
+Platform::Parts* runningParts = nullptr;
+
+Platform::Parts& running() {
+    if (!runningParts) {
+        throw std::logic_error("no platform::Platform exists; a test makes one with TestPlatform");
+    }
+    return *runningParts;
+}
+
+} // namespace
+
+Platform::Platform(const Options& options) {
+    if (runningParts) {
+        throw std::logic_error("a platform::Platform exists already");
+    }
+    parts = std::make_unique<Parts>(options);
+    runningParts = parts.get();
+}
+
+Platform::~Platform() {
+    parts->retryFailedWrites();
+    // An in-process handler that is still running may use the accessors until its thread has been joined.
+    parts.reset();
+    runningParts = nullptr;
+}
+
+void Platform::poll() {
+    parts->http.poll();
+    if (const TimeSpan now = parts->clock.monotonic(); now >= parts->nextRetry) {
+        parts->nextRetry = now + retryInterval;
+        parts->retryFailedWrites();
+    }
+}
+
+const Clock& clock() {
+    return running().clock;
+}
+
+Files& files() {
+    return running().files;
+}
+
+const DataFolder& dataFolder() {
+    return running().dataFolder;
+}
+
+Preferences& preferences() {
+    return running().preferences;
+}
+
+SecureStorage& secureStorage() {
+    return running().secureStorage;
+}
+
+const DeviceFacts& device() {
+    return running().device;
+}
+
+Reachability& reachability() {
+    return running().reachability;
+}
+
+HttpClient& http() {
+    return running().http;
+}
+
+const std::string& deviceId() {
+    return running().deviceId.text();
+}
+
+} // namespace platform
