@@ -15,7 +15,8 @@ struct Platform::Parts {
           preferences(files, dataFolder.pathOf("preferences")),
           secureStorage(files, dataFolder.pathOf("credentials")),
           deviceId(files, dataFolder.pathOf("device-id"), options.newDeviceId),
-          device(options.device ? *options.device : DeviceFacts::ofThisMachine()) {}
+          device(options.device ? *options.device : DeviceFacts::ofThisMachine()),
+          operatingSystem(options.operatingSystem ? *options.operatingSystem : desktop) {}
 
     void retryFailedWrites() {
         preferences.flush();
@@ -25,6 +26,7 @@ struct Platform::Parts {
 
     SystemClock systemClock;
     Files disk;
+    OperatingSystem desktop;
 
     const Clock& clock;
     Files& files;
@@ -33,6 +35,7 @@ struct Platform::Parts {
     SecureStorage secureStorage;
     DeviceId deviceId;
     DeviceFacts device;
+    OperatingSystem& operatingSystem;
     Reachability reachability;
     HttpClient http{reachability};
 
@@ -99,6 +102,10 @@ SecureStorage& secureStorage() {
 
 const DeviceFacts& device() {
     return running().device;
+}
+
+OperatingSystem& operatingSystem() {
+    return running().operatingSystem;
 }
 
 Reachability& reachability() {

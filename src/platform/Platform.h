@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/DeviceFacts.h"
+#include "platform/device/OperatingSystem.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 #include "platform/network/HttpClient.h"
@@ -23,6 +24,8 @@ struct Options {
     /// Must outlive the `Platform`.
     Files* files = nullptr;
     std::optional<DeviceFacts> device;
+    /// Must outlive the `Platform`.
+    OperatingSystem* operatingSystem = nullptr;
     /// Taken in place of a random id when the data folder has none yet.
     std::string newDeviceId;
 };
@@ -53,6 +56,7 @@ const DataFolder& dataFolder();
 Preferences& preferences();
 SecureStorage& secureStorage();
 const DeviceFacts& device();
+OperatingSystem& operatingSystem();
 Reachability& reachability();
 HttpClient& http();
 
