@@ -1,0 +1,54 @@
+#include "core/math/MathfE.h"
+
+#include "core/text/Dates.h"
+#include "engine/base/Random.h"
+
+namespace MathfE {
+namespace {
+
+constexpr std::string_view datePattern = "yyyy-MM-ddTHH:mm:ss";
+
+} // namespace
+
+std::string DateTimeToString(platform::DateTime date) {
+    return text::formatDate(date, datePattern);
+}
+
+std::optional<platform::DateTime> StringToDateTime(std::string_view source) {
+    return text::parseDateExact(source, datePattern);
+}
+
+int RandomNumber() {
+    return engine::random::range(0, 9999);
+}
+
+int RandomValue() {
+    return engine::random::range(0, 10);
+}
+
+bool ThrowDice(int chanceToTrigger) {
+    return chanceToTrigger >= 1 && chanceToTrigger <= 10 && RandomValue() <= chanceToTrigger;
+}
+
+int GetRandomArrayNumber(int arrayLength) {
+    return engine::random::range(0, arrayLength);
+}
+
+std::string RandomStringGenerator(int length) {
+    constexpr std::string_view characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+    std::string result;
+    while (std::ssize(result) < length) {
+        result += RandomElement(characters);
+    }
+    return result;
+}
+
+int GetHighestNumberInArray(std::span<const int> numbers) {
+    return std::ranges::max(numbers);
+}
+
+int GetLowestNumberInArray(std::span<const int> numbers) {
+    return std::ranges::min(numbers);
+}
+
+} // namespace MathfE
