@@ -1,5 +1,6 @@
 #include "core/json/GenericJSONDictionaryBlob.h"
 
+#include "core/files/SystemHelper.h"
 #include "core/json/GenericsJSONParser.h"
 #include "core/logging/ZDebug.h"
 #include "core/text/MathfExtensions.h"
@@ -14,6 +15,11 @@ std::optional<GenericJSONDictionaryBlob> GenericJSONDictionaryBlob::blobFromStri
         return std::nullopt;
     }
     return GenericJSONDictionaryBlob(std::move(value));
+}
+
+std::optional<GenericJSONDictionaryBlob> GenericJSONDictionaryBlob::blobFromFile(const std::string& path) {
+    const auto json = SystemHelper::stringWithContentsOfFile(path);
+    return json ? blobFromString(*json) : std::nullopt;
 }
 
 std::optional<std::string> GenericJSONDictionaryBlob::ToString() const {

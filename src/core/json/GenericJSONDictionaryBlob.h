@@ -14,6 +14,7 @@ public:
     explicit GenericJSONDictionaryBlob(JsonValue value);
 
     static std::optional<GenericJSONDictionaryBlob> blobFromString(std::string_view json);
+    static std::optional<GenericJSONDictionaryBlob> blobFromFile(const std::string& path);
 
     bool hasMap() const { return blob.asObject() != nullptr; }
 

@@ -1,0 +1,53 @@
+#include "core/files/SystemHelper.h"
+
+#include <random>
+
+namespace SystemHelper {
+
+void setItemsFromLinesOfText(std::vector<std::string>& items, std::string_view raw) {
+    items = text::split(text::toLower(raw), "\n", text::EmptyPieces::Drop);
+}
+
+std::string itemsAsText(std::span<const std::string> items) {
+    return items.empty() ? "" : text::join(items, "\n") + '\n';
+}
+
+bool stringsMatch(std::string_view a, std::string_view b) {
+    return text::equalsIgnoringCase(a, b);
+}
+
+bool isNone(std::string_view source) {
+    return text::isBlank(source) || stringsMatch(source, "none") || stringsMatch(source, "na");
+}
+
+std::string guid() {
+    std::random_device entropy;
+    // The fixed bits mark it as a random GUID (version 4, variant 1).
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", entropy(), entropy() & 0xFFFF,
+                       entropy() & 0xFFF, (entropy() & 0x3FFF) | 0x8000, entropy() & 0xFFFF, entropy());
+}
+
+std::string guidString() {
+    return guid();
+}
+
+std::int32_t guidInt() {
+    return static_cast<std::int32_t>(std::random_device()());
+}
+
+platform::DateTime unixTimeStampToDateTimeUTC(double seconds) {
+    return platform::DateTime::fromUnixSeconds(seconds);
+}
+
+std::string timeToSimpleString(platform::TimeSpan interval) {
+    interval = std::max(interval, platform::TimeSpan::zero());
+    return fmt::format("{:02}:{:02}:{:02}", interval.hours(), interval.minutes(), interval.seconds());
+}
+
+engine::Box fitRect(const engine::Box& child, const engine::Box& container) {
+    const float aspect = child.size().x / child.size().y;
+    const engine::Vec2 room = container.size();
+    return {.max = aspect > 1 ? engine::Vec2(room.x, room.x / aspect) : engine::Vec2(room.y * aspect, room.y)};
+}
+
+} // namespace SystemHelper
