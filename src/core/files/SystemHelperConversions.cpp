@@ -47,7 +47,8 @@ std::string timeToSimpleString(platform::TimeSpan interval) {
 engine::Box fitRect(const engine::Box& child, const engine::Box& container) {
     const float aspect = child.size().x / child.size().y;
     const engine::Vec2 room = container.size();
-    return {.max = aspect > 1 ? engine::Vec2(room.x, room.x / aspect) : engine::Vec2(room.y * aspect, room.y)};
+    return {.max =
+                aspect > 1 ? engine::Vec2(room.x, room.x / aspect) : engine::Vec2(room.y * aspect, room.y)};
 }
 
 } // namespace SystemHelper

@@ -70,7 +70,8 @@ void recordZombie(const std::string& path) {
         return;
     }
     const std::string list = platform::preferences().getString(zombieListKey);
-    platform::preferences().setString(zombieListKey, list.empty() ? path : list + std::string(zombieSeparator) + path);
+    platform::preferences().setString(zombieListKey,
+                                      list.empty() ? path : list + std::string(zombieSeparator) + path);
 }
 
 void setAside(const std::string& path) {
@@ -89,7 +90,8 @@ std::optional<std::string> stringWithContentsOfFile(const std::string& filePath)
         return std::nullopt;
     }
     if (!bytes) {
-        ZDebug::Log("[SystemHelper] Did not find file (This message is harmless). Error: {} has gone", filePath);
+        ZDebug::Log("[SystemHelper] Did not find file (This message is harmless). Error: {} has gone",
+                    filePath);
         return std::nullopt;
     }
     std::string contents = decodeText(std::move(*bytes));
@@ -107,7 +109,8 @@ bool saveStringToFile(std::string_view data, const std::string& filePath) {
 
 bool writeBytesToFile(const std::string& filePath, std::string_view data, bool append) {
     if (!append && GetDirectoryNameSafe(filePath).empty()) {
-        engine::log::error("[SystemHelper] writeBytesToFile failed to get directory from filePath: {}", filePath);
+        engine::log::error("[SystemHelper] writeBytesToFile failed to get directory from filePath: {}",
+                           filePath);
         return false;
     }
     return attempt("writeBytesToFile", [&] {

@@ -11,7 +11,8 @@ std::string runTimeArgForFlag(std::string_view flag, std::string_view defaultVal
     const std::vector<std::string> arguments = platform::operatingSystem().commandLine();
     const auto found = std::ranges::find(arguments, flag);
     const auto first = found == arguments.end() ? found : found + 1;
-    const auto last = std::find_if(first, arguments.end(), [](const auto& word) { return word.starts_with('-'); });
+    const auto last =
+        std::find_if(first, arguments.end(), [](const auto& word) { return word.starts_with('-'); });
     if (first == last) {
         return std::string(defaultValue);
     }
@@ -20,7 +21,8 @@ std::string runTimeArgForFlag(std::string_view flag, std::string_view defaultVal
 
 void openInFinder(const std::string& path) {
     try {
-        const platform::ProgramResult result = platform::operatingSystem().run({"xdg-open", "file://" + path});
+        const platform::ProgramResult result =
+            platform::operatingSystem().run({"xdg-open", "file://" + path});
         if (result.exitCode != 0) {
             throw std::runtime_error(result.errors);
         }

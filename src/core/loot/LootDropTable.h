@@ -64,7 +64,8 @@ public:
 
     /// Also true when no entry has any chance.
     bool tableIsEmpty() const {
-        return std::none_of(entries.begin(), entries.end(), [](const auto& entry) { return entry->chance > 0; });
+        return std::none_of(entries.begin(), entries.end(),
+                            [](const auto& entry) { return entry->chance > 0; });
     }
 
     int weightForEntry(std::string_view key) const {

@@ -5,7 +5,8 @@
 #include <cmath>
 
 SinCosLUT::SinCosLUT(float precision)
-    : precision(precision), stepsPerRadian(engine::degrees(1) / precision),
+    : precision(precision),
+      stepsPerRadian(engine::degrees(1) / precision),
       sinLUT(static_cast<std::size_t>(360 / precision)) {
     const double radiansPerStep = engine::radians(precision);
     for (std::size_t step = 0; step < sinLUT.size(); ++step) {

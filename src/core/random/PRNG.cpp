@@ -25,9 +25,9 @@ engine::Color colorFromHSV(float hue, float saturation, float value) {
 
 PRNG::PRNG(bool log) : logsSeeds(log) {
     if (log) {
-const std::string now = text::formatDate(platform::clock().localNow());
-SystemHelper::writeStringToFile(seedLogPath(), "PRNG seeds for " + now + "\n-------------------\n");
-}
+        const std::string now = text::formatDate(platform::clock().localNow());
+        SystemHelper::writeStringToFile(seedLogPath(), "PRNG seeds for " + now + "\n-------------------\n");
+    }
 }
 
 PRNG::PRNG(bool log, std::uint64_t seed) : PRNG(log) {
@@ -48,8 +48,8 @@ std::int32_t PRNG::hashOf(std::string_view seed) {
 
 void PRNG::InitWithSeed(std::uint64_t seed) {
     if (logsSeeds) {
-SystemHelper::writeBytesToFile(seedLogPath(), std::to_string(seed) + '\n', /*append=*/true);
-}
+        SystemHelper::writeBytesToFile(seedLogPath(), std::to_string(seed) + '\n', /*append=*/true);
+    }
     // xorshift64* fills the state. It would never leave zero.
     std::uint64_t x = seed == 0 ? 4 : seed;
     for (std::uint64_t& word : s) {

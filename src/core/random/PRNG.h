@@ -32,8 +32,9 @@ public:
     engine::Vec3 insideUnitSphere();
     engine::Vec3 onUnitSphere();
 
-    engine::Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
-                           float valueMin = 0, float valueMax = 1, float alphaMin = 1, float alphaMax = 1);
+    engine::Color ColorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0,
+                           float saturationMax = 1, float valueMin = 0, float valueMax = 1,
+                           float alphaMin = 1, float alphaMax = 1);
 
 private:
     bool logsSeeds;

@@ -63,7 +63,8 @@ pid_t spawn(std::vector<std::string>& arguments, const SpawnActions& actions) {
     }
     pointers.push_back(nullptr);
     pid_t child = 0;
-    require(posix_spawnp(&child, pointers[0], &actions.list, nullptr, pointers.data(), environ), arguments[0]);
+    require(posix_spawnp(&child, pointers[0], &actions.list, nullptr, pointers.data(), environ),
+            arguments[0]);
     return child;
 }
 

@@ -39,7 +39,8 @@ public:
     virtual std::vector<std::string> commandLine() const;
     std::string programFolder() const;
 
-    /// Runs a program from the search path, without a shell, and waits for it. Its name is the first argument.
+    /// Runs a program from the search path, without a shell, and waits for it. Its name is the first
+    /// argument.
     virtual ProgramResult run(std::vector<std::string> arguments, const std::string& workingFolder = {});
 };
 

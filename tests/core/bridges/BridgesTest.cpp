@@ -17,8 +17,9 @@ TEST_F(BridgesTest, ADesktopAnswersWhatItCanAndReportsTheRest) {
     EXPECT_GE(GetFreeStorageSpaceMB(), 0);
     EXPECT_FALSE(IsAppInstalled("no.such.app"));
     RequestCameraPermission();
-    EXPECT_THAT(log.takeErrors(), ElementsAre(StartsWith("[AndroidUtils] IsAppInstalled - Error: "),
-                                              StartsWith("[AndroidUtils] RequestCameraPermission - Error: ")));
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(StartsWith("[AndroidUtils] IsAppInstalled - Error: "),
+                            StartsWith("[AndroidUtils] RequestCameraPermission - Error: ")));
 }
 
 TEST_F(BridgesTest, AFailedQuestionGivesItsNeutralAnswer) {

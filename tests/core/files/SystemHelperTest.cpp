@@ -125,7 +125,9 @@ TEST_F(SystemHelperTest, ACommandGetsItsArgumentsWithoutAShell) {
 
 TEST(SystemHelperFlags, AFlagTakesTheWordsUpToTheNextFlag) {
     struct : platform::OperatingSystem {
-        std::vector<std::string> commandLine() const override { return {"orvel", "-level", "\"a", "b\"", "-x"}; }
+        std::vector<std::string> commandLine() const override {
+            return {"orvel", "-level", "\"a", "b\"", "-x"};
+        }
     } system;
     const TemporaryFolder folder;
     const platform::Platform running({.dataFolder = folder.path(), .operatingSystem = &system});
