@@ -1,0 +1,333 @@
+"""The travellers. All share one body and its poses; each brings colours, headwear and luggage.
+
+A view is "front", "side" (three quarters, looking right) or "rear".
+"""
+
+from dataclasses import dataclass
+from typing import Callable
+
+from svg import (
+    CREAM,
+    GOLD,
+    INK,
+    WHITE,
+    box,
+    dot,
+    group,
+    inlaid,
+    line,
+    lit,
+    mirror,
+    oval,
+    pair,
+    path,
+    save,
+    save_set,
+    star,
+)
+
+FIGURE_SCALE = 1.3
+LEATHER = "#6B4238"
+BLUSH = "#F26D6D"
+NAPE = "L12 -39 L7 -33 L1 -37 L-5 -33 L-10 -38 L-16 -35Z"  # Closes short hair seen from behind.
+
+
+@dataclass
+class Traveller:
+    """Colours are (lit, shaded) pairs. `headwear(view)` gives the shapes behind and over the head."""
+
+    skin: tuple
+    tunic: tuple
+    scarf: tuple
+    hem: int
+    headwear: Callable
+    luggage: Callable
+    fox_suit: bool = False  # A hood frames the face, and the luggage is a tail that shows from every side.
+
+
+def hair(data, colours, shine):
+    return lit(path(data, colours[0], ink=True), colours[1], line(shine, colours[2], 2.6), depth=(3, 2.5))
+
+
+def delvi_head(view):
+    brown = ("#B5602E", "#8A4228", "#E8A05C")
+    tuft = path("M-7 -66 Q-10 -76 -1 -80 Q-2 -75 2 -73 Q6 -78 12 -76 Q7 -73 8 -66Z", brown[0], ink=True)
+    strap = line("M-20 -58 Q0 -65 20 -58", "#7A5AF0", 4.5, ink=True)
+
+    def lens(x):
+        glass = [dot(x, -63, 5, "#8EE3FA"), line(f"M{x - 2.5} -63 L{x} -65.5", WHITE, 2)]
+        return [dot(x, -63, 7.8, GOLD, ink=True), glass]
+
+    if view == "rear":
+        cut = "M-21 -45 Q-24 -69 0 -69 Q24 -69 21 -45 L17 -36 " + NAPE
+        rear_strap = line("M-20 -56 Q0 -49 20 -56", "#7A5AF0", 4.5, ink=True)
+        return [pair(dot(12, -66, 6, GOLD, ink=True)), tuft], [
+            hair(cut, brown, "M-14 -60 Q-10 -64 -4 -64.5"),
+            rear_strap,
+            box(-4, -56.5, 8, 8, 2, GOLD, ink=True),
+        ]
+    if view == "side":
+        cut = "M-17 -36 Q-30 -68 0 -69 Q23 -69 21 -50 L14 -55 L9 -51 L3 -55 L-4 -50 L-7 -43 L-11 -46Z"
+        return tuft, [hair(cut, brown, "M-17 -48 V-52"), strap, lens(16), lens(2)]
+    cut = "M-21 -44 Q-24 -69 0 -69 Q24 -69 21 -44 L15 -54 L8 -51 L2 -55 L-5 -51 L-13 -54Z"
+    return tuft, [hair(cut, brown, "M-17 -52 V-54"), strap, lens(-8), lens(8)]
+
+
+def brisa_head(view):
+    plum = ("#54397F", "#3B2A5E", "#8868BC")
+
+    def bun(x):
+        puff = lit(dot(x, -66, 10.5, plum[0], ink=True), plum[1])
+        return [puff, line(f"M{x - 6} -68 Q{x - 5} -72 {x - 1} -72.5", plum[2], 2.2)]
+
+    ties = pair(line("M12 -67 Q18 -64 21 -57", GOLD, 3, ink=True))
+    buns = [bun(-21), bun(20)] if view != "side" else [bun(16), bun(-22)]
+    shine = "M-12 -60 Q-9 -63 -5 -63.5"
+    if view == "rear":
+        cut = "M-21 -46 Q-23 -68 0 -68 Q23 -68 21 -46 Q19 -33 0 -33 Q-19 -33 -21 -46Z"
+        parting = line("M0 -67 V-36 M-4 -42 Q-12 -46 -14 -55 M4 -42 Q12 -46 14 -55", INK, 1.4, opacity=0.6)
+        return buns, [hair(cut, plum, shine), parting, ties]
+    if view == "side":
+        cut = "M-16 -35 Q-31 -67 0 -68 Q23 -68 21 -48 Q14 -52 10 -58 Q4 -50 -7 -49 Q-8 -39 -16 -35Z"
+        return buns, [hair(cut, plum, shine), ties[0], dot(10, -60, 3.4, GOLD, ink=True)]
+    cut = "M-21 -42 Q-24 -68 0 -68 Q24 -68 21 -42 Q18 -52 8 -54 Q2 -55 0 -59 Q-2 -55 -8 -54 Q-18 -52 -21 -42Z"
+    return buns, [hair(cut, plum, shine), ties, dot(0, -61, 3.4, GOLD, ink=True)]
+
+
+def ivon_head(view):
+    silver = ("#EDE7FA", "#C3B8E4", WHITE)
+    cuts = {
+        "front": "M-20 -42 L-21 -58 H21 L20 -42 L15 -52 L7 -53 L3 -50 L-2 -54 L-15 -52Z",
+        "side": "M-16 -36 Q-24 -44 -20 -58 H20 L18 -52 L11 -54 L7 -51 L-4 -52 L-7 -43 L-11 -46Z",
+        "rear": "M-21 -45 V-58 H21 Q22 -42 16 -36 " + NAPE,
+    }
+    felt = "#FF9A3D"
+    brim = "M-31 -56 Q-18 -68 0 -67 Q18 -68 31 -56 Q18 -51 0 -53 Q-18 -51 -31 -56Z"
+    cone = "M-16 -61 Q-13 -80 0 -88 Q12 -94 20 -82 Q12 -85 10 -80 Q11 -70 16 -61 Q0 -55 -16 -61Z"
+    ribbon = line("M-17 -65 Q0 -58 17 -65", "#5A3FC0", 6)
+    hat = group(
+        "hat",
+        lit(path(brim, felt, ink=True), "#DE6A20"),
+        lit(path(cone, felt, ink=True), "#E87724", ribbon, line("M-8 -74 L-4 -80", "#FFC98A", 2.6)),
+        group("charm", path(star(5.5, 3), GOLD, ink=True), at=(21, -79)),
+        view != "rear" and box(-3 if view == "front" else -10, -65, 6, 6, 1.5, GOLD),
+        at=(0, 4 if view == "rear" else -1),
+        scale=(-1, 1) if view != "front" else 1,
+    )
+    return None, [hair(cuts[view], silver, "M-17 -50 V-48"), hat]
+
+
+def tamo_head(view):
+    fur, shade, tip = CREAM, "#E6CDB4", "#E8683C"
+    lining = view != "rear" and path("M11 -64 Q14 -77 27 -83 Q28 -70 20 -60Z", "#FF9DB0")
+    ear = lit(
+        path("M4 -64 Q8 -85 32 -90 Q36 -68 21 -54Z", fur, ink=True), shade, dot(33, -91, 11, tip), lining
+    )
+    ears = group("ears", pair(ear), at=(-2 if view == "side" else 0, 1))
+    outer = "M-27 -40 L-23 -44 Q-26 -70 0 -70 Q26 -70 23 -44 L27 -40 Q18 -29 0 -29 Q-18 -29 -27 -40Z"
+    blaze = path("M-7 -72 H7 L0 -60Z", tip)
+    if view == "rear":
+        stripes = [
+            path(f"M{-half} {y} Q0 {y - 3} {half} {y} L0 {y + 6}Z", tip) for half, y in ((9, -57), (6, -47))
+        ]
+        return ears, lit(path(outer, fur, ink=True), shade, blaze, stripes)
+    shift = 4 if view == "side" else 0
+    brow = path("M-19 -47 Q-21 -66 0 -66 Q21 -66 19 -47 Q12 -58 0 -53 Q-12 -58 -19 -47Z", fur)
+    edge = line("M-19 -47 Q-12 -58 0 -53 Q12 -58 19 -47", INK, 2.2)
+    snout = group("brow", brow, edge, oval(shift / 2, -55, 3.4, 2.4, INK), at=(shift / 2, 0))
+    return [ears, lit(path(outer, fur, ink=True), shade)], [snout, path(f"M-6 -68.6 H6 L{shift} -60Z", tip)]
+
+
+def backpack():
+    return [
+        lit(box(-8.5, -26, 17, 16, 5, GOLD, ink=True), "#F0A92B", box(-9, -27, 18, 7, 0, CREAM)),
+        line("M-8 -20 Q0 -17 8 -20", INK, 1.6),
+        dot(0, -18, 2, INK),
+    ]
+
+
+def bow():
+    loop = lit(path("M0 -17 Q14 -30 15 -18 Q15 -7 0 -17Z", GOLD, ink=True), "#F0A92B", depth=(1, 2))
+    return [pair(line("M1 -16 L6 -6", GOLD, 3, ink=True), loop), dot(0, -17, 3.6, GOLD, ink=True)]
+
+
+def spellbook():
+    cover = inlaid(box(-9, -10, 18, 20, 3, "#7A5AF0", ink=True), box(-9, 6, 18, 4, 0, CREAM))
+    return group("book", cover, group("seal", path(star(5, 2.4), GOLD), at=(0, -2)), at=(0, -17), turn=-10)
+
+
+def tail():
+    brush = path("M2 -11 Q-6 -2 -18 -8 Q-30 -16 -24 -32 Q-19 -25 -11 -24 Q0 -22 2 -11Z", "#F5854A", ink=True)
+    return lit(brush, "#D65A34", path("M-32 -14 L-23 -18 L-21 -14 L-18 -21 L-14 -19 L-14 -36 H-32Z", CREAM))
+
+
+TRAVELLERS = {
+    "delvi": Traveller(
+        skin=("#F9CBA2", "#EBAE84"),
+        tunic=("#22C4B0", "#139890"),
+        scarf=("#FF6B57", "#D9473F"),
+        hem=17,
+        headwear=delvi_head,
+        luggage=backpack,
+    ),
+    "brisa": Traveller(
+        skin=("#CD8E62", "#B47450"),
+        tunic=("#F25C9B", "#C43C7E"),
+        scarf=(GOLD, "#F0A92B"),
+        hem=21,
+        headwear=brisa_head,
+        luggage=bow,
+    ),
+    "ivon": Traveller(
+        skin=("#FCDDBE", "#F0BF9C"),
+        tunic=("#5B8CFF", "#3D63D6"),
+        scarf=(WHITE, "#CFD3F2"),
+        hem=19,
+        headwear=ivon_head,
+        luggage=spellbook,
+    ),
+    "tamo": Traveller(
+        skin=("#E0A574", "#C9885C"),
+        tunic=("#7CC943", "#4E9E3A"),
+        scarf=("#8D6FF2", "#6548CC"),
+        hem=17,
+        headwear=tamo_head,
+        luggage=tail,
+        fox_suit=True,
+    ),
+}
+
+
+def face(mood):
+    cheeks = pair(oval(12.5, -39, 3.6, 2.2, BLUSH, opacity=0.55))
+    if mood == "joy":
+        mouth = inlaid(
+            path("M-5 -40 H5 Q5 -32.5 0 -32.5 Q-5 -32.5 -5 -40Z", "#7A2444"), dot(0, -32, 3.6, "#FF8A94")
+        )
+        return [cheeks, pair(line("M4 -44 Q7.5 -50 11 -44", INK, 2.4)), mouth]
+    if mood == "dazed":
+        crosses = pair(line("M4.5 -48 L10.5 -42 M10.5 -48 L4.5 -42", INK, 2.3))
+        return [cheeks, crosses, line("M-5 -35.5 Q-2.5 -39 0 -36.5 Q2.5 -34 5 -37", INK, 1.8)]
+    eyes = [[oval(x, -44.5, 3.2, 4.4, INK), dot(x - 1, -46.2, 1.4, WHITE)] for x in (-7.5, 7.5)]
+    return [cheeks, eyes, line("M-3.5 -38 Q0 -34.5 3.5 -38", INK, 1.8)]
+
+
+def head(who, view, mood="calm", turn=0):
+    behind, over = who.headwear(view)
+    if who.fox_suit:
+        ears, skull = None, oval(3 if view == "side" else 0, -46, 19, 15, who.skin[0], ink=True)
+    else:
+        ears = view != "side" and pair(dot(20, -43, 4, who.skin[0], ink=True))
+        skull = oval(0, -47, 20, 17.5, who.skin[0], ink=True)
+    turned = {"at": (6, 0), "scale": (0.86, 1)} if view == "side" else {}
+    features = group("face", face(mood), **turned)
+    shapes = [behind, ears, lit(skull, who.skin[1], view != "rear" and features, depth=(2, 2)), over]
+    return group("head", group("neck", shapes, at=(0, 32)), at=(0, -32), turn=turn)
+
+
+def boot(x, y=0, turn=0):
+    shape = path("M-4.5 -11 H4 V-6 Q7.5 -5 7 -1.5 Q7 0.5 4 0.5 H-2.5 Q-4.5 0.5 -4.5 -2Z", LEATHER, ink=True)
+    return group("boot", shape, at=(x, y), turn=turn)
+
+
+def arm(who, shoulder, hand):
+    sleeve = line(f"M{shoulder[0]} {shoulder[1]} L{hand[0]} {hand[1]}", who.tunic[0], 5, ink=True)
+    return group("arm", sleeve, dot(*hand, 4.4, who.skin[0], ink=True))
+
+
+def tunic(who, view):
+    hem = who.hem
+    cloth = path(f"M-11 -32 Q{-hem} -18 {-hem} -8 Q0 -2 {hem} -8 Q{hem} -18 11 -32Z", who.tunic[0], ink=True)
+    buckle = view != "rear" and box(3 if view == "side" else -3.5, -18, 7, 7, 2, GOLD)
+    belt = line("M-22 -17 Q0 -12 22 -17", LEATHER, 4.4)
+    return group(
+        "tunic",
+        lit(cloth, who.tunic[1], belt, buckle, depth=(5, 1)),
+        scale=(0.88, 1) if view == "side" else 1,
+    )
+
+
+def scarf(who):
+    return lit(box(-15, -34, 30, 9.5, 4.7, who.scarf[0], ink=True), who.scarf[1], depth=(3, 2))
+
+
+def scarf_end(who, turn=0):
+    if who.fox_suit:
+        return None
+    cloth = path("M0 -3 Q-15 -9 -25 2 Q-19 1 -17 8 Q-10 1 0 3Z", who.scarf[0], ink=True)
+    return group("scarf-end", lit(cloth, who.scarf[1], depth=(1, 2.5)), at=(-9, -29), turn=turn)
+
+
+def tail_behind(who):
+    return who.fox_suit and group("tail", tail(), at=(-9, 0))
+
+
+def facing_viewer(who):
+    arms = pair(arm(who, (11, -26), (18.5, -17)))
+    return [
+        tail_behind(who),
+        scarf_end(who),
+        pair(boot(6.5)),
+        arms,
+        tunic(who, "front"),
+        scarf(who),
+        head(who, "front"),
+    ]
+
+
+def facing_away(who):
+    arms = pair(arm(who, (11, -26), (19, -18)))
+    body = [pair(boot(6.5)), arms, tunic(who, "rear"), scarf_end(who), scarf(who)]
+    return [body, head(who, "rear", turn=4), group("luggage", who.luggage(), at=(0, 1))]
+
+
+def facing_right(who):
+    luggage = tail_behind(who) or group("luggage", who.luggage(), at=(-14, 0), scale=(0.75, 1))
+    limbs = [arm(who, (8, -26), (17, -20)), boot(7, -1, -8), boot(-6, 0, 6)]
+    near_arm = arm(who, (-4, -25), (-6, -16))
+    return [
+        scarf_end(who, 16),
+        luggage,
+        limbs,
+        tunic(who, "side"),
+        near_arm,
+        scarf(who),
+        head(who, "side", turn=3),
+    ]
+
+
+def cheering(who):
+    legs = [boot(9, -2, -24), mirror(boot(7))]
+    body = [tail_behind(who), scarf_end(who, -12), legs, tunic(who, "front")]
+    arms = [arm(who, (11, -27), (29, -39)), arm(who, (-11, -27), (-31, -35))]
+    return [body, arms, scarf(who), head(who, "front", "joy", turn=-6)]
+
+
+def dazed(who):
+    arms = pair(arm(who, (11, -25), (23, -10)))
+    upper = [tail_behind(who), scarf_end(who, -30), arms, tunic(who, "front"), scarf(who)]
+    soles = pair(
+        group("sole", oval(0, 0, 5.5, 7, LEATHER, True), oval(0, 0, 2.6, 4, "#A2705A"), at=(12, -3), turn=24)
+    )
+    return [group("slumped", upper, head(who, "front", "dazed", turn=12), at=(0, 7)), soles]
+
+
+def portrait(who):
+    """Head and shoulders, cut to a disc about the origin."""
+    bust = [tunic(who, "front"), scarf(who), head(who, "front")]
+    return inlaid(dot(0, 0, 50, "none"), group("bust", bust, at=(0, 72), scale=1.36))
+
+
+def generate():
+    for name, who in TRAVELLERS.items():
+        poses = {
+            "forward": facing_away(who),
+            "back": facing_viewer(who),
+            "right": facing_right(who),
+            "left": mirror(facing_right(who)),
+            "victory": cheering(who),
+            "defeat": dazed(who),
+        }
+        sprites = {pose: group(name, shapes, scale=FIGURE_SCALE) for pose, shapes in poses.items()}
+        save_set(f"Characters/{name}", sprites)
+        save(f"Characters/{name}/portrait", portrait(who), view=(-50, -50, 100, 100))

@@ -1,0 +1,17 @@
+#!/usr/bin/env python3
+"""Rewrites the generated sprites under content/Art. See docs/art.md."""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import beetles
+import characters
+import enemies
+import rafts
+import rows
+import storm
+
+if __name__ == "__main__":
+    for module in (beetles, characters, enemies, rafts, rows, storm):
+        module.generate()

@@ -1,0 +1,208 @@
+"""The desert's rows. Each repeats sideways and ends in a skirt that the row below may leave uncovered."""
+
+import random
+
+from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, group, line, oval, path, save
+
+LAND_WIDTH = 1050
+WATER_WIDTH = 1105.075  # The distance that water drifts before it starts over.
+TOP, EDGE, BOTTOM = -44, 39, 68
+
+
+def wave(width, y, swell, count):
+    """Path data that crosses the row and a little more, level with itself at both ends."""
+    step = width / count
+    data = f"M{-width / 2 - step} {y}"
+    for i in range(-1, count + 1):
+        x = -width / 2 + i * step
+        data += f" Q{x + step / 2} {y + (swell if i % 2 else -swell)} {x + step} {y}"
+    return data
+
+
+def band(width, y, swell, count, bottom, fill, opacity=None):
+    return path(f"{wave(width, y, swell, count)} V{bottom} H{-width}Z", fill, opacity=opacity)
+
+
+def scatter(name, rng, width, count, heights, draw, margin=24):
+    """Spreads marks evenly but loosely, clear of the ends where two copies of the row meet."""
+    step = (width - 2 * margin) / count
+    spots = [round(margin - width / 2 + (i + rng.uniform(0.1, 0.9)) * step) for i in range(count)]
+    return group(name, [draw(x, rng.randint(*heights)) for x in spots])
+
+
+def bank(rng, lip):
+    """The ground's cut face, seen above water and chasms."""
+
+    def cleft(x, y):
+        return path(f"M{x} {y} L{x + 9} {y + 2} L{x + 12} 70 H{x - 3}Z", "#8E4440", opacity=0.55)
+
+    return group(
+        "bank",
+        box(-LAND_WIDTH / 2, 30, LAND_WIDTH, BOTTOM - 30, 0, "#C9794C"),
+        band(LAND_WIDTH, 53, 3, 22, 72, "#B25C45"),
+        scatter("clefts", rng, LAND_WIDTH, 24, (46, 56), cleft),
+        band(LAND_WIDTH, 42, 3, 42, 30, lip),
+    )
+
+
+def ground(rng, fill, rim, lip):
+    return [
+        bank(rng, lip),
+        band(LAND_WIDTH, -41.5, 2.4, 28, EDGE, rim),
+        band(LAND_WIDTH, -38.5, 2.4, 28, EDGE + 1, fill),
+    ]
+
+
+def pebble(light, dark):
+    return lambda x, y: [oval(x + 1, y + 1.5, 4.5, 2.6, dark), oval(x, y, 4, 2.6, light)]
+
+
+def tuft(x, y):
+    return line(
+        f"M{x - 3} {y} L{x - 7} {y - 6} M{x} {y} V{y - 9} M{x + 3} {y} L{x + 7} {y - 6}", "#B9AE55", 2.4
+    )
+
+
+def flower(x, y):
+    return [tuft(x, y), dot(x, y - 10, 3.6, "#FF8FB0"), dot(x, y - 10, 1.4, CREAM)]
+
+
+def sand(seed, fill, rim, ripple, plant):
+    rng = random.Random(seed)
+
+    def drift(x, y):
+        data = f"M{x - 44} {y} Q{x - 12} {y - 17} {x + 44} {y + 2} Q{x} {y + 7} {x - 44} {y}Z"
+        return path(data, rim, opacity=0.45)
+
+    def ripples(x, y):
+        data = (
+            f"M{x - 14} {y} Q{x - 2} {y - 6} {x + 10} {y} M{x - 2} {y + 7} Q{x + 7} {y + 3} {x + 16} {y + 7}"
+        )
+        return line(data, ripple, 2.4)
+
+    return [
+        ground(rng, fill, rim, "#E2A95F"),
+        scatter("drifts", rng, LAND_WIDTH, 6, (-14, 24), drift, margin=50),
+        scatter("ripples", rng, LAND_WIDTH, 8, (-24, 20), ripples),
+        scatter("grains", rng, LAND_WIDTH, 22, (-30, 32), lambda x, y: oval(x, y, 2, 1.4, ripple)),
+        scatter("pebbles", rng, LAND_WIDTH, 7, (-26, 28), pebble("#FFEDBE", ripple)),
+        scatter("plants", rng, LAND_WIDTH, 3, (-16, 30), plant),
+    ]
+
+
+def road(seed, fill):
+    rng = random.Random(seed)
+
+    def rut(x, y):
+        return line(f"M{x - 18} {y} H{x + rng.randint(0, 20)}", "#9E5E46", 4, opacity=0.7)
+
+    def tracks(x, y):
+        return [oval(x + 9 * i - 14, y + 5 * (i % 2), 2.2, 1.5, "#8E523F", opacity=0.7) for i in range(4)]
+
+    return [
+        ground(rng, fill, "#D69A68", "#A2624A"),
+        band(LAND_WIDTH, -15, 3, 10, 17, "#C98B62", opacity=0.45),
+        scatter("far-rut", rng, LAND_WIDTH, 14, (-20, -17), rut),
+        scatter("near-rut", rng, LAND_WIDTH, 14, (18, 21), rut),
+        scatter("tracks", rng, LAND_WIDTH, 6, (-6, 2), tracks),
+        scatter("pebbles", rng, LAND_WIDTH, 8, (-30, 30), pebble("#DDA677", "#9E5E46")),
+    ]
+
+
+def rail():
+    rng, left = random.Random(7), -LAND_WIDTH / 2
+
+    def sleeper(x):
+        plank = [box(-8, -25, 16, 57, 3, "#573431"), box(-8, -28, 16, 55, 3, "#84523A")]
+        return group("sleeper", plank, line("M-3 -24 V23", "#9E6A48", 2), at=(x, 0), turn=rng.randint(-3, 3))
+
+    def track(y):
+        stripes = (
+            (5, 7, INK, 0.3),
+            (-1, 9, "#55507E", None),
+            (-3, 5.5, "#DEDDF2", None),
+            (-3, 2, WHITE, None),
+        )
+        return group("track", [box(left, y + dy, LAND_WIDTH, h, 0, c, opacity=a) for dy, h, c, a in stripes])
+
+    return [
+        ground(rng, "#B08D79", "#D2B397", "#94715F"),
+        scatter("gravel", rng, LAND_WIDTH, 44, (-33, 34), pebble("#C9AA92", "#94715F"), margin=8),
+        [sleeper(left + 18.75 + 37.5 * i) for i in range(28)],
+        track(-17),
+        track(12),
+    ]
+
+
+def water(seed, fill):
+    rng = random.Random(seed)
+
+    def wavelet(x, y):
+        data = f"M{x - 18} {y} Q{x - 9} {y - 6} {x} {y} Q{x + 9} {y + 6} {x + 18} {y}"
+        return line(data, "#B5F0FF", 2.8, opacity=0.9)
+
+    def pool(x, y):
+        return box(x - 40, y, rng.randint(50, 84), 10, 5, "#1F9BD6", opacity=0.45)
+
+    def glint(x, y):
+        return line(f"M{x} {y} H{x + 9} M{x + 15} {y} H{x + 16}", WHITE, 2.4, opacity=0.6)
+
+    return [
+        band(WATER_WIDTH, -24, 4, 40, BOTTOM + 2, fill),
+        band(WATER_WIDTH, -14, 5, 20, -22, "#7FDDF5", opacity=0.45),
+        line(wave(WATER_WIDTH, -24, 4, 40), "#DDF9FF", 3.4),
+        scatter("depths", rng, WATER_WIDTH, 9, (-6, 30), pool, margin=46),
+        scatter("wavelets", rng, WATER_WIDTH, 9, (-6, 26), wavelet),
+        scatter("glints", rng, WATER_WIDTH, 10, (-10, 34), glint),
+    ]
+
+
+def chasm():
+    rng, deep = random.Random(11), "#2A1838"
+    gloom = fade("down", (0, deep, 0), (0.55, "#5A2448", 0.35), (1, deep, 1))
+    flank = fade("down", (0, "#5B3158", 1), (1, "#5B3158", 0))
+
+    def crag(x, y):
+        half = rng.randint(14, 24)
+        return [
+            path(f"M{x - half} 50 L{x - 7} {y + 3} L{x + 5} {y} L{x + half} 50Z", flank),
+            path(f"M{x - 7} {y + 3} L{x + 5} {y} L{x + 7} {y + 5} L{x - 3} {y + 7}Z", "#6E3F66"),
+        ]
+
+    def mist(x, y):
+        return box(x - 36, y, rng.randint(44, 76), 6, 3, "#8A68B8", opacity=0.16)
+
+    return [
+        box(-LAND_WIDTH / 2, -34, LAND_WIDTH, 22, 0, gloom),
+        box(-LAND_WIDTH / 2, -13, LAND_WIDTH, BOTTOM + 13, 0, deep),
+        scatter("crags", rng, LAND_WIDTH, 11, (-2, 22), crag, margin=30),
+        scatter("mist", rng, LAND_WIDTH, 9, (-6, 28), mist, margin=42),
+    ]
+
+
+def finish():
+    # A square is as wide as one row is shifted against the next, so the pattern runs on across rows.
+    width, height = LAND_WIDTH / 34, 26.2
+    squares = [
+        box(-LAND_WIDTH / 2 + width * (2 * column + row % 2), -39 + height * row, width, height, 0, "#B49CF5")
+        for row in range(3)
+        for column in range(17)
+    ]
+    return [ground(random.Random(3), CREAM, GOLD, "#F0A92B"), group("squares", squares)]
+
+
+def generate():
+    land = {
+        "sand_1": sand(1, "#F8D58E", "#FDE5AE", "#E4B369", tuft),
+        "sand_2": sand(2, "#F2C679", "#F9D997", "#DDA65C", tuft),
+        "sand_3": sand(3, "#F6CD85", "#FCE0A4", "#E0AB62", flower),
+        "road_1": road(4, "#B97756"),
+        "road_2": road(5, "#B37051"),
+        "rail": rail(),
+        "chasm": chasm(),
+        "finish": finish(),
+    }
+    for name, shapes in land.items():
+        save(f"Desert/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
+    for name, shapes in {"water_1": water(8, "#36B7E6"), "water_2": water(9, "#30AFE2")}.items():
+        save(f"Desert/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
