@@ -1,0 +1,83 @@
+#include "engine/Engine.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/routine/DelayedCalls.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/FrameCallbacks.h"
+#include "engine/scene/Scenes.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Engine* runningEngine = nullptr;
+
+} // namespace
+
+Engine::Engine(const std::vector<std::string>& contentFolders) {
+    if (runningEngine) {
+        throw std::logic_error("an engine is running already");
+    }
+    runningEngine = this;
+    registerEngineTypes();
+    for (const std::string& folder : contentFolders) {
+        resources::addFolder(folder);
+    }
+}
+
+Engine::~Engine() {
+    // Components go first, while every service that they may call is still there.
+    scenes().unloadAll();
+    finishFrame();
+    endServices();
+    runningEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!runningEngine) {
+        throw std::logic_error("no engine is running");
+    }
+    return *runningEngine;
+}
+
+void Engine::step(double realSeconds) {
+    auto& components = service<FrameCallbacks>();
+    auto& routines = service<Routines>();
+
+    time::advance(realSeconds);
+    scenes().loadRequested();
+
+    components.run(Phase::FixedStep);
+
+    components.run(Phase::Frame);
+    service<DelayedCalls>().runDue();
+    routines.resumeForFrame();
+
+    components.run(Phase::LateFrame);
+
+    components.run(Phase::EndOfFrame);
+    routines.resumeForEndOfFrame();
+    finishFrame();
+}
+
+void Engine::finishFrame() {
+    scenes().destroyRequested();
+    service<Routines>().sweep();
+    scenes().freeBuried();
+}
+
+void Engine::setPaused(bool pause) {
+    if (std::exchange(paused, pause) != pause) {
+        scenes().broadcast(pause ? &Component::onPause : &Component::onResume);
+    }
+}
+
+void Engine::requestQuit() {
+    if (!std::exchange(quitting, true)) {
+        scenes().broadcast(&Component::onQuitRequest);
+    }
+}
+
+} // namespace engine

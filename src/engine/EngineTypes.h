@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Makes the engine's own components and assets known to templates.
+void registerEngineTypes();
+
+} // namespace engine
