@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/text/Text.h"
+#include "engine/animation/Keyframe.h"
 #include "engine/base/Math.h"
 #include "platform/time/DateTime.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+
+namespace engine {
+class Object;
+}
 
 /// The game's files, and small conversions that go with them. Main thread only.
 ///
@@ -103,6 +108,17 @@ std::string timeToSimpleString(platform::TimeSpan interval);
 
 /// The child's shape at the origin: as wide as the container when it is wider than tall, else as tall.
 engine::Box fitRect(const engine::Box& child, const engine::Box& container);
+
+/// A key is written "{time,value,inTangent,outTangent}", and a curve is its keys between commas.
+std::string animationCurveToString(std::span<const engine::Keyframe> keys);
+std::string keyframeToString(const engine::Keyframe& key);
+std::vector<engine::Keyframe> animationCurveFromString(std::string_view source);
+engine::Keyframe keyframeFromString(std::string_view source);
+
+// Objects
+
+/// At the end of the frame, unless `immediate`.
+void destroyChildren(engine::Object& parent, bool immediate = false);
 
 // Desktop tools
 

@@ -1,5 +1,10 @@
 #include "core/files/SystemHelper.h"
 
+#include "core/logging/ZDebug.h"
+#include "core/text/MathfExtensions.h"
+#include "core/text/Numbers.h"
+#include "engine/scene/Component.h"
+
 #include <random>
 
 namespace SystemHelper {
@@ -49,6 +54,52 @@ engine::Box fitRect(const engine::Box& child, const engine::Box& container) {
     const engine::Vec2 room = container.size();
     return {.max =
                 aspect > 1 ? engine::Vec2(room.x, room.x / aspect) : engine::Vec2(room.y * aspect, room.y)};
+}
+
+std::string animationCurveToString(std::span<const engine::Keyframe> keys) {
+    std::vector<std::string> pieces;
+    std::ranges::transform(keys, std::back_inserter(pieces), keyframeToString);
+    return text::join(pieces, ",");
+}
+
+std::string keyframeToString(const engine::Keyframe& key) {
+    constexpr int decimals = 4;
+    return fmt::format("{{{},{},{},{}}}", text::fixed(key.time, decimals), text::fixed(key.value, decimals),
+                       text::fixed(key.inTangent, decimals), text::fixed(key.outTangent, decimals));
+}
+
+std::vector<engine::Keyframe> animationCurveFromString(std::string_view source) {
+    ZDebug::LogGreen("animationCurveFromString {}", source);
+    std::vector<engine::Keyframe> keys;
+    if (source.size() > 2) {
+        for (const std::string& piece : text::split(text::replace(source, "},{", "}:{"), ":")) {
+            keys.push_back(keyframeFromString(piece));
+        }
+    }
+    return keys;
+}
+
+engine::Keyframe keyframeFromString(std::string_view source) {
+    ZDebug::LogBlue("keyframeFromString {}", source);
+    std::vector<std::string> parts = text::split(source, ",");
+    if (parts.size() < 4 || parts[0].empty() || parts[3].empty()) {
+        return {};
+    }
+    parts[0].erase(0, 1);
+    parts[3].pop_back();
+    const auto number = [&](int index) { return MathfExtensions::parseFloat(parts[index], 0); };
+    return {number(0), number(1), number(2), number(3)};
+}
+
+void destroyChildren(engine::Object& parent, bool immediate) {
+    for (const engine::Ref<engine::Object>& child : parent.childrenSnapshot()) {
+        // Destroying one child at once may take a sibling with it.
+        if (child && immediate) {
+            child->destroyNow();
+        } else if (child) {
+            child->destroy();
+        }
+    }
 }
 
 } // namespace SystemHelper

@@ -2,6 +2,8 @@
 
 #include "core/text/Dates.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Rect.h"
+#include "engine/types/Event.h"
 
 namespace MathfE {
 namespace {
@@ -49,6 +51,22 @@ int GetHighestNumberInArray(std::span<const int> numbers) {
 
 int GetLowestNumberInArray(std::span<const int> numbers) {
     return std::ranges::min(numbers);
+}
+
+bool ContainsMethodCall(const engine::Event* event, const std::type_info& type, std::string_view methodName) {
+    return event && std::ranges::any_of(event->calls(), [&](const engine::Event::Call& call) {
+               const engine::Tracked* target = call.target;
+               return target && typeid(*target) == type && call.method == methodName;
+           });
+}
+
+engine::Box GetWorldRect(const engine::Rect& rect) {
+    const engine::Vec2 corner = rect.object().toWorld({rect.box().min, 0});
+    return {corner, corner + rect.size() * engine::Vec2(rect.object().worldScale())};
+}
+
+engine::Vec3 StayZ(engine::Vec3 vector, const engine::Object& object) {
+    return {vector.x, vector.y, object.position().z};
 }
 
 } // namespace MathfE

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/scene/Layer.h"
 #include "platform/time/DateTime.h"
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+
+namespace engine {
+class Event;
+class Object;
+class Rect;
+} // namespace engine
 
 /// Small sums and chances. The random ones draw from the engine's source, never from a seeded generator.
 namespace MathfE {
@@ -34,12 +41,23 @@ auto RandomElement(const List& list) {
 int GetHighestNumberInArray(std::span<const int> numbers);
 int GetLowestNumberInArray(std::span<const int> numbers);
 
-constexpr bool IsInLayerMask(int layer, std::uint32_t mask) {
-    return layer >= 0 && layer < 32 && (mask >> layer & 1) != 0;
+inline bool IsInLayerMask(engine::Layer layer, const engine::LayerMask& mask) {
+    return mask.contains(layer);
 }
+
+/// Whether a template has bound the event to that method on a target of exactly that type.
+bool ContainsMethodCall(const engine::Event* event, const std::type_info& type, std::string_view methodName);
+
+/// Starts at the rectangle's bottom left corner in the world; a rotation moves only that corner.
+engine::Box GetWorldRect(const engine::Rect& rect);
+
+// TODO: ConvertUIToViewportToWorldSpace, once the engine has canvases and cameras.
 
 inline engine::Vec3 ZeroZ(engine::Vec3 vector) {
     return {vector.x, vector.y, 0};
 }
+
+/// The vector at the world depth of `object`.
+engine::Vec3 StayZ(engine::Vec3 vector, const engine::Object& object);
 
 } // namespace MathfE

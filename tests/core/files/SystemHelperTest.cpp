@@ -147,3 +147,12 @@ TEST(SystemHelperConversions, GiveTheFormsThatTheGameShowsAndStores) {
     setItemsFromLinesOfText(items, "One\n\nTWO");
     EXPECT_EQ(itemsAsText(items), "one\ntwo\n");
 }
+
+TEST(SystemHelperConversions, ACurveSurvivesItsTextForm) {
+    const std::vector<engine::Keyframe> keys = {{0, 1, 0, 2}, {0.5f, -1250, 3, 0}};
+    const std::string written = "{0.0000,1.0000,0.0000,2.0000},{0.5000,-1250.0000,3.0000,0.0000}";
+    EXPECT_EQ(animationCurveToString(keys), written);
+    EXPECT_EQ(animationCurveFromString(written), keys);
+    EXPECT_THAT(animationCurveFromString("{}"), IsEmpty());
+    EXPECT_EQ(keyframeFromString(",,,"), engine::Keyframe());
+}
