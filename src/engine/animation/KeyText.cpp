@@ -1,0 +1,47 @@
+#include "engine/animation/KeyText.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine::keyText {
+
+std::vector<std::string_view> words(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    std::vector<std::string_view> found;
+    std::size_t start = text.find_first_not_of(blanks);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(blanks, start);
+        found.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(blanks, end);
+    }
+    return found;
+}
+
+float number(std::string_view text) {
+    float value = 0;
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    }
+    return value;
+}
+
+Entry entry(std::string_view word) {
+    const std::size_t colon = word.find(':');
+    if (colon == std::string_view::npos) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a key: write time:value", word));
+    }
+    return {number(word.substr(0, colon)), word.substr(colon + 1)};
+}
+
+void requireOrder(float previous, float time) {
+    if (time <= previous) {
+        throw std::invalid_argument(fmt::format("the key at {} cannot follow the one at {}", time, previous));
+    }
+}
+
+} // namespace engine::keyText
