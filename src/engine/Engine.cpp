@@ -6,6 +6,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/FrameCallbacks.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Timelines.h"
 
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ void Engine::step(double realSeconds) {
     components.run(Phase::Frame);
     service<DelayedCalls>().runDue();
     routines.resumeForFrame();
+    service<Timelines>().update();
 
     components.run(Phase::LateFrame);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/tween/Timeline.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+/// A timeline that drives a value.
+class ValueTimeline final : public Timeline {
+public:
+    ValueTimeline(double seconds, std::function<Motion()> plan) : Timeline(seconds), plan(std::move(plan)) {}
+
+private:
+    void begin() override;
+    void show(double seconds, std::int64_t pass, bool withCallbacks) override;
+
+    /// Runs `step`, and ends the tween if it throws, since it would do so again in every frame.
+    template <class Step>
+    void attempt(const Step& step);
+
+    std::function<Motion()> plan;
+    Motion motion;
+};
+
+/// A timeline that drives others.
+class SequenceTimeline final : public Timeline {
+public:
+    SequenceTimeline() : Timeline(0) {}
+
+    void insert(double atSeconds, std::unique_ptr<Timeline> part);
+    double lastInsertion() const { return lastStart; }
+
+private:
+    struct Part {
+        double start;
+        std::unique_ptr<Timeline> timeline;
+    };
+
+    void show(double seconds, std::int64_t pass, bool withCallbacks) override;
+    void prepareNextPass() override;
+    void playTo(double moment);
+    void jumpPartsTo(double moment);
+
+    /// By start time, and among equals in the order they were put in.
+    std::vector<Part> parts;
+    double lastStart = 0;
+    double shownMoment = 0;
+};
+
+/// Owns the timelines that are not inside a sequence, and updates them in the order they were made.
+class Timelines {
+public:
+    Timeline& add(std::unique_ptr<Timeline> timeline);
+    /// Gives up `timeline`; null when a sequence has it already.
+    std::unique_ptr<Timeline> release(Timeline& timeline);
+
+    void update();
+
+private:
+    std::vector<std::unique_ptr<Timeline>> all;
+    /// The clocks at the last update, whose differences are exact where the frame's float deltas are not.
+    double gameClock = 0;
+    double realClock = 0;
+};
+
+} // namespace engine
