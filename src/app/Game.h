@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What a program or a test may choose about a run of the game.
+struct GameOptions {
+    platform::Options platform;
+    /// Laid over the game's own content; later folders win.
+    std::vector<std::string> extraContent;
+    std::string firstScene = "Boot";
+    /// The address of a shared backend service; empty for the one inside the game.
+    std::string backendUrl;
+    /// Seeds the engine's random source in place of the system's entropy.
+    std::optional<std::uint64_t> seed;
+    /// Registers the developer tools. Giving it makes this a development build.
+    void (*developerTools)() = nullptr;
+};
+
+/// The whole game without a window or a loop: the platform, the engine, the types and the first scene.
+class Game {
+public:
+    /// Throws, with one line for the player, when the data folder or the content cannot be used.
+    /// The first scene loads in the first step.
+    explicit Game(GameOptions options);
+
+    /// Runs one frame, without drawing it.
+    void step(double realSeconds = engine::time::stepSeconds);
+
+    engine::Engine& engine() { return runningEngine; }
+    const GameOptions& options() const { return chosen; }
+
+private:
+    GameOptions chosen;
+    // The engine ends first, since components use the platform until they are destroyed.
+    platform::Platform runningPlatform;
+    engine::Engine runningEngine;
+};
