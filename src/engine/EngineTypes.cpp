@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/scene/Rect.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void registerEngineTypes() {
     // Text
 
     // Interface
+    registerType<CanvasGroup>();
 
     // Animation and particles
 
