@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/contacts/Contacts.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/routine/Routines.h"
@@ -51,6 +53,7 @@ void Engine::step(double realSeconds) {
     scenes().loadRequested();
 
     components.run(Phase::FixedStep);
+    service<Contacts>().step();
 
     components.run(Phase::Frame);
     service<DelayedCalls>().runDue();
@@ -58,6 +61,8 @@ void Engine::step(double realSeconds) {
     service<Timelines>().update();
 
     components.run(Phase::LateFrame);
+
+    audio().step();
 
     components.run(Phase::EndOfFrame);
     routines.resumeForEndOfFrame();
@@ -72,6 +77,7 @@ void Engine::finishFrame() {
 
 void Engine::setPaused(bool pause) {
     if (std::exchange(paused, pause) != pause) {
+        audio().setPaused(pause);
         scenes().broadcast(pause ? &Component::onPause : &Component::onResume);
     }
 }

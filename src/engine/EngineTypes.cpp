@@ -1,5 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/contacts/Body.h"
+#include "engine/contacts/CircleCollider.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -19,8 +23,13 @@ void registerEngineTypes() {
     // Animation and particles
 
     // Sound
+    registerType<AudioListener>();
+    registerType<AudioMix>();
+    registerType<AudioSource>();
 
     // Contacts
+    registerType<Body>();
+    registerType<CircleCollider>();
 }
 
 } // namespace engine
