@@ -1,5 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "core/CoreTypes.h"
+
 void registerGameTypes() {
     // One line for each subsystem, in the order of their folders.
+    registerCoreTypes();
 }

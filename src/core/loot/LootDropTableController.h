@@ -9,5 +9,6 @@ public:
 
     static LootDropTableController& instance() { return engine::service<LootDropTableController>(); }
 
-    // TODO: registerConfigsMethods, which clears all tables and binds "lootEntry" and "chunkedLootEntry".
+    /// Empties every table, and registers the commands "lootEntry" and "chunkedLootEntry" that fill them.
+    void registerConfigsMethods();
 };

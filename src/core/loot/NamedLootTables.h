@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/Command.h"
 #include "core/logging/ZDebug.h"
 #include "core/loot/LootDropTable.h"
 
@@ -9,9 +10,6 @@
 template <class Table>
 class NamedLootTables {
 public:
-    /// What a configuration row gives for a number that it lacks.
-    static constexpr int missingNumber = -99999;
-
     /// `kind` is the word for these tables in the log.
     explicit NamedLootTables(std::string kind) : kind(std::move(kind)) {}
 
@@ -20,7 +18,7 @@ public:
         if (!hasNames(tableName, key)) {
             return;
         }
-        if (points == missingNumber) {
+        if (points == Command::missingInt) {
             ZDebug::LogError("the points are in error");
         } else if (points > 0) {
             allTables[std::string(tableName)].addEntry(std::string(key), points);
@@ -33,15 +31,33 @@ public:
         if (!hasNames(tableName, key)) {
             return;
         }
-        if (threshold == missingNumber) {
+        if (threshold == Command::missingInt) {
             ZDebug::LogError("the chunkValue is in error");
         }
-        if (points == missingNumber) {
+        if (points == Command::missingInt) {
             ZDebug::LogError("the points is in error");
         } else if (points > 0) {
             chunkedTables[std::string(tableName)].addEntry(std::string(key), points, threshold);
         } else {
             ZDebug::LogPurple("Low {} Entry: {} : {} : {} : {}", kind, tableName, key, threshold, points);
+        }
+    }
+
+    /// From a row of table, key and points.
+    void addLootEntry(Command& row) {
+        if (row.hasArg(3)) {
+            addLootEntry(row[1], row[2], row.intForArg(3));
+        } else {
+            row.setError("syntax error. lootEntry <tableName> <lootKey> <chancePoints>");
+        }
+    }
+
+    /// From a row of table, threshold, key and points.
+    void addChunkedLootEntry(Command& row) {
+        if (row.hasArg(4)) {
+            addChunkedLootEntry(row[1], row.intForArg(2), row[3], row.intForArg(4));
+        } else {
+            row.setError("syntax error. chunkedLootEntry <tableName> <chunk> <lootKey> <chancePoints>");
         }
     }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the core's components known to templates.
+void registerCoreTypes();
