@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/contacts/Body.h"
 #include "engine/contacts/CircleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -14,6 +16,9 @@ void registerEngineTypes() {
     registerType<Rect>();
 
     // Drawing
+    registerType<Camera>();
+    registerType<Material>();
+    registerType<VectorImage>();
 
     // Text
 

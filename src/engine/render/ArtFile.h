@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Rect.h"
+
+namespace engine {
+
+/// What is known about one SVG file without drawing it. Every `Art` of one path shares one.
+struct ArtFile {
+    /// Reads the extent and borders. A bad file gets a `fault` and the placeholder's extent.
+    explicit ArtFile(std::string_view artPath);
+
+    /// Draws the whole extent into that many pixels. Any thread may call this. Throws `std::runtime_error`.
+    Bitmap rasterise(Pixels size) const;
+    static Bitmap placeholder(Pixels size);
+
+    std::string path;
+    std::string pathOnDisk;
+    Box box{Vec2(-32), Vec2(32)};
+    Margins borders;
+    /// What is wrong with the file, naming it; empty for a sound one.
+    std::string fault;
+    /// How many `ArtSet`s hold this.
+    int holders = 0;
+
+private:
+    void readRoot();
+};
+
+} // namespace engine

@@ -1,0 +1,294 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/base/Services.h"
+#include "engine/render/ArtFile.h"
+#include "engine/render/RasterSize.h"
+#include "engine/render/Screen.h"
+
+#include <atomic>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// How many drawn frames an unused picture is worth keeping. Bitmaps are mostly texts that never come back.
+constexpr int artLifetime = 1800;
+constexpr int bitmapLifetime = 120;
+
+constexpr int tallestSharedPage = 4096;
+/// What the pictures with a page to themselves may take together, unless one frame needs more.
+constexpr float ownPagesInScreens = 12;
+
+struct CurrentAtlas {
+    Atlas* atlas = nullptr;
+};
+
+/// Wide enough for a strip of art a few screens long.
+int sharedPageWidth(int largestSide) {
+    return std::min(screen::size().y > 1200 ? 4096 : 2048, largestSide);
+}
+
+template <class Job>
+void onAllCores(std::size_t jobCount, const Job& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobCount; index = next++) {
+            job(index);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min<std::size_t>(std::thread::hardware_concurrency(), jobCount)) {
+        helpers.emplace_back(work);
+    }
+    work();
+}
+
+} // namespace
+
+Atlas::Atlas(Action flush) : flush(std::move(flush)), largestSide(std::min(Texture::largestSide(), 8192)) {
+    white.size = Pixels(1);
+    Arrival arrival{&white, Bitmap(white.size)};
+    arrival.bitmap.at(0, 0) = 0xFFFFFFFF;
+    admit({&arrival, 1});
+    newPictures = 0;
+    service<CurrentAtlas>().atlas = this;
+}
+
+Atlas::~Atlas() {
+    if (current() == this) {
+        service<CurrentAtlas>().atlas = nullptr;
+    }
+}
+
+Atlas* Atlas::current() {
+    const auto* slot = existingService<CurrentAtlas>();
+    return slot ? slot->atlas : nullptr;
+}
+
+const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
+    if (const Picture* known = findArt(art, pixelsPerArtUnit)) {
+        return *known;
+    }
+    Arrival arrival = expect(art, pixelsPerArtUnit);
+    rasterise(arrival);
+    admit({&arrival, 1});
+    return *arrival.picture;
+}
+
+const Picture* Atlas::findBitmap(std::uint64_t key) {
+    const auto found = bitmaps.find(key);
+    if (found == bitmaps.end()) {
+        return nullptr;
+    }
+    found->second.lastUsed = frame;
+    return &found->second;
+}
+
+const Picture& Atlas::addBitmap(std::uint64_t key, const Bitmap& bitmap) {
+    if (std::max(bitmap.size.x, bitmap.size.y) + 2 > Texture::largestSide()) {
+        log::error("A bitmap of {} by {} pixels is too large to draw", bitmap.size.x, bitmap.size.y);
+        return addBitmap(key, ArtFile::placeholder(Pixels(16)));
+    }
+    if (Picture* replaced = bitmaps.contains(key) ? &bitmaps[key] : nullptr) {
+        flush();
+        std::erase(ownPagePictures, replaced);
+    }
+    Arrival arrival{&(bitmaps[key] = {.size = bitmap.size, .lastUsed = frame}), bitmap};
+    admit({&arrival, 1});
+    return *arrival.picture;
+}
+
+void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
+    std::vector<Arrival> arrivals;
+    for (const Art& art : arts) {
+        Picture* picture = findArt(art, Vec2(pixelsPerArtUnit));
+        if (!picture) {
+            picture = arrivals.emplace_back(expect(art, Vec2(pixelsPerArtUnit))).picture;
+        }
+        picture->prepared = true;
+    }
+    std::ranges::sort(arrivals, std::greater(),
+                      [](const Arrival& arrival) { return arrival.picture->size.y; });
+    onAllCores(arrivals.size(), [&arrivals](std::size_t index) { rasterise(arrivals[index]); });
+    admit(arrivals);
+}
+
+void Atlas::release(std::span<const Art> arts) {
+    const std::size_t before = artPictures.size();
+    dropIf([arts](const Picture& picture) {
+        return picture.art && picture.art.file->holders == 0 &&
+               std::ranges::find(arts, picture.art) != arts.end();
+    });
+    hasReleased |= artPictures.size() < before;
+}
+
+void Atlas::beginFrame() {
+    ++frame;
+    if (std::exchange(hasReleased, false)) {
+        repack();
+    }
+    if (frame % bitmapLifetime == 0) {
+        dropIf([this](const Picture& picture) { return !isShared(picture) && isStale(picture); });
+    }
+}
+
+int Atlas::takeNewPictureCount() {
+    return std::exchange(newPictures, 0);
+}
+
+std::size_t Atlas::textureBytes() const {
+    std::size_t bytes = sharedPage->bytes();
+    for (const Picture* picture : ownPagePictures) {
+        bytes += picture->page->bytes();
+    }
+    return bytes;
+}
+
+Picture* Atlas::findArt(const Art& art, Vec2 pixelsPerArtUnit) {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    Picture* best = nullptr;
+    const auto [first, last] = artPictures.equal_range(art.file.get());
+    for (auto entry = first; entry != last; ++entry) {
+        Picture& picture = entry->second;
+        if (rasterSize::serves(picture.size, wanted) && (!best || picture.size.x > best->size.x)) {
+            best = &picture;
+        }
+    }
+    if (best) {
+        best->lastUsed = frame;
+    }
+    return best;
+}
+
+Atlas::Arrival Atlas::expect(const Art& art, Vec2 pixelsPerArtUnit) {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    // Art that outgrows its last picture is probably being animated, so the next one reaches further.
+    const float lead = artPictures.contains(art.file.get()) ? 1.5f : 1.0f;
+    const Picture picture{
+        .art = art, .size = rasterSize::stepUp(wanted * lead, largestSide - 2), .lastUsed = frame};
+    return {&artPictures.emplace(art.file.get(), picture)->second};
+}
+
+void Atlas::rasterise(Arrival& arrival) {
+    try {
+        arrival.bitmap = arrival.picture->art.file->rasterise(arrival.picture->size);
+    } catch (const std::runtime_error& problem) {
+        arrival.fault = problem.what();
+        arrival.bitmap = ArtFile::placeholder(arrival.picture->size);
+    }
+}
+
+void Atlas::admit(std::span<Arrival> arrivals) {
+    bool allPlaced = true;
+    for (const Arrival& arrival : arrivals) {
+        allPlaced &= placeWithoutMoving(*arrival.picture);
+    }
+    if (!allPlaced) {
+        repack();
+    }
+    for (const auto& [picture, bitmap, fault] : arrivals) {
+        picture->page->writeFramed(picture->corner, bitmap);
+        ++newPictures;
+        if (!fault.empty()) {
+            picture->art.file->fault = fmt::format("Cannot draw {}.svg: {}", picture->art.path(), fault);
+            log::write(log::Level::Error, picture->art.file->fault);
+        }
+    }
+    trimOwnPages();
+}
+
+bool Atlas::placeWithoutMoving(Picture& picture) {
+    const Pixels size = picture.framedSize();
+    const int width = sharedPageWidth(largestSide);
+    if (size.x > width || size.y > width / 3 || size.x * size.y > width * width / 8) {
+        giveOwnPage(picture);
+    } else if (const std::optional<Pixels> corner = packer.place(size)) {
+        picture.page = sharedPage;
+        picture.corner = *corner;
+    }
+    return picture.page != nullptr;
+}
+
+void Atlas::giveOwnPage(Picture& picture) {
+    picture.page = std::make_shared<Texture>(picture.framedSize());
+    picture.corner = Pixels(0);
+    ownPagePictures.push_back(&picture);
+}
+
+void Atlas::repack() {
+    dropIf([this](const Picture& picture) { return isStale(picture); });
+    Layout layout = layOut();
+    if (layout.isCrowded) {
+        dropIf([this](const Picture& picture) { return isShared(picture) && picture.lastUsed + 1 < frame; });
+        layout = layOut();
+    }
+
+    const std::shared_ptr<Texture> oldPage =
+        std::exchange(sharedPage, std::make_shared<Texture>(layout.pageSize));
+    const Framebuffer source(oldPage ? *oldPage : *sharedPage);
+    packer = layout.packer;
+    for (const auto& [picture, corner] : layout.places) {
+        const std::optional<Pixels> from = picture->page ? std::optional(picture->corner) : std::nullopt;
+        if (corner) {
+            picture->page = sharedPage;
+            picture->corner = *corner;
+        } else {
+            giveOwnPage(*picture);
+        }
+        if (from) {
+            picture->page->copyFromFramebuffer(*from, picture->corner, picture->framedSize());
+        }
+    }
+}
+
+Atlas::Layout Atlas::layOut() {
+    const Pixels limit(sharedPageWidth(largestSide), std::min(tallestSharedPage, largestSide));
+    Layout layout{.packer = ShelfPacker(limit), .places = {{&white}}};
+    const auto include = [&](auto& pictures) {
+        for (auto& [key, picture] : pictures) {
+            if (isShared(picture)) {
+                layout.places.push_back({&picture});
+            }
+        }
+    };
+    include(artPictures);
+    include(bitmaps);
+    std::ranges::sort(layout.places, std::greater(),
+                      [](const Place& place) { return place.picture->size.y; });
+    for (Place& place : layout.places) {
+        place.corner = layout.packer.place(place.picture->framedSize());
+    }
+
+    // The spare room keeps packing rare.
+    const int used = layout.packer.usedHeight();
+    const int spare = std::max(used / 4, 256);
+    layout.isCrowded = used + 256 > limit.y;
+    layout.pageSize = {limit.x, std::min(used + spare, limit.y)};
+    layout.packer.setHeight(layout.pageSize.y);
+    return layout;
+}
+
+bool Atlas::isStale(const Picture& picture) const {
+    return !picture.prepared && frame - picture.lastUsed > (picture.art ? artLifetime : bitmapLifetime);
+}
+
+void Atlas::trimOwnPages() {
+    const auto budget = static_cast<std::size_t>(screen::size().x * screen::size().y * 4 * ownPagesInScreens);
+    while (textureBytes() - sharedPage->bytes() > budget) {
+        const Picture* oldest = std::ranges::min(ownPagePictures, {}, &Picture::lastUsed);
+        if (oldest->lastUsed + 1 >= frame) {
+            return;
+        }
+        dropIf([oldest](const Picture& picture) { return &picture == oldest; });
+    }
+}
+
+template <class Condition>
+void Atlas::dropIf(const Condition& condition) {
+    flush();
+    std::erase_if(ownPagePictures, [&](const Picture* picture) { return condition(*picture); });
+    std::erase_if(artPictures, [&](const auto& entry) { return condition(entry.second); });
+    std::erase_if(bitmaps, [&](const auto& entry) { return condition(entry.second); });
+}
+
+} // namespace engine

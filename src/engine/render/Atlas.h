@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/render/Art.h"
+#include "engine/render/ShelfPacker.h"
+#include "engine/render/Texture.h"
+
+#include <span>
+#include <unordered_map>
+
+namespace engine {
+
+/// A bitmap, or one size of a piece of art, and where on which page it lies.
+struct Picture {
+    /// None for a bitmap.
+    Art art;
+    Pixels size{0};
+    std::shared_ptr<Texture> page;
+    /// Of the frame round it.
+    Pixels corner{0};
+    std::int64_t lastUsed = 0;
+    /// Made for an `ArtSet`, and so kept also while unused.
+    bool prepared = false;
+
+    Pixels framedSize() const { return size + 2; }
+    Vec2 pointOnPage(Vec2 uv) const {
+        return (Vec2(corner + 1) + Vec2(uv.x, 1 - uv.y) * Vec2(size)) / Vec2(page->size());
+    }
+};
+
+/// Keeps the pictures in textures, and drops those that nobody draws any more.
+///
+/// All but the largest share one page, so that any mix of them is one draw call. When that page is full it is
+/// packed afresh into one as large as is needed then, up to a limit. A large picture has a page to itself.
+class Atlas {
+public:
+    /// `flush` must draw whatever refers to the pages as they are; it is called before any picture moves or
+    /// goes.
+    explicit Atlas(Action flush);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    /// The atlas of the display; null when nothing is drawn.
+    static Atlas* current();
+
+    const Picture& pictureOf(const Art& art, Vec2 pixelsPerArtUnit);
+    const Picture* findBitmap(std::uint64_t key);
+    const Picture& addBitmap(std::uint64_t key, const Bitmap& bitmap);
+    const Picture& solid() const { return white; }
+
+    /// Rasterises on all cores whatever of this art is not there at that scale yet.
+    void prepare(std::span<const Art> arts, float pixelsPerArtUnit);
+    /// Drops every size of the art that no set holds any more, and gives the memory back before the next
+    /// frame.
+    void release(std::span<const Art> arts);
+
+    void beginFrame();
+    int takeNewPictureCount();
+    std::size_t textureBytes() const;
+
+private:
+    /// A picture that has no page yet, and its pixels.
+    struct Arrival {
+        Picture* picture = nullptr;
+        Bitmap bitmap;
+        std::string fault;
+    };
+
+    struct Place {
+        Picture* picture = nullptr;
+        /// None when the shared page has no room for it.
+        std::optional<Pixels> corner;
+    };
+
+    /// A plan for a new shared page.
+    struct Layout {
+        ShelfPacker packer;
+        std::vector<Place> places;
+        Pixels pageSize{0};
+        bool isCrowded = false;
+    };
+
+    Picture* findArt(const Art& art, Vec2 pixelsPerArtUnit);
+    Arrival expect(const Art& art, Vec2 pixelsPerArtUnit);
+    static void rasterise(Arrival& arrival);
+    void admit(std::span<Arrival> arrivals);
+
+    bool placeWithoutMoving(Picture& picture);
+    void giveOwnPage(Picture& picture);
+    void repack();
+    Layout layOut();
+    bool isShared(const Picture& picture) const { return !picture.page || picture.page == sharedPage; }
+    bool isStale(const Picture& picture) const;
+    void trimOwnPages();
+
+    template <class Condition>
+    void dropIf(const Condition& condition);
+
+    Action flush;
+    std::unordered_multimap<const ArtFile*, Picture> artPictures;
+    std::unordered_map<std::uint64_t, Picture> bitmaps;
+    Picture white;
+    std::vector<Picture*> ownPagePictures;
+
+    std::shared_ptr<Texture> sharedPage;
+    ShelfPacker packer;
+    int largestSide = 0;
+    std::int64_t frame = 0;
+    int newPictures = 0;
+    bool hasReleased = false;
+};
+
+} // namespace engine

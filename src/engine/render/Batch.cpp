@@ -1,0 +1,215 @@
+#include "engine/render/Batch.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t quadCapacity = 4096;
+
+enum Attribute : GLuint { Position, Uv, Multiply, Add };
+
+constexpr const char* vertexShader = R"(
+uniform vec2 pixelSize;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 multiply;
+attribute vec4 add;
+varying vec2 place;
+varying vec4 tint;
+varying vec4 effect;
+
+void main() {
+    place = uv;
+    tint = multiply;
+    effect = add;
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* fragmentShader = R"(
+precision highp float;
+uniform sampler2D page;
+varying vec2 place;
+varying vec4 tint;
+varying vec4 effect;
+
+void main() {
+    vec4 color = texture2D(page, place) * tint;
+#ifdef EFFECTS
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), effect.a);
+    color.rgb += effect.rgb * texture2D(page, place).a;
+#endif
+    gl_FragColor = color;
+})";
+
+void attachShader(GLuint program, GLenum kind, const char* source, bool withEffects) {
+    const std::array lines{withEffects ? "#define EFFECTS\n" : "", source};
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, lines.size(), lines.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+Batch::Corner between(const Batch::Corner& from, const Batch::Corner& to, float amount) {
+    Batch::Corner corner{engine::mix(from.position, to.position, amount),
+                         engine::mix(from.uv, to.uv, amount)};
+    for (std::size_t part = 0; part < 4; ++part) {
+        corner.multiply[part] =
+            static_cast<std::uint8_t>(lerp<float>(from.multiply[part], to.multiply[part], amount) + 0.5f);
+        corner.add[part] =
+            static_cast<std::uint8_t>(lerp<float>(from.add[part], to.add[part], amount) + 0.5f);
+    }
+    return corner;
+}
+
+/// A triangle, with room for all the corners that four cuts can give it.
+struct Polygon {
+    std::array<Batch::Corner, 16> corners;
+    std::size_t count = 0;
+
+    /// The part whose coordinate on `axis` lies on the `side` (1 or -1) of `edge`.
+    Polygon cut(int axis, float edge, float side) const {
+        Polygon kept;
+        for (std::size_t index = 0; index < count; ++index) {
+            const Batch::Corner& from = corners[index];
+            const Batch::Corner& to = corners[(index + 1) % count];
+            const float fromDepth = (from.position[axis] - edge) * side;
+            const float toDepth = (to.position[axis] - edge) * side;
+            if (fromDepth >= 0) {
+                kept.corners[kept.count++] = from;
+            }
+            // Always from the inside out, so that two triangles cut their shared edge at the very same point.
+            if (fromDepth > 0 && toDepth < 0) {
+                kept.corners[kept.count++] = between(from, to, fromDepth / (fromDepth - toDepth));
+            } else if (fromDepth < 0 && toDepth > 0) {
+                kept.corners[kept.count++] = between(to, from, toDepth / (toDepth - fromDepth));
+            }
+        }
+        return kept;
+    }
+};
+
+} // namespace
+
+Batch::Program::Program(bool withEffects) : id(glCreateProgram()) {
+    attachShader(id, GL_VERTEX_SHADER, vertexShader, withEffects);
+    attachShader(id, GL_FRAGMENT_SHADER, fragmentShader, withEffects);
+    glBindAttribLocation(id, Position, "position");
+    glBindAttribLocation(id, Uv, "uv");
+    glBindAttribLocation(id, Multiply, "multiply");
+    glBindAttribLocation(id, Add, "add");
+    glLinkProgram(id);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 200> reason{};
+        glGetProgramInfoLog(id, reason.size(), nullptr, reason.data());
+        glDeleteProgram(id);
+        throw std::runtime_error(fmt::format("the graphics driver refuses our shaders: {}", reason.data()));
+    }
+    pixelSizeLocation = glGetUniformLocation(id, "pixelSize");
+}
+
+Batch::Program::~Program() {
+    glDeleteProgram(id);
+}
+
+void Batch::Program::use(Vec2 screenSize) const {
+    glUseProgram(id);
+    glUniform2f(pixelSizeLocation, 2 / screenSize.x, 2 / screenSize.y);
+}
+
+Batch::Batch() {
+    quads.reserve(quadCapacity);
+    for (std::size_t quad = 0; quad < quadCapacity; ++quad) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+        }
+    }
+    for (const Attribute attribute : {Position, Uv, Multiply, Add}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Batch::begin(const Box& area) {
+    screenSize = area.size();
+    callCount = 0;
+    quadCount = 0;
+    const Pixels corner = area.min;
+    const Pixels size = screenSize;
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batch::clear(Color color) {
+    flush();
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Batch::add(const Texture& texture, const Quad& quad) {
+    if (&texture != currentTexture || quads.size() == quadCapacity) {
+        flush();
+        currentTexture = &texture;
+    }
+    needsEffects |= std::ranges::any_of(quad, [](const Corner& corner) { return corner.add != Bytes{}; });
+    quads.push_back(quad);
+}
+
+void Batch::addClipped(const Texture& texture, const Quad& quad, const Box& clip) {
+    Box bounds{quad[0].position, quad[0].position};
+    for (const Corner& corner : quad) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    if (clip.contains(bounds.min) && clip.contains(bounds.max)) {
+        add(texture, quad);
+    } else if (!clip.isEmpty() && clip.overlaps(bounds)) {
+        addClippedTriangle(texture, {quad[0], quad[1], quad[2]}, clip);
+        addClippedTriangle(texture, {quad[0], quad[2], quad[3]}, clip);
+    }
+}
+
+void Batch::addClippedTriangle(const Texture& texture, const std::array<Corner, 3>& triangle,
+                               const Box& clip) {
+    Polygon polygon{{triangle[0], triangle[1], triangle[2]}, 3};
+    for (const int axis : {0, 1}) {
+        polygon = polygon.cut(axis, clip.min[axis], 1).cut(axis, clip.max[axis], -1);
+    }
+    const auto& [corners, count] = polygon;
+    for (std::size_t next = 1; next + 1 < count; next += 2) {
+        add(texture, {corners[0], corners[next], corners[next + 1], corners[std::min(next + 2, count - 1)]});
+    }
+}
+
+void Batch::flush() {
+    if (quads.empty()) {
+        return;
+    }
+    (needsEffects ? effects : plain).use(screenSize);
+    currentTexture->bind();
+    const Corner& first = quads[0][0];
+    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.position);
+    glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.uv);
+    glVertexAttribPointer(Multiply, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), &first.multiply);
+    glVertexAttribPointer(Add, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), &first.add);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, indices.data());
+
+    ++callCount;
+    quadCount += static_cast<int>(quads.size());
+    quads.clear();
+    needsEffects = false;
+}
+
+} // namespace engine
