@@ -1,8 +1,10 @@
 #include "app/GameTypes.h"
 
 #include "core/CoreTypes.h"
+#include "state/StateTypes.h"
 
 void registerGameTypes() {
     // One line for each subsystem, in the order of their folders.
     registerCoreTypes();
+    registerStateTypes();
 }

@@ -16,7 +16,8 @@ struct Platform::Parts {
           secureStorage(files, dataFolder.pathOf("credentials")),
           deviceId(files, dataFolder.pathOf("device-id"), options.newDeviceId),
           device(options.device ? *options.device : DeviceFacts::ofThisMachine()),
-          operatingSystem(options.operatingSystem ? *options.operatingSystem : desktop) {}
+          operatingSystem(options.operatingSystem ? *options.operatingSystem : desktop),
+          gamesService(options.gamesService ? *options.gamesService : noGamesService) {}
 
     void retryFailedWrites() {
         preferences.flush();
@@ -27,6 +28,7 @@ struct Platform::Parts {
     SystemClock systemClock;
     Files disk;
     OperatingSystem desktop;
+    GamesService noGamesService;
 
     const Clock& clock;
     Files& files;
@@ -36,7 +38,9 @@ struct Platform::Parts {
     DeviceId deviceId;
     DeviceFacts device;
     OperatingSystem& operatingSystem;
+    GamesService& gamesService;
     Reachability reachability;
+    NtpClient ntp{clock, reachability};
     HttpClient http{reachability};
 
     TimeSpan nextRetry;
@@ -74,6 +78,7 @@ Platform::~Platform() {
 
 void Platform::poll() {
     parts->http.poll();
+    parts->ntp.poll();
     if (const TimeSpan now = parts->clock.monotonic(); now >= parts->nextRetry) {
         parts->nextRetry = now + retryInterval;
         parts->retryFailedWrites();
@@ -114,6 +119,14 @@ Reachability& reachability() {
 
 HttpClient& http() {
     return running().http;
+}
+
+NtpClient& ntp() {
+    return running().ntp;
+}
+
+GamesService& gamesService() {
+    return running().gamesService;
 }
 
 const std::string& deviceId() {

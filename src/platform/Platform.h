@@ -4,7 +4,9 @@
 #include "platform/device/OperatingSystem.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
+#include "platform/games/GamesService.h"
 #include "platform/network/HttpClient.h"
+#include "platform/network/NtpClient.h"
 #include "platform/network/Reachability.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SecureStorage.h"
@@ -26,6 +28,8 @@ struct Options {
     std::optional<DeviceFacts> device;
     /// Must outlive the `Platform`.
     OperatingSystem* operatingSystem = nullptr;
+    /// Must outlive the `Platform`.
+    GamesService* gamesService = nullptr;
     /// Taken in place of a random id when the data folder has none yet.
     std::string newDeviceId;
 };
@@ -39,7 +43,7 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    /// Call at the start of each frame: delivers HTTP answers and retries writes that the disk refused.
+    /// Call at the start of each frame: delivers network answers and retries writes that the disk refused.
     void poll();
 
     struct Parts;
@@ -59,6 +63,8 @@ const DeviceFacts& device();
 OperatingSystem& operatingSystem();
 Reachability& reachability();
 HttpClient& http();
+NtpClient& ntp();
+GamesService& gamesService();
 
 /// Stays the same when preferences and saves are wiped. It is an anonymous account's only key: never log it.
 const std::string& deviceId();

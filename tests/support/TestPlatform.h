@@ -15,15 +15,19 @@ public:
     /// Ends the platform and starts a new one on the same folder and clock.
     void restart() {
         running.reset();
-        running.emplace(platform::Options{
-            .dataFolder = folder.path(), .clock = &clock, .files = &files, .device = device});
+        running.emplace(platform::Options{.dataFolder = folder.path(),
+                                          .clock = &clock,
+                                          .files = &files,
+                                          .device = device,
+                                          .gamesService = gamesService});
     }
 
     void poll() { running->poll(); }
 
-    /// Waits for every HTTP request and runs the callbacks.
+    /// Waits for every HTTP and NTP request and runs the callbacks.
     void finishRequests() {
         platform::http().waitUntilIdle();
+        platform::ntp().waitUntilIdle();
         poll();
     }
 
@@ -36,6 +40,8 @@ public:
                                  .operatingSystem = "Linux",
                                  .memoryMegabytes = 4096,
                                  .processorCount = 4};
+    /// A change shows after `restart`.
+    platform::GamesService* gamesService = nullptr;
 
 private:
     std::optional<platform::Platform> running;

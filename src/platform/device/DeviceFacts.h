@@ -4,6 +4,8 @@
 
 namespace platform {
 
+enum class DeviceKind { Desktop, Android };
+
 /// What the operating system tells about the machine and its user's locale.
 struct DeviceFacts {
     /// A lower-case ISO 639 code; English when the locale names none.
@@ -14,6 +16,7 @@ struct DeviceFacts {
     std::string operatingSystem;
     int memoryMegabytes = 0;
     int processorCount = 1;
+    DeviceKind kind = DeviceKind::Desktop;
 
     static DeviceFacts ofThisMachine();
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/time/TimeSpan.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class SavedGameStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
+
+/// What the store shows beside a saved game.
+struct SavedGameDetails {
+    TimeSpan playedTime;
+    std::string description;
+};
+
+/// A store's sign-in and saved games. A desktop has neither, so this base refuses every request.
+///
+/// Answers come on the main thread, possibly before the call returns.
+class GamesService {
+public:
+    using SignInCallback = std::function<void(bool success, const std::string& errorText)>;
+    using StatusCallback = std::function<void(SavedGameStatus)>;
+    using ReadCallback = std::function<void(SavedGameStatus, const std::string& bytes)>;
+
+    virtual ~GamesService() = default;
+
+    virtual void enableDebugLog() {}
+
+    virtual bool isSignedIn() const { return false; }
+    virtual void signIn(const SignInCallback& done) { done(false, "This device has no games service"); }
+
+    /// Opens or creates a saved game, from the cache or the network. A conflict keeps the earlier version.
+    virtual void openSavedGame(std::string_view /*name*/, const StatusCallback& done) {
+        done(SavedGameStatus::AuthenticationError);
+    }
+
+    virtual void readSavedGame(std::string_view /*name*/, const ReadCallback& done) {
+        done(SavedGameStatus::AuthenticationError, {});
+    }
+
+    /// Replaces the contents of an open saved game, and closes it.
+    virtual void commitSavedGame(std::string_view /*name*/, std::string_view /*bytes*/,
+                                 const SavedGameDetails& /*details*/, const StatusCallback& done) {
+        done(SavedGameStatus::AuthenticationError);
+    }
+};
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/collections/OrderedMap.h"
+#include "state/saves/SaveLocation.h"
+
+#include <memory>
+#include <optional>
+
+/// A map of texts, with keys of any case, that saves itself as one checksummed and scrambled text.
+class PersistentStorage {
+public:
+    explicit PersistentStorage(std::unique_ptr<SaveLocation> location = std::make_unique<SaveLocationNull>());
+
+    /// An empty store over the data folder; `loadFromDisk` fills it.
+    static PersistentStorage storageFromSaveFile();
+    /// Reads what `storeAsString` wrote. The store is empty when the text is damaged.
+    static PersistentStorage storageFromString(std::string_view plain);
+
+    // Values. The number getters give `fallback` for an absent key but 0 for a value that does not parse.
+
+    /// Null when the key is absent or removed.
+    const std::string* find(std::string_view key) const;
+    std::string stringForKey(std::string_view key, std::string_view fallback = {}) const;
+    int intForKey(std::string_view key, int fallback = 0) const;
+    float floatForKey(std::string_view key, float fallback = 0) const;
+
+    /// Ignores an empty key, and refuses with an error a pair that the format cannot hold.
+    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+
+    /// Does not count as a change: the removal goes out with the next save.
+    void removeKey(std::string_view key);
+    void deleteAll();
+    /// Removed keys included.
+    std::vector<std::string> allKeys() const { return prefMap.keys(); }
+
+    // Files
+
+    /// Loads the newest good copy and sets the damaged ones before it aside. False when there is none.
+    bool loadFromDisk();
+    /// With `validate`, a copy that does not read back is written once more. A failure leaves the store
+    /// marked as changed.
+    bool saveToDisk(bool validate);
+    bool save() { return saveToDisk(true); }
+    bool validateLastSave() const;
+
+    bool stateHasChanged() const { return changed; }
+    int corruptSavesFound() const { return corruptSaves; }
+    std::vector<SaveFileDump> DumpAllSaveFiles() const { return saveLocation->DumpAllSaveFiles(); }
+
+    // Text forms
+
+    /// The save before scrambling.
+    std::string storeAsString() const;
+    /// Writes the readable form, a pair a line, which `loadFromRaw` reads.
+    void saveToFile(const std::string& path);
+    /// These two add the text's pairs to the store, or empty it when the text is damaged.
+    bool loadFromRaw(std::string_view lines);
+    bool fillPrefMapAndVerify(std::string_view scrambled);
+    bool validateData(std::string_view scrambled) const;
+
+private:
+    std::string textForm(std::string_view afterKey, std::string_view afterPair) const;
+    std::string unscrambledLines(std::string_view scrambled) const;
+    bool fill(std::string_view lines, std::string_view operation);
+
+    /// A removed key stays, without a value.
+    CaseBlindMap<std::optional<std::string>> prefMap;
+    std::unique_ptr<SaveLocation> saveLocation;
+    std::string version2Sig;
+    /// What the last save wrote. Reading back the same bytes spares unscrambling and parsing them.
+    std::string lastWritten;
+    bool changed = false;
+    int corruptSaves = 0;
+};

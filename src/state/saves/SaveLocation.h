@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/saves/SaveFileDump.h"
+
+#include <string_view>
+#include <vector>
+
+/// Where the copies of a save are kept. Every operation has finished when it returns.
+class SaveLocation {
+public:
+    virtual ~SaveLocation() = default;
+
+    /// Adds a copy and makes it the newest. After a failure the newest is this one or the one before, whole.
+    virtual bool SaveData(std::string_view data) = 0;
+    /// The newest copy; empty when there is none or it cannot be read.
+    virtual std::string LoadData() = 0;
+    virtual int GetSaveFileCount() const = 0;
+    /// Sets the newest copy aside as damaged, so that the one before becomes the newest.
+    virtual void DeleteLastUpdatedFile() = 0;
+    virtual std::vector<SaveFileDump> DumpAllSaveFiles() const = 0;
+};
+
+/// Keeps nothing, and says so.
+class SaveLocationNull : public SaveLocation {
+public:
+    bool SaveData(std::string_view) override { return false; }
+    std::string LoadData() override { return {}; }
+    int GetSaveFileCount() const override { return 0; }
+    void DeleteLastUpdatedFile() override {}
+    std::vector<SaveFileDump> DumpAllSaveFiles() const override { return {}; }
+};
