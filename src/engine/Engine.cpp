@@ -60,7 +60,9 @@ void Engine::step(double realSeconds) {
     routines.resumeForFrame();
     service<Timelines>().update();
 
+    components.run(Phase::Animation);
     components.run(Phase::LateFrame);
+    components.run(Phase::Effects);
 
     audio().step();
 

@@ -1,9 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/contacts/Body.h"
 #include "engine/contacts/CircleCollider.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/Trail.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
@@ -26,6 +30,11 @@ void registerEngineTypes() {
     registerType<CanvasGroup>();
 
     // Animation and particles
+    registerType<AnimationClip>();
+    registerType<Animator>();
+    registerType<ParticleSystem>();
+    registerType<StateMachine>();
+    registerType<Trail>();
 
     // Sound
     registerType<AudioListener>();

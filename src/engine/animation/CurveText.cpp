@@ -1,5 +1,6 @@
 #include "engine/animation/Curve.h"
 #include "engine/animation/KeyText.h"
+#include "engine/base/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,7 @@ void fillInSlopes(std::vector<WrittenKey>& keys) {
 } // namespace
 
 Curve Curve::parse(std::string_view text) {
-    const std::vector<std::string_view> words = keyText::words(text);
+    const std::vector<std::string_view> words = pieces(text);
     if (words.size() == 1 && words[0].find(':') == std::string_view::npos) {
         const float value = keyText::number(words[0]);
         return linear(0, value, 1, value);

@@ -8,18 +8,6 @@
 
 namespace engine::keyText {
 
-std::vector<std::string_view> words(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    std::vector<std::string_view> found;
-    std::size_t start = text.find_first_not_of(blanks);
-    while (start != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(blanks, start);
-        found.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(blanks, end);
-    }
-    return found;
-}
-
 float number(std::string_view text) {
     float value = 0;
     const char* const end = text.data() + text.size();

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
-/// The pieces that curves and other timelines are written in: words between blanks, most of them
-/// `time:something`. Bad text throws `std::invalid_argument`.
+/// The pieces that curves and other timelines are written in. Bad text throws `std::invalid_argument`.
 namespace engine::keyText {
-
-std::vector<std::string_view> words(std::string_view text);
 
 /// A finite number.
 float number(std::string_view text);

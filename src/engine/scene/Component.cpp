@@ -73,8 +73,16 @@ void Component::onFrame() {
     service<FrameCallbacks>().markUnused(*this, Phase::Frame);
 }
 
+void Component::onAnimate() {
+    service<FrameCallbacks>().markUnused(*this, Phase::Animation);
+}
+
 void Component::onLateFrame() {
     service<FrameCallbacks>().markUnused(*this, Phase::LateFrame);
+}
+
+void Component::onEffects() {
+    service<FrameCallbacks>().markUnused(*this, Phase::Effects);
 }
 
 void Component::onEndOfFrame() {

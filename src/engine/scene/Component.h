@@ -10,8 +10,8 @@
 namespace engine {
 
 /// The moments of a frame at which running components are called, in order.
-enum class Phase { FixedStep, Frame, LateFrame, EndOfFrame };
-inline constexpr std::size_t phaseCount = 4;
+enum class Phase { FixedStep, Frame, Animation, LateFrame, Effects, EndOfFrame };
+inline constexpr std::size_t phaseCount = 6;
 
 /// One piece of behaviour or appearance on an object. Subclasses override the callbacks they need.
 class Component : public Tracked {
@@ -95,7 +95,11 @@ private:
     // They are private so that an override cannot call them by mistake.
     virtual void onFixedStep();
     virtual void onFrame();
+    /// For animators: after routines and tweens.
+    virtual void onAnimate();
     virtual void onLateFrame();
+    /// For particles and trails: after everything has moved.
+    virtual void onEffects();
     virtual void onEndOfFrame();
 
     void createIfDue();
@@ -121,7 +125,7 @@ private:
     bool destroyed = false;
     unsigned routineEpoch = 0;
     /// Where the component stands in each phase's list, or -1.
-    std::array<int, phaseCount> phaseSlots{-1, -1, -1, -1};
+    std::array<int, phaseCount> phaseSlots{-1, -1, -1, -1, -1, -1};
 };
 
 /// Copies the object of `original` and answers the same component of the copy.

@@ -23,7 +23,8 @@ void FrameCallbacks::markUnused(Component& component, Phase phase) {
 
 void FrameCallbacks::run(Phase phase) {
     static constexpr std::array callbacks{&Component::onFixedStep, &Component::onFrame,
-                                          &Component::onLateFrame, &Component::onEndOfFrame};
+                                          &Component::onAnimate,   &Component::onLateFrame,
+                                          &Component::onEffects,   &Component::onEndOfFrame};
     const auto index = static_cast<std::size_t>(phase);
     runFirstFrames();
     closeGaps(index);
