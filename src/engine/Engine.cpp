@@ -3,12 +3,15 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/contacts/Contacts.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/FrameCallbacks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Timelines.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dispatcher.h"
 
 #include <stdexcept>
 
@@ -51,6 +54,7 @@ void Engine::step(double realSeconds) {
 
     time::advance(realSeconds);
     scenes().loadRequested();
+    input().beginFrame([](const InputEvent& event) { return dispatcher().dispatch(event); });
 
     components.run(Phase::FixedStep);
     service<Contacts>().step();
@@ -64,6 +68,7 @@ void Engine::step(double realSeconds) {
     components.run(Phase::LateFrame);
     components.run(Phase::Effects);
 
+    layOutCanvases();
     audio().step();
 
     components.run(Phase::EndOfFrame);

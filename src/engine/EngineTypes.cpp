@@ -11,7 +11,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Stack.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -27,7 +34,19 @@ void registerEngineTypes() {
     // Text
 
     // Interface
+    registerType<Canvas>();
     registerType<CanvasGroup>();
+    registerType<Image>();
+    registerType<Mask>();
+    registerType<Row>();
+    registerType<Column>();
+    registerType<Grid>();
+    registerType<LayoutItem>();
+    registerType<FitContent>();
+    registerType<Button>();
+    registerType<Toggle>();
+    registerType<Slider>();
+    registerType<ScrollView>();
 
     // Animation and particles
     registerType<AnimationClip>();

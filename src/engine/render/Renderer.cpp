@@ -23,7 +23,7 @@ bool Renderer::isVisible() const {
 
 void Renderer::paint(Painter& painter) {
     const Shading outer = painter.shading();
-    painter.setShading(sharedMaterial ? sharedMaterial->with(ownShading) : ownShading);
+    painter.setShading(outer.with(sharedMaterial ? sharedMaterial->with(ownShading) : ownShading));
     draw(painter);
     painter.setShading(outer);
 }

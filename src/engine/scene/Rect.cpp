@@ -29,6 +29,10 @@ const std::array<Box, 16> anchorPresets{{
 
 } // namespace
 
+Box anchorsOf(Anchor anchor) {
+    return anchorPresets.at(static_cast<std::size_t>(anchor));
+}
+
 Margins Margins::parse(std::string_view text) {
     const std::vector<float> numbers = parseNumbers(text, 1, 4);
     const std::size_t count = numbers.size();
@@ -60,7 +64,7 @@ void Rect::setAnchoredPosition(Vec2 position) {
 }
 
 void Rect::setAnchor(Anchor anchor) {
-    const Box& preset = anchorPresets.at(static_cast<std::size_t>(anchor));
+    const Box preset = anchorsOf(anchor);
     setAnchorMin(preset.min);
     setAnchorMax(preset.max);
     setPivot(preset.center());

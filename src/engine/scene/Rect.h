@@ -27,6 +27,9 @@ enum class Anchor {
     FillRight,
 };
 
+/// The two anchors, as fractions of the parent.
+Box anchorsOf(Anchor anchor);
+
 /// Distances inward from the four edges of a rectangle.
 struct Margins {
     float left = 0;

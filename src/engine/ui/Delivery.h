@@ -24,13 +24,13 @@ Object* nearestWith(Object* start) {
     return start;
 }
 
-/// Calls `method` on the running `Handler`s of `object`, if there is one. They may do anything to it.
+/// Calls `method` on the enabled `Handler`s of `object`, if there is one. They may do anything to it; when
+/// one deactivates it the rest are still called, so a button that closes its panel still makes its sound.
 template <class Handler, class... Parameters, class... Args>
 void deliver(Ref<Object> object, void (Handler::*method)(Parameters...), const Args&... args) {
     for (std::size_t index = 0; object && index < object->components().size();) {
         const Ref<Component> component = object->components()[index].get();
-        if (auto* handler =
-                component->isActiveAndEnabled() ? dynamic_cast<Handler*>(component.get()) : nullptr) {
+        if (auto* handler = component->isEnabled() ? dynamic_cast<Handler*>(component.get()) : nullptr) {
             log::exceptionsOf(component->type().name(), [&] { (handler->*method)(args...); });
         }
         // A component that removed itself has left its place to the next.

@@ -28,8 +28,8 @@ public:
     virtual float preferredWidth() const { return 0; }
     virtual float preferredHeight(float /*width*/) const { return 0; }
 
-    /// Draws in the object's own space, in `color()`. The canvas has set up the painter's placement and clip,
-    /// and the fading and greying of the objects above.
+    /// Draws `box()`, placed by the object, in `color()`. The canvas has set the painter up afresh with the
+    /// clipping, fading and greying of the objects above.
     virtual void paint(Painter& painter) const = 0;
 
 protected:

@@ -21,8 +21,8 @@ struct PointerEvent {
     Ref<Object> hit;
 };
 
-/// Hears presses. Every press ends in one `onPointerUp`, wherever the pointer is by then, unless the handler
-/// has been disabled meanwhile.
+/// Hears presses. Every press ends in one `onPointerUp`, wherever the pointer is by then, and even if the
+/// object has been deactivated meanwhile.
 class PressHandler {
 public:
     virtual ~PressHandler() = default;
@@ -45,10 +45,14 @@ public:
     virtual void onPointerExit(const PointerEvent&) {}
 };
 
-/// Hears a press that has moved further than a tap would. That ends the press for any object below this one.
+/// Hears a press that has moved further than a tap would. That ends the press for any other object.
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// A press has begun on the object or below it.
+    virtual void onMayDrag() {}
+    /// False leaves a drag in that direction to the objects above.
+    virtual bool takesDrag(Vec2 /*movement*/) const { return true; }
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent& event) = 0;
     virtual void onEndDrag(const PointerEvent&) {}

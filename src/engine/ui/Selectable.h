@@ -7,8 +7,9 @@ namespace engine {
 
 /// The base of the controls. Pressing one selects it; pressing anything else clears the selection.
 ///
-/// A control that is not interactable looks disabled and swallows the pointer. One that is not enabled looks
-/// as usual and lets events go on to the objects above it.
+/// A control that is not interactable looks disabled and keeps the pointer from the objects above it;
+/// the handlers on its own object are still called, so each control asks `acceptsInput` itself. One that is
+/// not enabled looks as usual and lets events go on to the objects above it.
 class Selectable : public Component, public PressHandler {
 public:
     static void describe(Type<Selectable>& type);

@@ -1,0 +1,147 @@
+#include "engine/ui/HitTest.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Rect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Delivery.h"
+#include "engine/ui/Dispatcher.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+namespace {
+
+bool catchesPointer(const Component& component) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+        return graphic->isHitTarget();
+    }
+    return dynamic_cast<const Selectable*>(&component) || dynamic_cast<const ScrollView*>(&component);
+}
+
+bool covers(const Object& object, Vec2 world) {
+    const Rect* rect = object.rect();
+    if (!rect || rect->worldBounds().isEmpty() || !rect->worldBounds().contains(world)) {
+        return false;
+    }
+    return rect->box().contains(object.toLocal(Vec3(world, object.position().z)));
+}
+
+Object* frontObjectOn(const Canvas& canvas, Vec2 screenPoint) {
+    const Vec2 world = viewOf(canvas.object()).toWorld(screenPoint);
+    Object* front = nullptr;
+    walkCanvas(canvas, [&](const Component& component, const Surroundings& surroundings) {
+        const bool reached =
+            surroundings.catchesPointer && (!surroundings.clip || surroundings.clip->contains(world));
+        if (reached && covers(component.object(), world) && catchesPointer(component)) {
+            front = &component.object();
+        }
+    });
+    return front;
+}
+
+/// Disabled handlers count too: a tap meant for one must fail, not go to another.
+Object* intendedReceiver(Object& object) {
+    const auto handles = [](const Object& each) {
+        return each.get<PressHandler>() || each.get<ClickHandler>();
+    };
+    Object* found = nullptr;
+    object.visit([&](Object& inside) { found = !found && handles(inside) ? &inside : found; });
+    for (Object* above = object.parent(); !found && above; above = above->parent()) {
+        found = handles(*above) ? above : nullptr;
+    }
+    return found;
+}
+
+/// The part of the object's rectangle that the screen and the masks leave.
+Box visiblePixels(const Object& object) {
+    Box visible = screenBoundsOf(object).intersection({Vec2(0), screen::size()});
+    for (const Object* above = &object; above; above = above->parent()) {
+        if (runningComponent<Mask>(*above)) {
+            visible = visible.intersection(screenBoundsOf(*above));
+        }
+        if (above->get<Canvas>()) {
+            break;
+        }
+    }
+    return visible;
+}
+
+/// Tries a grid of points from the middle outwards.
+std::optional<Vec2> findPointIn(const Box& area, const Object& receiver) {
+    static constexpr std::array fractions{0.5f, 0.27f, 0.73f, 0.04f, 0.96f};
+    if (area.isEmpty()) {
+        return std::nullopt;
+    }
+    for (const float y : fractions) {
+        for (const float x : fractions) {
+            if (const Vec2 point = area.pointAt({x, y}); pressReceiverOf(objectAt(point)) == &receiver) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Button*> shownButtonsFromFront() {
+    std::vector<Button*> buttons;
+    for (const Canvas* canvas : screenCanvases()) {
+        walkCanvas(*canvas, [&buttons](Component& component, const Surroundings&) {
+            if (auto* button = dynamic_cast<Button*>(&component)) {
+                buttons.push_back(button);
+            }
+        });
+    }
+    std::ranges::reverse(buttons);
+    return buttons;
+}
+
+} // namespace
+
+Object* objectAt(Vec2 screenPoint) {
+    if (!Box{Vec2(0), screen::size()}.contains(screenPoint)) {
+        return nullptr;
+    }
+    const auto& canvases = screenCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (Object* hit = (*canvas)->takesHits() ? frontObjectOn(**canvas, screenPoint) : nullptr) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+Object* pressReceiverOf(Object* hit) {
+    return nearestWith<PressHandler, ClickHandler>(hit);
+}
+
+std::optional<Vec2> findTapPoint(Object& object) {
+    const Object* receiver =
+        object.isActive() && dispatcher().isEnabled() ? intendedReceiver(object) : nullptr;
+    const auto* control = receiver ? receiver->get<Selectable>() : nullptr;
+    if (!receiver || (control && !control->acceptsInput())) {
+        return std::nullopt;
+    }
+    std::optional<Vec2> point;
+    (receiver->isInside(object) ? *receiver : object).visit([&](const Object& part) {
+        point = point ? point : findPointIn(visiblePixels(part), *receiver);
+    });
+    return point;
+}
+
+std::vector<Button*> tappableButtons() {
+    std::vector<Button*> buttons = shownButtonsFromFront();
+    std::erase_if(buttons, [](const Button* button) { return !findTapPoint(button->object()); });
+    return buttons;
+}
+
+Button* frontTappableButton(const std::function<bool(const Button&)>& wanted) {
+    for (Button* button : shownButtonsFromFront()) {
+        if (wanted(*button) && findTapPoint(button->object())) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

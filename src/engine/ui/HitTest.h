@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Object;
+
+/// The frontmost object that catches the pointer at a screen point: one with a graphic that is a hit target,
+/// a control or a scroll view. Null when the point is over none.
+Object* objectAt(Vec2 screenPoint);
+
+/// The object that a press on `hit` goes to: the nearest, from there upwards, with a press or click handler.
+Object* pressReceiverOf(Object* hit);
+
+/// A screen point, near the middle, at which a tap reaches `object`: its own handler, or else the first one
+/// inside it, or else the nearest above it. None when that is covered, clipped, disabled or off the screen.
+std::optional<Vec2> findTapPoint(Object& object);
+
+/// The buttons that a tap can reach now, from the front to the back.
+std::vector<Button*> tappableButtons();
+
+/// The same, among those for which `wanted` holds; only the frontmost.
+Button* frontTappableButton(const std::function<bool(const Button&)>& wanted);
+
+} // namespace engine
