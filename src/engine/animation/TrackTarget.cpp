@@ -3,7 +3,7 @@
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -21,6 +21,7 @@ TrackTarget::TrackTarget(const AnimationTrack& track, Object& root)
     }
     vectorImage = object->get<VectorImage>();
     graphic = object->get<Graphic>();
+    image = object->get<Image>();
     group = object->get<CanvasGroup>();
 
     // An interface object counts from its anchor, so that it stays put when the window changes size.
@@ -30,7 +31,7 @@ TrackTarget::TrackTarget(const AnimationTrack& track, Object& root)
     restScale = object->localScale();
     restColor = tint();
     restAlpha = group ? group->alpha() : restColor.a;
-    restArt = vectorImage ? vectorImage->art() : Art();
+    restArt = vectorImage ? vectorImage->art() : image ? image->art() : Art();
     restActive = object->isActiveSelf();
 }
 
@@ -133,6 +134,8 @@ void TrackTarget::setTint(Color color) const {
 void TrackTarget::setArt(const Art& art) const {
     if (vectorImage) {
         vectorImage->setArt(art);
+    } else if (image) {
+        image->setArt(art);
     }
 }
 

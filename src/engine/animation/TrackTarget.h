@@ -6,6 +6,7 @@ namespace engine {
 
 class CanvasGroup;
 class Graphic;
+class Image;
 class VectorImage;
 
 /// The object that a track is playing on, and how it rested before.
@@ -33,6 +34,7 @@ private:
     Ref<Object> object;
     Ref<VectorImage> vectorImage;
     Ref<Graphic> graphic;
+    Ref<Image> image;
     /// Takes the alpha track, in place of an image on the same object.
     Ref<CanvasGroup> group;
 

@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/render/VectorImage.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -70,6 +72,18 @@ TEST_F(AnimatorTest, FramesRunInOrderAndTheLastOneStays) {
         EXPECT_EQ(body().get<VectorImage>()->art(), Art(std::string("Art/Effects/") + expected));
         stepSeconds(0.1);
     }
+}
+
+TEST_F(AnimatorTest, AnInterfaceObjectSwapsArtAndFadesAsAGroup) {
+    Object& badge = spawn(R"(<Object><Rect/><Image art="Art/Effects/dot"/><CanvasGroup/>
+        <Animator><State art="0:Art/Effects/star" alpha="0.5"/></Animator></Object>)");
+    EXPECT_EQ(badge.get<Image>()->art().name(), "star");
+    EXPECT_EQ(badge.get<Image>()->alpha(), 1);
+    EXPECT_EQ(badge.get<CanvasGroup>()->alpha(), 0.5);
+
+    badge.setActive(false);
+    EXPECT_EQ(badge.get<Image>()->art().name(), "dot");
+    EXPECT_EQ(badge.get<CanvasGroup>()->alpha(), 1);
 }
 
 TEST_F(AnimatorTest, EachEventFiresOncePerCrossingHoweverLongTheFrame) {
