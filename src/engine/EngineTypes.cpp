@@ -12,6 +12,7 @@
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/text/Label.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,9 @@ void registerEngineTypes() {
     registerType<VectorImage>();
 
     // Text
+    registerType<Font>();
+    registerType<Outline>();
+    registerType<Label>();
 
     // Interface
     registerType<Canvas>();
