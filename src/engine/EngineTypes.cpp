@@ -11,8 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
-#include "engine/ui/Canvas.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,7 @@ void registerEngineTypes() {
     registerType<Font>();
     registerType<Outline>();
     registerType<Label>();
+    registerType<TextField>();
 
     // Interface
     registerType<Canvas>();
