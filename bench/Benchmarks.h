@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+/// One measured number. It misses when it is above its limit.
+struct Figure {
+    std::string name;
+    double value = 0;
+    double limit = 0;
+    std::string unit;
+};
+
+using Figures = std::vector<Figure>;
+
+Figures movingSprites();
+
+/// How often this thread has called `operator new`.
+long allocationCount();
+
+/// The value that `share` of the samples do not exceed.
+double percentile(std::vector<double> samples, double share);
+
+template <class Work>
+double millisecondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}

@@ -1,0 +1,236 @@
+#include "engine/render/ArtSet.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenDisplay.h"
+#include "engine/render/Screen.h"
+#include "engine/render/VectorImage.h"
+#include "engine/render/Window.h"
+#include "support/EngineTest.h"
+#include "support/ScopedEnvironment.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        writeSquare("red", "#FF0000");
+        writeSquare("green", "#00FF00");
+    }
+
+    /// One world unit across, with the pivot in the middle.
+    void writeSquare(const std::string& name, std::string_view fill) {
+        writeArt(name, "-25 -25 50 50",
+                 fmt::format(R"(<rect x="-25" y="-25" width="50" height="50" fill="{}"/>)", fill));
+    }
+
+    void writeArt(const std::string& name, std::string_view viewBox, std::string_view shapes,
+                  std::string_view slice = "0") {
+        content.write(
+            name + ".svg",
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}" data-slice="{}">{}</svg>)",
+                        viewBox, slice, shapes));
+    }
+
+    VectorImage& image(std::string_view fields, std::string_view placement = "") {
+        return *spawn(fmt::format("<Object {}><VectorImage {}/></Object>", placement, fields))
+                    .get<VectorImage>();
+    }
+
+    /// 100 pixels to a unit at 540 by 960, on blue.
+    Camera& camera = *spawn(R"(<Object position="0 0 -10">
+        <Camera orthographicSize="4.8" clearColor="#0000FF" layers="Default"/></Object>)")
+                          .get<Camera>();
+};
+
+/// Draws whatever a test tells it to.
+class Sketch : public Renderer {
+public:
+    Box bounds() const override { return {Vec2(-1), Vec2(1)}; }
+    std::function<void(Painter&)> strokes;
+
+private:
+    void draw(Painter& painter) override { strokes(painter); }
+};
+
+class DrawingTest : public RenderTest {
+protected:
+    std::uint32_t drawnCenter() {
+        display.draw();
+        return display.pixel(270, 480);
+    }
+
+    void sketch(std::function<void(Painter&)> strokes) {
+        Object::create("Sketch").add<Sketch>().strokes = std::move(strokes);
+    }
+
+    OffscreenDisplay display;
+};
+
+TEST_F(RenderTest, BoundsVisibilityAndConversionsNeedNoDisplay) {
+    writeArt("tree", "-25 -100 75 100", "");
+    VectorImage& tree = image(R"(art="tree" flipX="true")", R"(position="1 1" scale="2")");
+    EXPECT_THAT(tree.bounds().min, IsAt(Vec2(-1, 1)));
+    EXPECT_THAT(tree.bounds().max, IsAt(Vec2(2, 5)));
+    EXPECT_TRUE(tree.isVisible());
+    EXPECT_FALSE(image(R"(art="tree")", R"(position="3.3 0")").isVisible());
+    EXPECT_FALSE(image(R"(art="tree")", R"(layer="Hidden")").isVisible());
+
+    EXPECT_THAT(camera.worldToScreen({1, 2, 0}), IsAt(Vec3(370, 680, 10)));
+    camera.object().setLocalAngle(90);
+    EXPECT_THAT(camera.viewportToWorld({0.5f, 1, 10}), IsAt(Vec3(-4.8f, 0, 0)));
+    EXPECT_EQ(Camera::main(), &camera);
+    camera.setEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_FALSE(tree.isVisible());
+}
+
+TEST_F(RenderTest, AWindowWithoutADisplayFailsClearly) {
+    ScopedEnvironment environment;
+    environment.set("SDL_VIDEODRIVER", "offscreen");
+    EXPECT_THAT([] { Window("Test", {540, 960}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no display")));
+}
+
+TEST_F(DrawingTest, BadArtIsLoggedOnceAndShowsAPlaceholder) {
+    content.write("broken.svg", "<svg viewBox='0 0 1 1'>\n<g></svg>");
+    content.write("boundless.svg", "<svg/>");
+    content.write("refused.svg", "<svg viewBox='-32 -32 64 64' a='1' a='2'/>");
+    for (const std::string name : {"missing", "broken", "boundless", "refused"}) {
+        VectorImage& shown = image(fmt::format(R"(art="{}")", name));
+        EXPECT_EQ(Art(name), shown.art());
+        display.draw();
+        EXPECT_EQ(display.pixel(285, 465), 0xFF00FFu) << name;
+        EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr(name + ".svg")));
+        shown.object().destroyNow();
+    }
+}
+
+TEST_F(DrawingTest, OrderIsByLayerThenOrderThenDepthThenAge) {
+    VectorImage& red = image(R"(art="red")");
+    VectorImage& green = image(R"(art="green")");
+    EXPECT_EQ(drawnCenter(), 0x00FF00u);
+    red.object().setPosition({0, 0, -1});
+    EXPECT_EQ(drawnCenter(), 0xFF0000u);
+    green.setSortingOrder(1);
+    EXPECT_EQ(drawnCenter(), 0x00FF00u);
+    red.setSortingLayer(SortingLayer::parse("Foreground"));
+    EXPECT_EQ(drawnCenter(), 0xFF0000u);
+    EXPECT_EQ(display.stats().drawCalls, 1);
+    red.object().setLayer("Hidden");
+    EXPECT_EQ(drawnCenter(), 0x00FF00u);
+}
+
+TEST_F(DrawingTest, MaterialsChangeTheColour) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {R"(tint="#FFFFFF33")", 0x3300CC},
+        {R"(additive="true")", 0xFF00FF},
+        {R"(flash="#00FF0033")", 0xCC3300},
+        {R"(darken="0.2")", 0xCC0000},
+        {R"(tint="#00000000" darken="0.2")", 0x0000CC},
+        {R"(grey="1" tint="#C80000")", 0x3C3C3C},
+    };
+    for (const auto& [fields, expected] : cases) {
+        Object& shown = spawn(
+            fmt::format(R"(<Object><VectorImage art="red"><material {}/></VectorImage></Object>)", fields));
+        EXPECT_EQ(drawnCenter(), expected) << fields;
+        shown.destroyNow();
+    }
+}
+
+TEST_F(DrawingTest, AbuttingArtHasNoSeamsEvenWhenWiderThanAPage) {
+    writeArt("row", "0 -25 1105.075 50", R"(<rect y="-25" width="1105.075" height="50" fill="#F00"/>)");
+    image(R"(art="green")", R"(position="0 4")");
+    image(R"(art="red")", R"(position="-0.4963 0")");
+    image(R"(art="row")", R"(position="0.0037 0")");
+    camera.object().setLocalAngle(13);
+    display.draw();
+    for (int x = 200; x < 340; ++x) {
+        ASSERT_EQ(display.pixel(x, 480), 0xFF0000u) << x;
+    }
+}
+
+TEST_F(DrawingTest, GrowingArtIsRasterisedAFewTimesAndEndsSharp) {
+    writeArt("half", "-25 -25 50 50", R"(<rect x="-25" y="-25" width="50" height="25" fill="#F00"/>)");
+    Object& shown = image(R"(art="half")").object();
+    int rasterised = 0;
+    for (int frame = 0; frame <= 60; ++frame) {
+        shown.setLocalScale(Vec3(static_cast<float>(frame) / 15));
+        display.draw();
+        rasterised += display.stats().newPictures;
+    }
+    EXPECT_LE(rasterised, 7);
+    EXPECT_EQ(display.pixel(270, 481), 0xFF0000u);
+    EXPECT_EQ(display.pixel(270, 478), 0x0000FFu);
+}
+
+TEST_F(DrawingTest, SlicedArtKeepsItsBordersAndClippingKeepsTheBatch) {
+    writeArt("card", "0 0 30 30",
+             R"(<rect width="30" height="30" fill="#F00"/><rect width="10" height="30" fill="#0F0"/>)", "10");
+    sketch([](Painter& painter) {
+        painter.pushClip({{-3, -1}, {1, 3}});
+        painter.pushClip({{-3, -3}, {3, 1}});
+        painter.drawSliced(Art("card"), {}, {Vec2(-2), Vec2(2)}, {}, 0.02f);
+        painter.popClip();
+        painter.popClip();
+        painter.fill({}, {{0, 3}, {1, 4}}, Color::white());
+    });
+    display.draw();
+    const std::tuple<int, int, std::uint32_t> cases[] = {
+        {85, 480, 0x00FF00},  {110, 480, 0xFF0000}, {369, 579, 0xFF0000}, {370, 480, 0x0000FF},
+        {270, 580, 0x0000FF}, {270, 379, 0x0000FF}, {300, 800, 0xFFFFFF},
+    };
+    for (const auto& [x, y, expected] : cases) {
+        EXPECT_EQ(display.pixel(x, y), expected) << x << " " << y;
+    }
+    display.draw();
+    EXPECT_EQ(display.stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, EndlessBitmapsStayWithinBoundsAndSpoilNothingElse) {
+    image(R"(art="red")");
+    std::uint64_t key = 0;
+    sketch([&key](Painter& painter) {
+        const Picture& first = painter.picture(Art("green"), Vec2(1));
+        painter.addBitmap(++key, Bitmap(Pixels(900, 500)));
+        const int width = key % 20 == 1 ? 1100 : 10;
+        painter.addBitmap(++key, Bitmap(Pixels(width, 1000)));
+        painter.draw(first, {}, {Vec2(1), Vec2(2)});
+    });
+    for (int frame = 0; frame < 80; ++frame) {
+        ASSERT_EQ(drawnCenter(), 0xFF0000u);
+        ASSERT_EQ(display.pixel(420, 630), 0x00FF00u);
+        ASSERT_LT(display.stats().textureBytes, 60u << 20);
+    }
+}
+
+TEST_F(DrawingTest, PreparedArtIsReadyAndIsFreedWithItsLastSet) {
+    ArtSet world(Art::inFolder("Art/Desert/Obstacles"), 200);
+    const ArtSet common({Art("red")}, camera.pixelsPerUnit());
+    world = ArtSet({Art("Art/Desert/Rows/sand_1"), Art("red")}, camera.pixelsPerUnit());
+    display.draw();
+    image(R"(art="Art/Desert/Rows/sand_1")");
+    image(R"(art="red")");
+    EXPECT_EQ(drawnCenter(), 0xFF0000u);
+    EXPECT_EQ(display.stats().newPictures, 0);
+
+    const std::size_t withWorld = display.stats().textureBytes;
+    scenes().find<VectorImage>()->setEnabled(false);
+    world = {};
+    EXPECT_EQ(drawnCenter(), 0xFF0000u);
+    EXPECT_EQ(display.stats().newPictures, 0);
+    EXPECT_LT(display.stats().textureBytes, withWorld - (1u << 20));
+}
+
+TEST_F(DrawingTest, AWideSurfaceIsPillarboxed) {
+    display.resize({1000, 800});
+    display.draw();
+    EXPECT_THAT(screen::size(), IsAt(Vec2(600, 800)));
+    EXPECT_EQ(display.pixel(199, 400), 0x000000u);
+    EXPECT_EQ(display.pixel(200, 400), 0x0000FFu);
+    EXPECT_EQ(display.pixel(800, 400), 0x000000u);
+}
+
+} // namespace
