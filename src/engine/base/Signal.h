@@ -28,7 +28,8 @@ public:
     }
 
     void clear() { listeners.reset(); }
-    bool empty() const { return !listeners || listeners->empty(); }
+    std::size_t size() const { return listeners ? listeners->size() : 0; }
+    bool empty() const { return size() == 0; }
 
     /// Calls the listeners as they stood when the call began, in the order they were added.
     void emit(Args... args) const {
