@@ -14,6 +14,15 @@ std::vector<std::string> contentFolders(const GameOptions& options) {
     return folders;
 }
 
+// TODO: let the backend service answer here, once there is one.
+void serveBackend() {
+    // The configuration's time endpoint is under this address.
+    platform::http().serveInProcess("http://backend.invalid/", [](const platform::HttpRequest&) {
+        return platform::HttpResponse::failure(platform::HttpError::Unreachable,
+                                               "There is no backend service");
+    });
+}
+
 } // namespace
 
 Game::Game(GameOptions options)
@@ -21,6 +30,7 @@ Game::Game(GameOptions options)
     if (chosen.seed) {
         engine::random::seed(*chosen.seed);
     }
+    serveBackend();
     registerGameTypes();
     if (chosen.developerTools) {
         engine::service<BuildKind>().development = true;

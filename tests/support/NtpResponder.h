@@ -15,7 +15,8 @@ class NtpResponder {
 public:
     NtpResponder() : socket(::socket(AF_INET, SOCK_DGRAM, 0)) {
         socklen_t size = sizeof address;
-        if (::bind(socket.get(), generic(address), size) != 0 || ::getsockname(socket.get(), generic(address), &size) != 0) {
+        if (::bind(socket.get(), generic(address), size) != 0 ||
+            ::getsockname(socket.get(), generic(address), &size) != 0) {
             throw std::runtime_error("cannot open a UDP port");
         }
     }
@@ -25,7 +26,8 @@ public:
     /// A good reply, whose time is given in seconds since 1900 and in units of 2^-32 of a second.
     static std::string reply(std::uint32_t seconds, std::uint32_t fraction = 0) {
         const std::array words = {htonl(seconds), htonl(fraction)};
-        return "\x1C\x02" + std::string(38, '\0') + std::string(reinterpret_cast<const char*>(words.data()), 8);
+        return "\x1C\x02" + std::string(38, '\0') +
+               std::string(reinterpret_cast<const char*>(words.data()), 8);
     }
 
     /// Waits for a request and answers it with `bytes`. Gives the request.

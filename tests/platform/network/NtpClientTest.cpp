@@ -23,7 +23,8 @@ protected:
 
 TEST_F(NtpClientTest, ReadsTheTransmitTimeAndAddsHowLongTheAnswerWaited) {
     ask("localhost");
-    EXPECT_EQ(server.answer(NtpResponder::reply(3'900'000'000, 2'147'483'648)), "\x1B" + std::string(47, '\0'));
+    EXPECT_EQ(server.answer(NtpResponder::reply(3'900'000'000, 2'147'483'648)),
+              "\x1B" + std::string(47, '\0'));
     platform::ntp().waitUntilIdle();
     EXPECT_FALSE(answer);
     device.clock.advanceSeconds(30);
@@ -35,7 +36,8 @@ TEST_F(NtpClientTest, RejectsRepliesThatDoNotTellTheTime) {
     const std::string good = NtpResponder::reply(3'900'000'000);
     const std::string clientMode = "\x1B" + good.substr(1);
     const std::string refusal = good.substr(0, 1) + '\0' + good.substr(2);
-    for (const std::string& reply : {std::string(), good.substr(0, 47), clientMode, refusal, NtpResponder::reply(0)}) {
+    for (const std::string& reply :
+         {std::string(), good.substr(0, 47), clientMode, refusal, NtpResponder::reply(0)}) {
         ask("127.0.0.1");
         server.answer(reply);
         device.finishRequests();

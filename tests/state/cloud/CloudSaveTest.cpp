@@ -19,8 +19,11 @@ struct FakeGamesService : platform::GamesService {
         isOpen = true;
         done(SavedGameStatus::Success);
     }
-    void readSavedGame(std::string_view, const ReadCallback& done) override { done(SavedGameStatus::Success, contents); }
-    void commitSavedGame(std::string_view, std::string_view bytes, const platform::SavedGameDetails&, const StatusCallback& done) override {
+    void readSavedGame(std::string_view, const ReadCallback& done) override {
+        done(SavedGameStatus::Success, contents);
+    }
+    void commitSavedGame(std::string_view, std::string_view bytes, const platform::SavedGameDetails&,
+                         const StatusCallback& done) override {
         const bool accepted = std::exchange(isOpen, false) && isOnline;
         contents = accepted ? bytes : contents;
         done(accepted ? SavedGameStatus::Success : SavedGameStatus::InternalError);

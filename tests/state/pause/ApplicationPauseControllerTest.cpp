@@ -23,7 +23,9 @@ TEST_F(ApplicationPauseControllerTest, TellsTheControllersInOrderOnceBootedAndTh
     Diarist first(diary, 'a');
     const Diarist second(diary, 'b');
     Pause::registerForPauses(first);
-    { const Diarist shortLived(diary, 'x'); }
+    {
+        const Diarist shortLived(diary, 'x');
+    }
     runningEngine.setPaused(true);
     runningEngine.setPaused(false);
     EXPECT_EQ(testPlatform.folder.read("rec.dmp"), "");

@@ -56,7 +56,8 @@ TEST_F(SavesTest, KeepsItsTextFormAndScramble) {
 }
 
 TEST_F(SavesTest, ReadsBackAwkwardValues) {
-    const std::string values[] = {"", "100%", "$%", "%#%!", "a!%#", "\r", std::string(1, '\0'), "旅人😀", "\uD7FF\uFFFF\U0010FFFF"};
+    const std::string values[] = {
+        "", "100%", "$%", "%#%!", "a!%#", "\r", std::string(1, '\0'), "旅人😀", "\uD7FF\uFFFF\U0010FFFF"};
     auto storage = PersistentStorage::storageFromSaveFile();
     for (const std::string& value : values) {
         storage.setString("$%k" + value + "!", value);
@@ -71,8 +72,9 @@ TEST_F(SavesTest, ReadsBackAwkwardValues) {
 }
 
 TEST_F(SavesTest, RefusesAPairThatWouldRuinTheSave) {
-    const std::pair<const char*, const char*> pairs[] = {{"k", "a\tb"}, {"k", "a\n"}, {"k", "%$%"}, {"k", "a!%#%!b"},
-        {"k", "5%$"}, {"a\tb", "v"}, {"a%$%", "v"}, {"a!%#%", "v"}};
+    const std::pair<const char*, const char*> pairs[] = {{"k", "a\tb"},    {"k", "a\n"},  {"k", "%$%"},
+                                                         {"k", "a!%#%!b"}, {"k", "5%$"},  {"a\tb", "v"},
+                                                         {"a%$%", "v"},    {"a!%#%", "v"}};
     PersistentStorage storage;
     storage.setString("k", "v");
     for (const auto& [key, value] : pairs) {
@@ -85,9 +87,10 @@ TEST_F(SavesTest, RefusesAPairThatWouldRuinTheSave) {
 TEST_F(SavesTest, RejectsTextWithAWrongChecksum) {
     EXPECT_THAT(PersistentStorage::storageFromString("1035%$%pers_vers!%#%!3%$%").allKeys(), SizeIs(0));
     EXPECT_THAT(PersistentStorage::storageFromString("sum%$%").allKeys(), SizeIs(0));
-    EXPECT_THAT(log.takeErrors(),
-                ElementsAre("[PersistentStorage] loadFromRaw - Checksum comparison failed so am clearing content",
-                            "[PersistentStorage] loadFromRaw - Failed to parse checksum string: '-1'"));
+    EXPECT_THAT(
+        log.takeErrors(),
+        ElementsAre("[PersistentStorage] loadFromRaw - Checksum comparison failed so am clearing content",
+                    "[PersistentStorage] loadFromRaw - Failed to parse checksum string: '-1'"));
 }
 
 TEST_F(SavesTest, RotatesThroughFiveCopiesAndStartsAgainInEveryLaunch) {
@@ -172,8 +175,14 @@ TEST_F(SavesTest, SetsDamagedCopiesAsideAndLoadsTheNewestGoodOne) {
     const std::string good = device.folder.read("core.dmp.2.3");
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1;
-    const std::pair<std::string, std::size_t> damages[] = {{"", 0}, {good, 1}, {good, good.size() / 2},
-        {good, good.size() - 1}, {flipped, good.size()}, {"\xFF\xFE\xFD", 3}, {good, 4 << 20}, {good, 100 << 20}};
+    const std::pair<std::string, std::size_t> damages[] = {{"", 0},
+                                                           {good, 1},
+                                                           {good, good.size() / 2},
+                                                           {good, good.size() - 1},
+                                                           {flipped, good.size()},
+                                                           {"\xFF\xFE\xFD", 3},
+                                                           {good, 4 << 20},
+                                                           {good, 100 << 20}};
     for (const auto& [contents, size] : damages) {
         SCOPED_TRACE(size);
         device.folder.write("core.dmp.2.3", contents);
@@ -202,9 +211,15 @@ TEST_F(SavesTest, FollowsThePointerOnlyToAWholeCopy) {
     saveThreeCopies();
     device.folder.write("notes.c", "mine");
     device.folder.write("core.dmp.2.4.corrupt", "damaged");
-    const std::pair<std::string, int> pointers[] = {{"/moved/from/here/core.dmp.2.1", 1}, {"", 3}, {"/data/", 3},
-        {"/data/c", 3}, {"1", 3}, {"notes.c", 3}, {"core.dmp.2.0", 3}, {"core.dmp.2.4.corrupt", 3},
-        {std::string(1 << 20, 'x'), 3}};
+    const std::pair<std::string, int> pointers[] = {{"/moved/from/here/core.dmp.2.1", 1},
+                                                    {"", 3},
+                                                    {"/data/", 3},
+                                                    {"/data/c", 3},
+                                                    {"1", 3},
+                                                    {"notes.c", 3},
+                                                    {"core.dmp.2.0", 3},
+                                                    {"core.dmp.2.4.corrupt", 3},
+                                                    {std::string(1 << 20, 'x'), 3}};
     for (const auto& [pointer, round] : pointers) {
         device.folder.write("rec.dmp", pointer);
         EXPECT_EQ(loadedRound(), round) << pointer.substr(0, 40);

@@ -12,8 +12,9 @@ TEST_F(UnbootedStateTest, AnswersFallbacksUntilTheBootAndCompletesAFrameAfterIt)
     State::setPlayerIntForKey("k", 1);
     EXPECT_EQ(State::playerIntForKey("k", 5), 5);
     EXPECT_FALSE(State::itemIsUnlocked(0));
-    EXPECT_THAT(logs.takeErrors(), testing::ElementsAre(testing::HasSubstr("setPlayerIntForKey was called before"),
-                                                        testing::HasSubstr("playerIntForKey was called before")));
+    EXPECT_THAT(logs.takeErrors(),
+                testing::ElementsAre(testing::HasSubstr("setPlayerIntForKey was called before"),
+                                     testing::HasSubstr("playerIntForKey was called before")));
     bool completed = false;
     state.bootstrap([&] { completed = true; });
     EXPECT_EQ(State::playerIntForKey("k", 5), 5);

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 class CloudTimeTest : public ComponentTest {
 protected:
     CloudTimeTest() {
-        EnvironmentController::addEnvironmentValueForKey("http://time.invalid/", "CloudTimeHTTPFallbackEndpoint");
+        EnvironmentController::addEnvironmentValueForKey("http://time.invalid/",
+                                                         "CloudTimeHTTPFallbackEndpoint");
         platform::http().serveInProcess("http://time.invalid/", [this](const platform::HttpRequest&) {
             endpointAskedAt.push_back(static_cast<int>(testPlatform.clock.monotonic().totalSeconds()));
             return endpointReply;
@@ -36,7 +37,9 @@ protected:
         testPlatform.finishRequests();
     }
 
-    void setDeviceClockAhead(double minutes) { testPlatform.clock.setUtc(testPlatform.clock.utcNow().addMinutes(minutes)); }
+    void setDeviceClockAhead(double minutes) {
+        testPlatform.clock.setUtc(testPlatform.clock.utcNow().addMinutes(minutes));
+    }
 
     HttpResponse endpointReply = HttpResponse::failure(platform::HttpError::Unreachable, "");
     std::vector<int> endpointAskedAt;
@@ -72,7 +75,13 @@ TEST_F(CloudTimeTest, WaitsLongerAfterEveryFailedRound) {
 }
 
 TEST_F(CloudTimeTest, BelievesTheEndpointOnlyWhenItGivesATime) {
-    for (const auto& [status, body] : {std::pair{200, "<html>"}, {200, ""}, {200, "0"}, {200, "NaN"}, {200, "1e300"}, {500, "60"}, {200, "60\n"}}) {
+    for (const auto& [status, body] : {std::pair{200, "<html>"},
+                                       {200, ""},
+                                       {200, "0"},
+                                       {200, "NaN"},
+                                       {200, "1e300"},
+                                       {500, "60"},
+                                       {200, "60\n"}}) {
         EXPECT_THAT(events, ElementsAre());
         endpointReply = {.status = status, .body = body};
         CloudTime::instance()->object().destroyNow();
