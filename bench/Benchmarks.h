@@ -15,6 +15,7 @@ struct Figure {
 using Figures = std::vector<Figure>;
 
 Figures movingSprites();
+Figures saving();
 
 /// How often this thread has called `operator new`.
 long allocationCount();

@@ -14,6 +14,7 @@ struct Benchmark {
 
 constexpr Benchmark benchmarks[] = {
     {"sprites", movingSprites},
+    {"saving", saving},
 };
 
 /// Prints the benchmark's figures, and answers whether all are within their limits.
