@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/encoding/Base64.h"
 #include "state/saves/PersistentStorage.h"
+#include "ui_framework/PLSR.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void GameStateController::bootstrap(engine::Action completion) {
     ensureCloudSaveID();
     start(autosave());
     unlocker.emplace();
-    // TODO: send "GameStateBooted" on the radio.
+    PLSR::Send("GameStateBooted");
     AnimationHelper::playOnNextFrame(this, std::move(completion));
 }
 
