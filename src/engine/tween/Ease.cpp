@@ -25,7 +25,7 @@ float bounceIn(float t) {
 }
 
 // The "In" form of each family, in the order of `Ease`; the other two forms are its mirror images.
-constexpr std::array<float (*)(float), 8> families{
+constexpr std::array<float (*)(float), 9> families{
     [](float t) { return 1 - std::cos(t * pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
@@ -34,6 +34,7 @@ constexpr std::array<float (*)(float), 8> families{
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
     [](float t) { return std::exp2(10 * t - 10) * std::cos((1 - t) * 2 * pi / 0.3f); },
     bounceIn,
+    [](float t) { return 1 - std::sqrt(1 - t * t); },
 };
 
 } // namespace

@@ -14,6 +14,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+    InCirc, OutCirc, InOutCirc,
     // clang-format on
 };
 
