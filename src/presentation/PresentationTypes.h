@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components and data assets of sound, text and animation known to templates.
+void registerPresentationTypes();

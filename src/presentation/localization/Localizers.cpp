@@ -1,0 +1,102 @@
+#include "presentation/localization/Localizers.h"
+
+#include "core/notifications/NotificationServer.h"
+#include "engine/ui/Image.h"
+#include "presentation/localization/SimplifiedLocControl.h"
+
+namespace {
+
+/// The first entry of the current language, or else the first of all.
+template <class Entry>
+const Entry& currentOrFirst(const std::vector<Entry>& entries) {
+    const auto current = std::ranges::find_if(entries, [](const Entry& entry) {
+        return SimplifiedLocControl::languageCodeForSystemLanguage(entry.language) ==
+               SimplifiedLocControl::currentLanguageCode();
+    });
+    return current == entries.end() ? entries.front() : *current;
+}
+
+} // namespace
+
+void LocalizedSpriteResource::LocalizedSprite::describe(engine::Type<LocalizedSprite>& type) {
+    type.field("language", &LocalizedSprite::language);
+    type.field("locSprite", &LocalizedSprite::locSprite);
+}
+
+void LocalizedSpriteResource::describe(engine::Type<LocalizedSpriteResource>& type) {
+    type.field("spriteList", &LocalizedSpriteResource::spriteList);
+}
+
+void LocalizedSpriteResource::Inject(engine::Image& image) const {
+    if (spriteList.empty()) {
+        engine::log::error("No sprites in list");
+        return;
+    }
+    image.setArt(currentOrFirst(spriteList).locSprite);
+}
+
+void LanguageFollower::onCreate() {
+    NotificationServer::addObserver(*this, SimplifiedLocControl::didChange, [this] { localize(); });
+}
+
+void LanguageFollower::onDestroy() {
+    NotificationServer::removeObserver(*this, SimplifiedLocControl::didChange);
+}
+
+void SimpleSpriteLocalizer::describe(engine::Type<SimpleSpriteLocalizer>& type) {
+    type.field("image", &SimpleSpriteLocalizer::image);
+    type.field("spriteList", &SimpleSpriteLocalizer::spriteList);
+}
+
+void SimpleSpriteLocalizer::localize() {
+    if (!image) {
+        image = object().get<engine::Image>();
+    }
+    if (spriteList) {
+        spriteList->Inject(*image);
+    }
+}
+
+void SimpleLocalizedGameObject::LocOb::describe(engine::Type<LocOb>& type) {
+    type.field("obj", &LocOb::obj);
+    type.field("language", &LocOb::language);
+}
+
+void SimpleLocalizedGameObject::describe(engine::Type<SimpleLocalizedGameObject>& type) {
+    type.field("objects", &SimpleLocalizedGameObject::objects);
+}
+
+void SimpleLocalizedGameObject::localize() {
+    if (objects.empty()) {
+        engine::log::error("No objects in list");
+        return;
+    }
+    const LocOb& current = currentOrFirst(objects);
+    const LocOb& chosen = current.obj ? current : objects.front();
+    chosen.obj->setActive(true);
+    for (const LocOb& entry : objects) {
+        if (entry.obj && entry.language != chosen.language) {
+            entry.obj->setActive(false);
+        }
+    }
+}
+
+void SimpleGameObjectLocalizer::LocalizedGameObject::describe(engine::Type<LocalizedGameObject>& type) {
+    type.field("language", &LocalizedGameObject::language);
+    type.field("locObject", &LocalizedGameObject::locObject);
+}
+
+void SimpleGameObjectLocalizer::describe(engine::Type<SimpleGameObjectLocalizer>& type) {
+    type.field("objectList", &SimpleGameObjectLocalizer::objectList);
+}
+
+void SimpleGameObjectLocalizer::onFirstFrame() {
+    const SystemLanguage language = deviceLanguage();
+    for (const LocalizedGameObject& entry : objectList) {
+        entry.locObject->setActive(entry.language == language);
+    }
+    if (!objectList.empty() &&
+        std::ranges::count(objectList, language, &LocalizedGameObject::language) == 0) {
+        objectList.front().locObject->setActive(true);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/render/Art.h"
+#include "engine/scene/Component.h"
+#include "engine/templates/Asset.h"
+#include "presentation/localization/SystemLanguage.h"
+
+namespace engine {
+class Image;
+}
+
+/// A data asset with one picture for each language. The first stands in for the languages not listed.
+class LocalizedSpriteResource : public engine::Asset {
+public:
+    struct LocalizedSprite {
+        static void describe(engine::Type<LocalizedSprite>& type);
+
+        SystemLanguage language = SystemLanguage::English;
+        engine::Art locSprite;
+    };
+
+    static void describe(engine::Type<LocalizedSpriteResource>& type);
+
+    void Inject(engine::Image& image) const;
+
+private:
+    std::vector<LocalizedSprite> spriteList;
+};
+
+/// The base of a component that acts on its first frame and again at every change of language.
+class LanguageFollower : public engine::Component {
+protected:
+    virtual void localize() = 0;
+
+private:
+    void onCreate() override;
+    void onFirstFrame() override { localize(); }
+    void onDestroy() override;
+};
+
+/// Keeps an image on the picture of the current language.
+class SimpleSpriteLocalizer : public LanguageFollower {
+public:
+    static void describe(engine::Type<SimpleSpriteLocalizer>& type);
+
+private:
+    void localize() override;
+
+    /// The one on this object unless a template says otherwise.
+    engine::Ref<engine::Image> image;
+    std::shared_ptr<LocalizedSpriteResource> spriteList;
+};
+
+/// Keeps the object of the current language active, or else the first, and those of other languages inactive.
+class SimpleLocalizedGameObject : public LanguageFollower {
+public:
+    struct LocOb {
+        static void describe(engine::Type<LocOb>& type);
+
+        engine::Ref<engine::Object> obj;
+        SystemLanguage language = SystemLanguage::English;
+    };
+
+    static void describe(engine::Type<SimpleLocalizedGameObject>& type);
+
+private:
+    void localize() override;
+
+    std::vector<LocOb> objects;
+};
+
+/// Activates, once, the objects of the device's language, whichever the player has chosen; else the first.
+class SimpleGameObjectLocalizer : public engine::Component {
+public:
+    struct LocalizedGameObject {
+        static void describe(engine::Type<LocalizedGameObject>& type);
+
+        SystemLanguage language = SystemLanguage::English;
+        engine::Ref<engine::Object> locObject;
+    };
+
+    static void describe(engine::Type<SimpleGameObjectLocalizer>& type);
+
+private:
+    void onFirstFrame() override;
+
+    std::vector<LocalizedGameObject> objectList;
+};

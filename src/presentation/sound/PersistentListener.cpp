@@ -1,0 +1,20 @@
+#include "presentation/sound/PersistentListener.h"
+
+#include "engine/scene/Scenes.h"
+
+void PersistentListener::describe(engine::Type<PersistentListener>& type) {
+    type.field("listener", &PersistentListener::listener);
+}
+
+void PersistentListener::onCreate() {
+    const bool isOnlyOne = engine::scenes().findAll<PersistentListener>().size() <= 1;
+    listener->setEnabled(isOnlyOne);
+    if (!isOnlyOne) {
+        object().destroyNow();
+    }
+}
+
+void SoundControllerParent::describe(engine::Type<SoundControllerParent>& type) {
+    type.field("theListener", &SoundControllerParent::theListener);
+    type.method("enableListener", &SoundControllerParent::enableListener);
+}

@@ -1,0 +1,58 @@
+#include "content/KeyRules.h"
+
+#include "content/SourceKeys.h"
+#include "support/ComponentTest.h"
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+std::vector<std::string> keysOf(const std::vector<KeyUse>& uses) {
+    std::vector<std::string> keys;
+    std::ranges::transform(uses, std::back_inserter(keys), &KeyUse::key);
+    return keys;
+}
+
+class KeyRules : public ComponentTest {};
+
+TEST(SourceKeys, AreFoundWhereverALiteralIsAWholeKey) {
+    const std::vector<SourceFile> files{{"Shop.cpp", R"code(
+        void warn(const TextKey& key);
+        const TextKey heading = "heading";
+        warn("sold_out");
+        label->setLocalizationKey(mode == "daily" ? "today" : "always", "a value");
+        show(localString(nameOf("inner")), localString("world_" + id), TextKey("cast"));
+        play("UI_Buy"); play("MUSIC_" + world); read("OPT_UI_scale");
+    )code"}};
+
+    EXPECT_THAT(keysOf(textKeysIn(files)),
+                UnorderedElementsAre("heading", "sold_out", "today", "always", "cast"));
+    EXPECT_THAT(keysOf(soundKeysIn(files)), UnorderedElementsAre("UI_Buy"));
+}
+
+TEST_F(KeyRules, NameTheLineOfAnUnknownTextKey) {
+    content.write("UI/Odd.xml", "<Object>\n<LocalizedTextContainer locKey='no_such_text'/>\n</Object>");
+    everyTextKeyExists();
+    EXPECT_THAT(logs.takeErrors(),
+                UnorderedElementsAre(AllOf(HasSubstr("UI/Odd.xml:2"), HasSubstr("no_such_text"))));
+}
+
+TEST_F(KeyRules, NameUnknownSoundsInTemplatesAndData) {
+    content.write("UI/Odd.xml", "<Object>\n<SoundOnClick soundKey='click'/>\n</Object>");
+    content.write("LevelData/odd.json", R"({"music": "MUSIC_Moon"})");
+    everySoundKeyExists();
+    EXPECT_THAT(logs.takeErrors(), UnorderedElementsAre(HasSubstr("UI/Odd.xml:2"), HasSubstr("MUSIC_Moon")));
+}
+
+TEST_F(KeyRules, NameEachWayInWhichATranslationDiffers) {
+    content.write("Loc/EN.json", "{\n\"a\": \"A\",\n\"b\": \"<1>\",\n\"c\": \"C\"\n}");
+    content.write("Loc/AR.json", "{\n\"b\": \"B\",\n\"c\": \"C\",\n\"C\": \"C\",\n\"d\": \"D\"\n}");
+    everyLanguageIsComplete();
+    EXPECT_THAT(logs.takeErrors(),
+                testing::IsSupersetOf({"Loc/AR.json lacks 'a'", "Loc/AR.json has 'C' twice",
+                                       "Loc/AR.json: 'b' has other placeholders than in English",
+                                       "Loc/AR.json has 'd', which English lacks"}));
+}
+
+} // namespace
