@@ -50,6 +50,7 @@ void NotificationServer::removeObserver(Owner owner, std::string_view name) {
 }
 
 void NotificationServer::postNotification(std::string_view name, const engine::Value& payload) {
+    instance().posted.emit(name);
     if (const auto observers = snapshot(name)) {
         for (const Notification& observer : *observers) {
             engine::log::exceptionsOf(name, [&] { observer.send(payload); });

@@ -52,6 +52,9 @@ public:
     static void clearAllNotifications();
     static void dumpListForNotification(std::string_view name);
 
+    /// Tells of every post, by name, before its observers hear it. For tools that watch the game.
+    engine::Signal<std::string_view> posted;
+
 private:
     using List = std::vector<Notification>;
 

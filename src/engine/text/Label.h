@@ -47,6 +47,8 @@ public:
     bool isRightToLeft() const { return rightToLeft; }
     void setRightToLeft(bool on) { rightToLeft = on; }
 
+    /// The text taken apart into its characters and their colours.
+    const StyledText& styled() const;
     /// How many characters the text has without its tags.
     int characterCount() const { return static_cast<int>(styled().characters.size()); }
     /// Draws only the first characters, each where it stands in the whole text.
@@ -89,7 +91,6 @@ private:
         float size = 0;
     };
 
-    const StyledText& styled() const;
     void forgetLayouts();
     Request requestFor(Vec2 room) const;
     const Fit& fitted() const;

@@ -49,6 +49,11 @@ Object* selectedObject() {
     return object && object->isActive() ? object : nullptr;
 }
 
+bool isTakingText() {
+    const Object* selected = selectedObject();
+    return selected && runningComponent<KeyboardHandler>(*selected);
+}
+
 void setSelectedObject(Object* object) {
     Ref<Object>& selected = service<Selection>().object;
     if (selected == object) {

@@ -33,6 +33,8 @@ private:
 
 /// The selected object, if it is still active.
 Object* selectedObject();
+/// Whether the selected object has taken the keyboard, as a text field does.
+bool isTakingText();
 /// Moves the selection, and tells the `SelectHandler`s of both objects. Null clears it.
 void setSelectedObject(Object* object);
 
