@@ -1,0 +1,5 @@
+#include "app/Desktop.h"
+
+int main(int argc, char** argv) {
+    return playOnDesktop(argc, argv, {});
+}
