@@ -1,0 +1,45 @@
+#include "content/ContentRules.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/render/Art.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Templates.h"
+
+namespace {
+
+using engine::resources::list;
+
+void everyXmlFileLoads() {
+    for (const std::string& path : list("", ".xml")) {
+        engine::templates().check(path);
+    }
+}
+
+void everyPictureParses() {
+    for (const std::string& path : list("", ".svg")) {
+        if (engine::Art(path).box().isEmpty()) {
+            engine::log::error("{}.svg has no extent", path);
+        }
+    }
+}
+
+void everySoundOpens() {
+    for (const std::string& path : list("", ".ogg")) {
+        if (engine::AudioClip(path).length() <= 0) {
+            engine::log::error("{}.ogg holds no sound", path);
+        }
+    }
+}
+
+constexpr ContentRule rules[] = {
+    {"EveryXmlFileLoads", everyXmlFileLoads},
+    {"EveryPictureParses", everyPictureParses},
+    {"EverySoundOpens", everySoundOpens},
+};
+
+} // namespace
+
+std::span<const ContentRule> contentRules() {
+    return rules;
+}

@@ -1,0 +1,61 @@
+#include "app/Game.h"
+#include "content/ContentRules.h"
+#include "devtools/DevtoolsTypes.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+void PrintTo(const ContentRule& rule, std::ostream* stream) {
+    *stream << rule.name;
+}
+
+namespace {
+
+/// What a rule finds wrong with the game's content, with `extraContent` laid over it.
+std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<std::string>& extraContent) {
+    LogCapture logs;
+    const TemporaryFolder data;
+    const Game game({.platform = {.dataFolder = data.path()},
+                     .extraContent = extraContent,
+                     .developerTools = registerDevtoolsTypes});
+    rule.check();
+    return logs.takeErrors();
+}
+
+class Content : public testing::TestWithParam<ContentRule> {};
+
+TEST_P(Content, OfTheGame) {
+    EXPECT_THAT(breachesOf(GetParam(), {}), IsEmpty());
+}
+
+TEST_P(Content, OfTheFixtures) {
+    for (const auto& fixture : std::filesystem::directory_iterator(ORVEL_SOURCE_FOLDER "/tests/fixtures")) {
+        EXPECT_THAT(breachesOf(GetParam(), {fixture.path()}), IsEmpty()) << "with " << fixture.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, Content, testing::ValuesIn(contentRules()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ContentRules, NameEachDamagedFile) {
+    const TemporaryFolder damaged;
+    damaged.write("UI/Odd.xml", "<Object>\n<NoSuchComponent/>\n</Object>");
+    damaged.write("Art/torn.svg", "<svg");
+    damaged.write("Audio/hiss.ogg", "not a sound");
+
+    std::vector<std::string> breaches;
+    for (const ContentRule& rule : contentRules()) {
+        std::ranges::copy(breachesOf(rule, {damaged.path()}), std::back_inserter(breaches));
+    }
+
+    for (const char* place : {"UI/Odd.xml:2", "Art/torn.svg", "Audio/hiss.ogg"}) {
+        EXPECT_THAT(breaches, Contains(HasSubstr(place)));
+    }
+}
+
+} // namespace

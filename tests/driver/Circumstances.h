@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "platform/time/DateTime.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <vector>
+
+namespace play {
+
+/// The world round the game, as the options and the script have set it up. It outlives a restart.
+struct Circumstances {
+    platform::DateTime utc{2027, 1, 4, 10};
+    platform::TimeSpan monotonic;
+    glm::ivec2 windowSize = defaultWindowSize;
+    bool online = true;
+
+    std::string dataFolder;
+    std::vector<std::string> extraContent;
+    /// Takes the place of the game's own first scene; empty for none.
+    std::string onlyScene;
+    /// Added to the game once it has booted.
+    std::vector<std::string> addedScenes;
+
+    std::vector<std::string> allowedErrors;
+    int restarts = 0;
+};
+
+} // namespace play

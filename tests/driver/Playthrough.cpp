@@ -1,0 +1,241 @@
+#include "driver/Playthrough.h"
+
+#include "core/notifications/NotificationServer.h"
+#include "core/text/Text.h"
+#include "driver/script/Arguments.h"
+#include "engine/input/Input.h"
+#include "engine/render/OffscreenDisplay.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace play {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::time::stepSeconds;
+using platform::TimeSpan;
+
+constexpr std::string_view bootedNotification = "BootstrapDidCompleteNotification";
+constexpr double longestBootSeconds = 30;
+
+std::int64_t stepsIn(double seconds) {
+    return std::llround(seconds / stepSeconds);
+}
+
+/// A reader never sees half a time.
+void publishTime(const std::string& file, platform::DateTime utc) {
+    const std::string temporary = file + ".tmp";
+    std::ofstream(temporary) << utc.toIso8601() << '\n';
+    fs::rename(temporary, file);
+}
+
+} // namespace
+
+Playthrough::Playthrough(const PlayOptions& options, Circumstances& circumstances)
+    : options(options),
+      circumstances(circumstances),
+      seed(options.seed + (std::uint64_t{1} << 32) * circumstances.restarts),
+      choices(~seed),
+      clock(circumstances.utc, circumstances.monotonic) {
+    passTime({});
+}
+
+Playthrough::~Playthrough() = default;
+
+void Playthrough::start() {
+    if (game) {
+        return;
+    }
+    game.emplace(gameOptions());
+    unseenSeconds = 0;
+    platform::reachability().setReachable(circumstances.online);
+    fitScreen();
+    NotificationServer::instance().posted.listen([this](std::string_view name) {
+        heard.insert(text::toLower(name));
+        booted = booted || name == bootedNotification;
+    });
+    booted = !circumstances.onlyScene.empty();
+
+    step();
+    for (const std::string& scene : circumstances.addedScenes) {
+        loadAddedScene(scene);
+    }
+}
+
+GameOptions Playthrough::gameOptions() const {
+    GameOptions chosen = options.game;
+    // Nothing of this machine may show in what a script sees.
+    chosen.platform = {.dataFolder = circumstances.dataFolder,
+                       .clock = &clock,
+                       .device = platform::DeviceFacts{.country = "US",
+                                                       .model = "orvel-play",
+                                                       .operatingSystem = "Linux",
+                                                       .memoryMegabytes = 8192,
+                                                       .processorCount = 8},
+                       .newDeviceId = fmt::format("{:032x}", options.seed)};
+    chosen.seed = seed;
+    chosen.extraContent = circumstances.extraContent;
+    if (!circumstances.onlyScene.empty()) {
+        chosen.firstScene = circumstances.onlyScene;
+    }
+    return chosen;
+}
+
+void Playthrough::quit() {
+    start();
+    game->engine().requestQuit();
+    display.reset();
+    game.reset();
+    checkLog();
+}
+
+void Playthrough::step() {
+    start();
+    finishRequests();
+    passTime(TimeSpan::fromSeconds(stepSeconds));
+    unseenSeconds += stepSeconds;
+    if (!game->engine().isPaused() && !game->engine().isQuitting()) {
+        game->step(std::exchange(unseenSeconds, 0));
+    }
+    checkLog();
+}
+
+void Playthrough::wait(double seconds) {
+    start();
+    for (std::int64_t left = stepsIn(seconds); left > 0; --left) {
+        step();
+    }
+}
+
+bool Playthrough::waitUntil(const std::function<bool()>& condition, double seconds) {
+    start();
+    for (std::int64_t left = stepsIn(seconds); !condition(); --left) {
+        if (left == 0) {
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+void Playthrough::skip(double seconds) {
+    finishRequests();
+    passTime(TimeSpan::fromSeconds(seconds));
+    unseenSeconds += seconds;
+}
+
+/// What other threads see, and when their answers arrive, must not depend on how fast they are.
+void Playthrough::finishRequests() {
+    if (game) {
+        platform::http().waitUntilIdle();
+        platform::ntp().waitUntilIdle();
+    }
+}
+
+void Playthrough::passTime(TimeSpan span) {
+    clock.advance(span);
+    circumstances.utc = clock.utcNow();
+    circumstances.monotonic = clock.monotonic();
+    if (!options.clockFile.empty()) {
+        publishTime(options.clockFile, circumstances.utc);
+    }
+}
+
+void Playthrough::send(engine::InputEvent event) {
+    start();
+    if (game->engine().isPaused()) {
+        throw Failure("the game is in the background");
+    }
+    engine::input().push(std::move(event));
+}
+
+void Playthrough::setOnline(bool online) {
+    circumstances.online = online;
+    finishRequests();
+    if (game) {
+        platform::reachability().setReachable(online);
+    }
+}
+
+void Playthrough::setInBackground(bool background) {
+    start();
+    game->engine().setPaused(background);
+    step();
+}
+
+void Playthrough::resize(glm::ivec2 windowSize) {
+    circumstances.windowSize = windowSize;
+    if (game) {
+        fitScreen();
+        step();
+    }
+}
+
+void Playthrough::fitScreen() {
+    engine::screen::setSize(screenArea().size());
+    if (display) {
+        display->resize(circumstances.windowSize);
+    }
+}
+
+engine::Box Playthrough::screenArea() const {
+    return engine::screen::areaIn(circumstances.windowSize);
+}
+
+const engine::DrawStats& Playthrough::draw() {
+    start();
+    if (!display) {
+        display = std::make_unique<engine::OffscreenDisplay>(circumstances.windowSize);
+    }
+    display->draw();
+    return display->stats();
+}
+
+void Playthrough::saveScreenshot(const std::string& file) {
+    const fs::path path = fs::absolute(fs::path(options.shotsFolder) / file);
+    fs::create_directories(path.parent_path());
+    draw();
+    display->savePng(path);
+}
+
+void Playthrough::addContent(std::string folder) {
+    expectNotStarted("content");
+    if (!fs::is_directory(folder)) {
+        throw Failure(fmt::format("there is no folder {}", folder));
+    }
+    circumstances.extraContent.push_back(std::move(folder));
+}
+
+void Playthrough::startInScene(std::string scene) {
+    expectNotStarted("a scene that stands alone");
+    circumstances.onlyScene = std::move(scene);
+}
+
+void Playthrough::expectNotStarted(std::string_view what) const {
+    if (game) {
+        throw Failure(fmt::format("{} must be named before the game starts, or right after a restart", what));
+    }
+}
+
+void Playthrough::addScene(std::string scene) {
+    start();
+    loadAddedScene(scene);
+    circumstances.addedScenes.push_back(std::move(scene));
+}
+
+void Playthrough::loadAddedScene(const std::string& scene) {
+    if (!waitUntil([this] { return booted; }, longestBootSeconds)) {
+        throw Failure(fmt::format("the game has not booted, so the scene {} cannot be added", scene));
+    }
+    engine::scenes().load(scene, engine::LoadMode::Additive);
+    step();
+}
+
+bool Playthrough::takeHeard(std::string_view notification) {
+    return heard.erase(text::toLower(notification)) > 0;
+}
+
+} // namespace play

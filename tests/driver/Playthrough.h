@@ -1,0 +1,93 @@
+#pragma once
+
+#include "driver/ErrorWatch.h"
+#include "driver/PlayOptions.h"
+#include "engine/input/InputEvent.h"
+#include "platform/time/ManualClock.h"
+
+#include <random>
+#include <set>
+
+namespace engine {
+class OffscreenDisplay;
+struct DrawStats;
+} // namespace engine
+
+namespace play {
+
+/// One run of the game on a simulated clock. The game starts when a command first needs it, so the lines
+/// before that one can set the stage.
+class Playthrough {
+public:
+    /// Keeps `circumstances` up to date.
+    Playthrough(const PlayOptions& options, Circumstances& circumstances);
+    ~Playthrough();
+
+    /// Starts the game and runs its first frame, unless that has happened.
+    void start();
+    /// Asks the game to quit, and ends it.
+    void quit();
+    /// Throws a `Failure` if the game has logged an error that the script does not allow.
+    void checkLog() { errors.check(circumstances.allowedErrors); }
+    void allowError(std::string text) { circumstances.allowedErrors.push_back(std::move(text)); }
+
+    // Time
+
+    /// Lets a sixtieth of a second pass. A game in the background sleeps through it.
+    void step();
+    void wait(double seconds);
+    /// Steps until `condition` holds; false if it does not within `seconds`.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Moves the clocks without running the game, as a sleeping machine does.
+    void skip(double seconds);
+
+    // The world round the game
+
+    /// Hands the game an event for its next frame. Fails while it is in the background.
+    void send(engine::InputEvent event);
+    void setOnline(bool online);
+    void setInBackground(bool background);
+    void resize(glm::ivec2 windowSize);
+    /// Where the game's screen lies in the window: all of it, unless the window is wide.
+    engine::Box screenArea() const;
+    const engine::DrawStats& draw();
+    /// Draws the frame into a file under the folder for screenshots.
+    void saveScreenshot(const std::string& file);
+
+    // Fixtures
+
+    void addContent(std::string folder);
+    void startInScene(std::string scene);
+    void addScene(std::string scene);
+
+    /// Whether the bus has carried this notification since the last time that this answered true for it.
+    bool takeHeard(std::string_view notification);
+
+    /// For the script's own choices, so that they leave the game's draws alone.
+    std::mt19937_64& random() { return choices; }
+
+private:
+    GameOptions gameOptions() const;
+    void expectNotStarted(std::string_view what) const;
+    void fitScreen();
+    void finishRequests();
+    void passTime(platform::TimeSpan span);
+    void loadAddedScene(const std::string& scene);
+
+    const PlayOptions& options;
+    Circumstances& circumstances;
+    /// Differs after each restart, as it would for a player.
+    std::uint64_t seed;
+    std::mt19937_64 choices;
+    platform::ManualClock clock;
+    /// Real time that has passed without a frame.
+    double unseenSeconds = 0;
+    std::set<std::string> heard;
+    bool booted = false;
+
+    ErrorWatch errors;
+    std::optional<Game> game;
+    std::unique_ptr<engine::OffscreenDisplay> display;
+};
+
+} // namespace play

@@ -1,0 +1,162 @@
+#include "driver/commands/Commands.h"
+
+#include "app/CommandLine.h"
+#include "core/config/CommandDispatch.h"
+#include "driver/Playthrough.h"
+#include "driver/commands/Conditions.h"
+#include "driver/commands/Reports.h"
+#include "driver/player/Hand.h"
+#include "driver/player/Monkey.h"
+#include "driver/player/Sight.h"
+
+namespace play {
+namespace {
+
+constexpr double defaultPatienceSeconds = 30;
+
+// Checks
+
+[[noreturn]] void fail(const Condition& condition, std::string_view complaint) {
+    throw Failure(fmt::format("{}{}", complaint, condition.findings ? "; " + condition.findings() : ""));
+}
+
+void expect(Call& call) {
+    const Condition condition = takeCondition(call);
+    call.game.start();
+    if (!condition.holds()) {
+        fail(condition, "that is not so");
+    }
+}
+
+void until(Call& call) {
+    const Condition condition = takeCondition(call);
+    const double seconds = call.arguments.atEnd() ? defaultPatienceSeconds : call.arguments.amount("seconds");
+    if (!call.game.waitUntil(condition.holds, seconds)) {
+        fail(condition, fmt::format("that is still not so after {} s", seconds));
+    }
+}
+
+void print(Call& call) {
+    call.game.start();
+    for (const std::string& item : takeReport(call)) {
+        fmt::print("{}\n", item);
+    }
+}
+
+// Input
+
+engine::Vec2 takePoint(Call& call) {
+    const double x = call.arguments.number("an x");
+    const double y = call.arguments.number("a y");
+    return screenPointAt({x, y}, call.game.screenArea());
+}
+
+void tap(Call& call) {
+    call.game.start();
+    const bool byName = call.arguments.remaining() < 2;
+    Hand(call.game).tap(byName ? pointToTap(call.arguments.word("a name or a point")) : takePoint(call));
+}
+
+void drag(Call& call) {
+    call.game.start();
+    const engine::Vec2 from = takePoint(call);
+    const engine::Vec2 to = takePoint(call);
+    Hand(call.game).drag(from, to);
+}
+
+void swipe(Call& call) {
+    const std::string name = call.arguments.word("a direction");
+    const auto* direction = std::ranges::find(swipeDirections, name, &SwipeDirection::name);
+    if (direction == std::end(swipeDirections)) {
+        throw Failure("a swipe goes up, down, left or right");
+    }
+    call.game.start();
+    Hand(call.game).swipe(direction->heading);
+}
+
+// The world round the game
+
+void config(Call& call) {
+    call.game.start();
+    Command row(call.arguments.rest());
+    if (!CommandDispatch::dispatcher().executeCommand(row)) {
+        throw Failure("the game has no such configuration command, or has not booted yet");
+    }
+    if (!row.success()) {
+        throw Failure(row.error());
+    }
+}
+
+void network(Call& call) {
+    const std::string state = call.arguments.word("on or off");
+    if (state != "on" && state != "off") {
+        throw Failure("the network is on or off");
+    }
+    call.game.setOnline(state == "on");
+}
+
+void restart(Call& call) {
+    call.game.start();
+    call.game.quit();
+    call.endsProcess = true;
+}
+
+void crash(Call& call) {
+    call.game.start();
+    call.endsProcess = true;
+}
+
+// The script itself
+
+void include(Call& call) {
+    call.script.include(call.line.resolve(call.arguments.word("a file")), call.line.depth + 1);
+}
+
+void scene(Call& call) {
+    std::string name = call.arguments.word("a scene");
+    if (call.arguments.accept("alone")) {
+        call.game.startInScene(std::move(name));
+    } else {
+        call.game.addScene(std::move(name));
+    }
+}
+
+constexpr Word<void> commands[] = {
+    {"wait", [](Call& call) { call.game.wait(call.arguments.amount("seconds")); }},
+    {"expect", expect},
+    {"until", until},
+    {"print", print},
+    {"shot", [](Call& call) { call.game.saveScreenshot(call.arguments.word("a file")); }},
+
+    {"tap", tap},
+    {"drag", drag},
+    {"swipe", swipe},
+    {"key", [](Call& call) { Hand(call.game).press(keyNamed(call.arguments.word("a key"))); }},
+    {"type", [](Call& call) { Hand(call.game).type(call.arguments.word("a text")); }},
+    {"monkey", [](Call& call) { letMonkeyPlay(call.game, call.arguments.count("a number of actions")); }},
+
+    {"config", config},
+    {"network", network},
+    {"clock", [](Call& call) { call.game.skip(call.arguments.amount("seconds")); }},
+    {"background", [](Call& call) { call.game.setInBackground(true); }},
+    {"foreground", [](Call& call) { call.game.setInBackground(false); }},
+    {"resize", [](Call& call) { call.game.resize(parseScreenSize(call.arguments.word("a size"))); }},
+    {"restart", restart},
+    {"crash", crash},
+
+    {"include", include},
+    {"allow-error", [](Call& call) { call.game.allowError(call.arguments.word("a text")); }},
+    {"content", [](Call& call) { call.game.addContent(call.line.resolve(call.arguments.word("a folder"))); }},
+    {"scene", scene},
+};
+
+} // namespace
+
+void runCommand(Call& call) {
+    if (!call.arguments.atEnd()) {
+        dispatch(commands, "command", call);
+        call.arguments.expectEnd();
+    }
+}
+
+} // namespace play

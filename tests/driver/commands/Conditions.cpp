@@ -1,0 +1,53 @@
+#include "driver/commands/Conditions.h"
+
+#include "core/text/Text.h"
+#include "driver/Playthrough.h"
+#include "driver/commands/StoredState.h"
+#include "driver/player/Sight.h"
+
+namespace play {
+namespace {
+
+Condition object(Call& call) {
+    return {[name = call.arguments.word("an object's name")] { return !objectsNamed(name).empty(); }};
+}
+
+Condition shownText(Call& call) {
+    return {[words = call.arguments.word("a text")] { return isTextOnScreen(words); },
+            [] { return "the screen reads " + text::bracketed(textsOnScreen()); }};
+}
+
+Condition heard(Call& call) {
+    return {
+        [&game = call.game, name = call.arguments.word("a notification")] { return game.takeHeard(name); }};
+}
+
+Condition state(Call& call) {
+    const std::string key = call.arguments.word("a key");
+    const std::string wanted = call.arguments.word("a value");
+    return {[=] { return wanted == "*" ? storedValue(key).has_value() : storedValue(key) == wanted; },
+            [=] {
+                const std::optional<std::string> value = storedValue(key);
+                return value ? "the value is " + inQuotes(*value) : "the game state has no such key";
+            }};
+}
+
+constexpr Word<Condition> conditions[] = {
+    {"object", object},
+    {"text", shownText},
+    {"heard", heard},
+    {"state", state},
+};
+
+} // namespace
+
+Condition takeCondition(Call& call) {
+    const bool negated = call.arguments.accept("not");
+    Condition condition = dispatch(conditions, "condition", call);
+    if (negated) {
+        condition.holds = std::not_fn(condition.holds);
+    }
+    return condition;
+}
+
+} // namespace play

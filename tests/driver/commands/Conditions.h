@@ -1,0 +1,17 @@
+#pragma once
+
+#include "driver/commands/Commands.h"
+
+namespace play {
+
+/// Something about the running game that a script can expect or wait for.
+struct Condition {
+    std::function<bool()> holds;
+    /// What there is instead, for the complaint. May be empty.
+    std::function<std::string()> findings;
+};
+
+/// Takes a condition, with or without a leading "not", from the line.
+Condition takeCondition(Call& call);
+
+} // namespace play

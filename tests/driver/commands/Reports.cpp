@@ -1,0 +1,74 @@
+#include "driver/commands/Reports.h"
+
+#include "driver/Playthrough.h"
+#include "driver/commands/StoredState.h"
+#include "driver/player/Sight.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scenes.h"
+
+namespace play {
+namespace {
+
+using Items = std::vector<std::string>;
+
+Items buttons(Call& call) {
+    Items items;
+    for (const Control& control : controlsOnScreen()) {
+        const engine::Box box = pixelsOf(control.screenBox, call.game.screenArea());
+        items.push_back(fmt::format("{} {} {} {}x{}{}", control.object->path(), std::lround(box.min.x),
+                                    std::lround(box.min.y), std::lround(box.size().x),
+                                    std::lround(box.size().y),
+                                    control.reach.point ? "" : " (" + control.reach.obstacle + ")"));
+    }
+    return items;
+}
+
+Items texts(Call&) {
+    Items items = textsOnScreen();
+    std::ranges::transform(items, items.begin(), inQuotes);
+    return items;
+}
+
+Items stats(Call& call) {
+    int objects = 0;
+    int activeObjects = 0;
+    engine::scenes().visit(
+        [&](const engine::Object& object) {
+            ++objects;
+            activeObjects += object.isActive() ? 1 : 0;
+        },
+        engine::Search::IncludeInactive);
+    const engine::DrawStats drawn = call.game.draw();
+    return {
+        "time " + platform::clock().utcNow().toIso8601(),
+        fmt::format("frames {}", engine::time::frame()),
+        fmt::format("objects {}", objects),
+        fmt::format("active-objects {}", activeObjects),
+        fmt::format("draw-calls {}", drawn.drawCalls),
+    };
+}
+
+Items state(Call& call) {
+    Items items;
+    for (const std::string& key :
+         call.arguments.atEnd() ? storedKeys() : Items{call.arguments.word("a key")}) {
+        const std::optional<std::string> value = storedValue(key);
+        items.push_back(fmt::format("{} {}", key, value ? inQuotes(*value) : "is not set"));
+    }
+    return items;
+}
+
+constexpr Word<Items> reports[] = {
+    {"buttons", buttons},
+    {"texts", texts},
+    {"stats", stats},
+    {"state", state},
+};
+
+} // namespace
+
+Items takeReport(Call& call) {
+    return dispatch(reports, "report", call);
+}
+
+} // namespace play
