@@ -6,6 +6,36 @@
 
 using testing::HasSubstr;
 
+namespace {
+
+/// Runs a shell script on an X server of its own. In it, "$@" starts the game in the showcase scene.
+platform::ProgramResult runOnVirtualDisplay(const std::string& script) {
+    const TemporaryFolder data;
+    platform::OperatingSystem system;
+    return system.run({"env", "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none", "xvfb-run", "--auto-servernum",
+                       "sh", "-c", script, "sh", system.programFolder() + "/../bin/orvel-dev", "--data-dir",
+                       data.path(), "--content", ORVEL_SOURCE_FOLDER "/tests/fixtures/showcase", "--scene",
+                       "Showcase"});
+}
+
+} // namespace
+
+// One test, since two virtual displays that start together may pick the same number.
+TEST(Orvel, OpensAWindowWithoutSoundAndQuitsOnASignalButNeedsGl) {
+    const platform::ProgramResult played = runOnVirtualDisplay(R"(
+        "$@" 2>&1 &
+        timeout 120 xdotool search --sync --name Orvel > /dev/null || echo "no window"
+        kill -TERM $!
+        wait $!)");
+    EXPECT_EQ(played.exitCode, 0) << played.errors;
+    EXPECT_THAT(played.output, testing::Not(testing::ContainsRegex("no window|error")));
+
+    const platform::ProgramResult refused =
+        runOnVirtualDisplay(R"(__EGL_VENDOR_LIBRARY_FILENAMES=/none "$@" 2>&1)");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.output, testing::MatchesRegex("orvel-dev: cannot start OpenGL[^\n]+\n"));
+}
+
 TEST(Orvel, ExplainsItselfWithoutADisplay) {
     const platform::ProgramResult help = runProgram("orvel", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
