@@ -2,9 +2,12 @@
 
 #include "app/ContentFolder.h"
 #include "app/GameTypes.h"
+#include "core/boot/BootController.h"
 #include "core/boot/BuildKind.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
+#include "ui_framework/PLSR.h"
+#include "ui_framework/radio/RadioInstance.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ void serveBackend() {
     });
 }
 
+bool bootIsWaiting() {
+    const BootController* boot = engine::scenes().find<BootController>();
+    return boot && boot->isWaitingForDelayChoice();
+}
+
+void chooseConnectionDelay(int seconds) {
+    PulsiraRadioSystem::SenderInstance choice{
+        .eventToSend =
+            Corvane::Pulsira::PulsiraClasses::InlineEvent::parse(seconds > 0 ? "Delay" : "Don't Delay"),
+        .useArgs = true,
+        .intArgs = {seconds}};
+    choice.SendEvent();
+}
+
 } // namespace
 
 Game::Game(GameOptions options)
@@ -35,6 +52,7 @@ Game::Game(GameOptions options)
     if (chosen.developerTools) {
         engine::service<BuildKind>().development = true;
         chosen.developerTools();
+        PLSR::DoWhen(bootIsWaiting, [delay = chosen.connectionDelay] { chooseConnectionDelay(delay); });
     }
     engine::scenes().load(chosen.firstScene);
 }

@@ -13,13 +13,15 @@ struct GameOptions {
     platform::Options platform;
     /// Laid over the game's own content; later folders win.
     std::vector<std::string> extraContent;
-    std::string firstScene = "Boot";
+    std::string firstScene = "AgeGate";
     /// The address of a shared backend service; empty for the one inside the game.
     std::string backendUrl;
     /// Seeds the engine's random source in place of the system's entropy.
     std::optional<std::uint64_t> seed;
     /// Registers the developer tools. Giving it makes this a development build.
     void (*developerTools)() = nullptr;
+    /// Real seconds that a development build waits before it logs in to the backend.
+    int connectionDelay = 0;
 };
 
 /// The whole game without a window or a loop: the platform, the engine, the types and the first scene.

@@ -1,7 +1,9 @@
 #include "app/GameTypes.h"
 
+#include "app/GameOverseer.h"
 #include "core/CoreTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
 
 void registerGameTypes() {
@@ -9,4 +11,6 @@ void registerGameTypes() {
     registerCoreTypes();
     registerStateTypes();
     registerPresentationTypes();
+    registerServicesTypes();
+    engine::registerType<GameOverseer>();
 }

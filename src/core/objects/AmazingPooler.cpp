@@ -109,8 +109,9 @@ void AmazingPooler::recycleFirst() const {
 
 void AmazingPooler::warnOfExcess() const {
     if (ShowExcessionWarnings) {
-        ZDebug::LogWarning("Pooler calls exceeded the limit of the pool size. Either increase the pool size or "
-                           "make sure the objects disable themselves after a shorter lifetime.");
+        ZDebug::LogWarning(
+            "Pooler calls exceeded the limit of the pool size. Either increase the pool size or "
+            "make sure the objects disable themselves after a shorter lifetime.");
     }
 }
 

@@ -53,9 +53,10 @@ TEST_F(ConfigurationTest, TheBootstrapBlockFillsTheEnvironment) {
 }
 
 TEST_F(ConfigurationTest, ADamagedFileGivesNoBlocks) {
-    for (const std::string& json : {std::string(), std::string("[]"), std::string(R"({"bootstrap": [["echo")"),
-                                    std::string(R"({"bootstrap": [], "b": [["echo", 1]]})"),
-                                    std::string(R"({"bootstrap": "echo"})"), std::string(100'000, '[')}) {
+    for (const std::string& json :
+         {std::string(), std::string("[]"), std::string(R"({"bootstrap": [["echo")"),
+          std::string(R"({"bootstrap": [], "b": [["echo", 1]]})"), std::string(R"({"bootstrap": "echo"})"),
+          std::string(100'000, '[')}) {
         bootWith(json);
         EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr("Cannot use Config/config.json"),
                                                    "[CommandDispatch] Cannot find command: bootstrap"));

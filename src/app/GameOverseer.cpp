@@ -1,0 +1,63 @@
+#include "app/GameOverseer.h"
+
+#include "core/boot/BootUI.h"
+#include "core/config/BuildTimeConfigs.h"
+#include "core/loot/LootDropTableController.h"
+#include "core/notifications/NotificationServer.h"
+#include "state/pause/ApplicationPauseController.h"
+#include "state/store/GameStateController.h"
+
+namespace {
+
+struct BootProgress {
+    bool didFinish = false;
+};
+
+} // namespace
+
+void GameOverseer::describe(engine::Type<GameOverseer>& type) {
+    type.method("preBoot", &GameOverseer::preBoot);
+    type.method("bootDidComplete", &GameOverseer::bootDidComplete);
+}
+
+void GameOverseer::preBoot() {
+    ZDebug::LogGreen("[GameOverseer] Pre Boot");
+    LootDropTableController::instance().registerConfigsMethods();
+}
+
+void GameOverseer::bootDidComplete() {
+    ZDebug::LogGreen("[GameOverseer] bootDidComplete");
+    // TODO: PanelHelper::instance()->bootstrap().
+
+    // TODO: GameplayControl::instance()->bootstrap().
+
+    ApplicationPauseController::instance()->appDidCompleteBooting();
+    showFirstScreen();
+    BootUI::BootComplete();
+    engine::service<BootProgress>().didFinish = true;
+    // TODO: StopRecordingLoadingTime on the AndroidPerformanceTunerBooter, if it exists.
+    // TODO: logEventAppOpened on the MirelayAnalyticsController, if it exists.
+}
+
+bool GameOverseer::bootDidFinish() {
+    return engine::service<BootProgress>().didFinish;
+}
+
+bool GameOverseer::IsPellumBuild() {
+    return Gen::Vantry::BuildTimeConfigs::configForKey("bundleID").starts_with("com.pellum");
+}
+
+void GameOverseer::showHub() {
+    // TODO: PanelHelper::clearToPanels(HubPanel::panelGroup), without a context and not immediately.
+}
+
+void GameOverseer::hideMainNavigation() {
+    // TODO: PanelHelper::hide "UI/TopEdgeNavigation", then "UI/BottomEdgeNavigation".
+}
+
+void GameOverseer::showFirstScreen() {
+    GameStateController::save();
+    // TODO: unless EventsPanel::CanPlayerCollectDailyRewards(), YorvWorldPanel::showWorldSelect(), and then
+    // return here if CloudLoginPanel::shouldShowCloudLoginAtBoot().
+    NotificationServer::postNotification("GameStart");
+}

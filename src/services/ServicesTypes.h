@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the platform services' components known to templates.
+void registerServicesTypes();

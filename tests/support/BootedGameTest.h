@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/Game.h"
+#include "app/GameOverseer.h"
+#include "engine/scene/Scenes.h"
+#include "platform/time/ManualClock.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+/// The whole game without a window, on an empty data folder and a clock that moves with the frames from
+/// 2027-01-04 10:00 UTC. Change `options` or write to `content` first, then call `boot`.
+class BootedGameTest : public testing::Test {
+protected:
+    /// Starts the game without running a frame. One that is running ends first, as in a crash.
+    void launch() {
+        game.reset();
+        game.emplace(options);
+    }
+
+    /// Starts the game and runs it until the first screen is up.
+    void boot() {
+        launch();
+        finishBoot();
+    }
+
+    void finishBoot() { ASSERT_TRUE(stepUntil(GameOverseer::bootDidFinish)) << "The game did not boot"; }
+
+    /// Quits as a player would, and boots again on the same data.
+    void restart() {
+        game->engine().requestQuit();
+        boot();
+    }
+
+    void stepFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
+            platform::http().waitUntilIdle();
+            game->step();
+        }
+    }
+
+    void stepSeconds(double seconds) { stepFrames(framesIn(seconds)); }
+
+    /// False when the condition still does not hold after `seconds`.
+    bool stepUntil(const std::function<bool()>& condition, double seconds = 30) {
+        for (int left = framesIn(seconds); left > 0 && !condition(); --left) {
+            stepFrames(1);
+        }
+        return condition();
+    }
+
+    LogCapture logs;
+    TemporaryFolder data;
+    /// Laid over the game's own.
+    TemporaryFolder content;
+    platform::ManualClock clock;
+    GameOptions options{.platform = {.dataFolder = data.path(),
+                                     .clock = &clock,
+                                     .device = platform::DeviceFacts{.country = "US"}},
+                        .extraContent = {content.path()},
+                        .seed = 1};
+    std::optional<Game> game;
+
+private:
+    static int framesIn(double seconds) {
+        return static_cast<int>(std::lround(seconds / engine::time::stepSeconds));
+    }
+};
