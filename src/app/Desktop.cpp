@@ -32,6 +32,9 @@ void addDevelopmentOptions(CLI::App& program, GameOptions& options) {
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
     program.add_option("--scene", options.firstScene, "Start in this scene")->type_name("NAME");
+    program.add_option("--connection-delay", options.connectionDelay, "Wait this long before logging in")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber.description(""));
 }
 
 void play(GameOptions options, engine::Pixels windowSize) {
