@@ -1,6 +1,5 @@
 #include "core/text/Unicode.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -14,22 +13,6 @@ constexpr char32_t lastCode = 0x10FFFF;
 // Indexed by the length of a sequence in bytes.
 constexpr std::array<char32_t, 5> smallestCode = {0, 0, 0x80, 0x800, firstPairedCode};
 constexpr std::array<char32_t, 5> leadBits = {0, 0, 0xC0, 0xE0, 0xF0};
-
-int encodedLength(char32_t code) {
-    return 1 + (code >= 0x80) + (code >= 0x800) + (code >= firstPairedCode);
-}
-
-/// Writes the code's bytes at `target` and answers where they end.
-char* encode(char32_t code, char* target) {
-    const int length = encodedLength(code);
-    int shift = 6 * (length - 1);
-    *target++ = static_cast<char>(leadBits[length] | code >> shift);
-    while (shift > 0) {
-        shift -= 6;
-        *target++ = static_cast<char>(0x80 | (code >> shift & 0x3F));
-    }
-    return target;
-}
 
 } // namespace
 
@@ -58,15 +41,18 @@ char32_t takeCodePoint(std::string_view& rest) {
 }
 
 void appendCodePoint(std::string& target, char32_t code) {
-    std::array<char, 4> bytes{};
-    target.append(bytes.data(), encode(code, bytes.data()) - bytes.data());
+    const int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < firstPairedCode ? 3 : 4;
+    int shift = 6 * (length - 1);
+    target += static_cast<char>(leadBits[length] | code >> shift);
+    while (shift > 0) {
+        shift -= 6;
+        target += static_cast<char>(0x80 | (code >> shift & 0x3F));
+    }
 }
 
 std::u16string toUtf16(std::string_view source) {
-    // The ASCII at the start, which is often the whole text, is copied in one go.
-    const auto asciiEnd = std::ranges::find_if(source, [](unsigned char byte) { return byte >= 0x80; });
-    std::u16string units(source.begin(), asciiEnd);
-    source.remove_prefix(units.size());
+    std::u16string units;
+    units.reserve(source.size());
     while (!source.empty()) {
         const char32_t code = takeCodePoint(source);
         if (code < firstPairedCode) {
@@ -80,20 +66,15 @@ std::u16string toUtf16(std::string_view source) {
 }
 
 std::string fromUtf16(std::u16string_view units) {
-    std::size_t mostBytes = 0;
-    for (const char16_t unit : units) {
-        mostBytes += encodedLength(unit);
-    }
-    std::string result(mostBytes, '\0');
-    char* end = result.data();
+    std::string result;
+    result.reserve(units.size());
     for (std::size_t index = 0; index < units.size(); ++index) {
         char32_t code = units[index];
         if (isHighSurrogate(code) && index + 1 < units.size() && isLowSurrogate(units[index + 1])) {
             code = joinSurrogates(code, units[++index]);
         }
-        end = encode(code, end);
+        appendCodePoint(result, code);
     }
-    result.resize(end - result.data());
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/Text.h"
 #include "core/text/Unicode.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace SaveFormat {
@@ -33,6 +34,30 @@ std::string shiftUnits(std::string_view source, std::string_view key, int direct
     return text::fromUtf16(units);
 }
 
+bool isAscii(std::string_view source) {
+    return std::accumulate(source.begin(), source.end(), std::uint8_t{0}, std::bit_or<std::uint8_t>()) < 0x80;
+}
+
+/// What `shiftUnits` makes of ASCII, in one pass and without branches: every save comes through here.
+std::string obfuscateAscii(std::string_view plain, std::string_view key) {
+    std::string scrambled(2 * plain.size(), '\0');
+    char* end = scrambled.data();
+    for (std::size_t start = firstKeyPosition % key.size(); !plain.empty(); start = 0) {
+        const std::size_t count = std::min(plain.size(), key.size() - start);
+        for (std::size_t index = 0; index < count; ++index) {
+            // Below 0x100, so UTF-8 takes one byte or two. The spare second byte is overwritten next.
+            const int unit = plain[index] + key[start + index];
+            const int takesTwo = unit >> 7;
+            end[0] = static_cast<char>(unit + takesTwo * ((0xC0 | unit >> 6) - unit));
+            end[1] = static_cast<char>(0x80 | (unit & 0x3F));
+            end += 1 + takesTwo;
+        }
+        plain.remove_prefix(count);
+    }
+    scrambled.resize(end - scrambled.data());
+    return scrambled;
+}
+
 } // namespace
 
 bool canHold(std::string_view key, std::string_view value) {
@@ -60,7 +85,7 @@ std::string scrambleKey() {
 }
 
 std::string obfuscate(std::string_view plain, std::string_view key) {
-    return shiftUnits(plain, key, 1);
+    return isAscii(plain) && isAscii(key) ? obfuscateAscii(plain, key) : shiftUnits(plain, key, 1);
 }
 
 std::string unobfuscate(std::string_view scrambled, std::string_view key) {
