@@ -62,6 +62,16 @@ public:
     /// The local form of `date`, put off to 09:00 when it falls before that or after 19:00.
     static DateTime getNextSensibleTimeOfDay(DateTime date);
 
+    // Texts in the player's language
+
+    /// "1d 3h", "2h 05m", and never less than "1m".
+    static std::string getTimeUntilTimespanEndsString(TimeSpan span);
+    static std::string getTimeUntilString(DateTime date);
+    static std::string timeTillEndOfDayString(bool local);
+    static std::string howLongAgo(std::string_view dateText);
+    static std::string howLongAgo(TimeSpan span);
+    static std::string timespanToShortString(TimeSpan span);
+
     // Dates as text. One that does not parse logs an error and gives the minimum date.
 
     static DateTime parseDate(std::string_view source, std::string_view format = DateTimeFormat);

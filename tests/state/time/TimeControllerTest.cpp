@@ -67,6 +67,29 @@ TEST_F(TimeControllerTest, AdCooldownsRunDownOnlyDuringRuns) {
     EXPECT_FALSE(TimeController::refillLifeAdCooldownHasElapsed());
 }
 
+TEST_F(TimeControllerTest, PutsCountdownsAndPastTimesIntoWords) {
+    spawnTemplate("Templates/Services/Localization").get<BootableBehaviour>()->bootstrap([] {});
+    for (const auto& [minutes, words] : {std::pair{1440.0, "1d"},
+                                         {1620, "1d 3h"},
+                                         {125, "2h 05m"},
+                                         {180, "3h"},
+                                         {59.9, "59m"},
+                                         {0.5, "1m"},
+                                         {-2000, "1m"}}) {
+        EXPECT_EQ(TimeController::getTimeUntilTimespanEndsString(TimeSpan::fromMinutes(minutes)), words);
+    }
+    for (const auto& [seconds, words] : {std::pair{4.0, "Now"},
+                                         {30, "30 seconds ago"},
+                                         {61, "A minute ago"},
+                                         {6000, "2 hours ago"},
+                                         {1e8, "1,157 days ago"},
+                                         {4e8, "Never"}}) {
+        EXPECT_EQ(TimeController::timespanToShortString(TimeSpan::fromSeconds(seconds)), words);
+    }
+    EXPECT_EQ(TimeController::howLongAgo("1/4/2027 7:30:00 AM"), "2.5 hours ago");
+    EXPECT_EQ(TimeController::howLongAgo("once"), "Some time ago");
+}
+
 TEST_F(TimeControllerTest, AnEventWindowIncludesBothEnds) {
     const EventTimeLock event("2027-01-04 12:00:00 PM", "2027-01-05 12:00:00 AM");
     EXPECT_EQ(event.timeUntilEvent(), TimeSpan::fromHours(2));
