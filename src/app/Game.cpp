@@ -35,7 +35,7 @@ void chooseConnectionDelay(int seconds) {
     PulsiraRadioSystem::SenderInstance choice{
         .eventToSend =
             Corvane::Pulsira::PulsiraClasses::InlineEvent::parse(seconds > 0 ? "Delay" : "Don't Delay"),
-        .useArgs = true,
+        .useArgs = seconds > 0,
         .intArgs = {seconds}};
     choice.SendEvent();
 }
