@@ -1,0 +1,29 @@
+#include "presentation/localization/SimplifiedLocControl.h"
+#include "presentation/sound/SoundController.h"
+#include "support/BootedGameTest.h"
+#include "support/Ear.h"
+
+namespace {
+
+class PresentationBoot : public BootedGameTest {};
+
+TEST_F(PresentationBoot, PlaysTheHubsTune) {
+    boot();
+    Ear ear;
+    EXPECT_GT(ear.listen(2).loudness(), 0.01f);
+    EXPECT_EQ(SoundController::instance()->getCurrentMusicEventKey(), "music_hub");
+}
+
+TEST_F(PresentationBoot, RemembersTheLanguageAndTheSwitches) {
+    boot();
+    EXPECT_EQ(SimplifiedLocControl::localString("timespan_now"), "Now");
+    SimplifiedLocControl::loadLanguage(SystemLanguage::Arabic, true);
+    SoundController::toggleSound();
+
+    restart();
+    EXPECT_EQ(SimplifiedLocControl::localString("timespan_now"), "الآن");
+    EXPECT_FALSE(SoundController::isSoundOn());
+    EXPECT_TRUE(SoundController::isMusicOn());
+}
+
+} // namespace
