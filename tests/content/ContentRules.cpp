@@ -1,5 +1,6 @@
 #include "content/ContentRules.h"
 
+#include "content/KeyRules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/render/Art.h"
@@ -36,6 +37,10 @@ constexpr ContentRule rules[] = {
     {"EveryXmlFileLoads", everyXmlFileLoads},
     {"EveryPictureParses", everyPictureParses},
     {"EverySoundOpens", everySoundOpens},
+    {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},
+    {"EverySoundKeyExists", everySoundKeyExists},
+    {"EveryTextKeyExists", everyTextKeyExists},
+    {"EveryLanguageIsComplete", everyLanguageIsComplete},
 };
 
 } // namespace
