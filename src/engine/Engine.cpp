@@ -9,7 +9,7 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/FrameCallbacks.h"
 #include "engine/scene/Scenes.h"
-#include "engine/tween/Timelines.h"
+#include "engine/tween/Playbacks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dispatcher.h"
 
@@ -62,7 +62,7 @@ void Engine::step(double realSeconds) {
     components.run(Phase::Frame);
     service<DelayedCalls>().runDue();
     routines.resumeForFrame();
-    service<Timelines>().update();
+    service<Playbacks>().update();
 
     components.run(Phase::Animation);
     components.run(Phase::LateFrame);

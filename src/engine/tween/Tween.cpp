@@ -1,24 +1,24 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/base/Services.h"
-#include "engine/tween/Timelines.h"
+#include "engine/tween/Playbacks.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
 
-SequenceTimeline* sequenceOf(const Ref<Timeline>& timeline) {
-    return dynamic_cast<SequenceTimeline*>(timeline.get());
+SequencePlayback* sequenceOf(const Ref<Playback>& playback) {
+    return dynamic_cast<SequencePlayback*>(playback.get());
 }
 
 } // namespace
 
-Tween::Tween(Timeline& timeline) : timeline(timeline) {}
+Tween::Tween(Playback& playback) : playback(playback) {}
 
 template <class Change>
 Tween Tween::changed(const Change& change) const {
     if (isActive()) {
-        change(timeline->settings);
+        change(playback->settings);
     }
     return *this;
 }
@@ -67,11 +67,11 @@ Tween Tween::onComplete(Action action) const {
 }
 
 bool Tween::isActive() const {
-    return timeline && timeline->isActive();
+    return playback && playback->isActive();
 }
 
 double Tween::elapsed() const {
-    return timeline ? timeline->elapsed() : 0;
+    return playback ? playback->elapsed() : 0;
 }
 
 void Tween::pause() const {
@@ -83,31 +83,31 @@ void Tween::resume() const {
 }
 
 void Tween::kill() const {
-    if (timeline) {
-        timeline->kill();
+    if (playback) {
+        playback->kill();
     }
 }
 
 void Tween::complete() const {
-    if (timeline) {
-        timeline->complete();
+    if (playback) {
+        playback->complete();
     }
 }
 
 Sequence Sequence::append(const Tween& tween) const {
-    const SequenceTimeline* sequence = sequenceOf(timeline);
+    const SequencePlayback* sequence = sequenceOf(playback);
     return sequence ? insert(sequence->passSeconds(), tween) : *this;
 }
 
 Sequence Sequence::join(const Tween& tween) const {
-    const SequenceTimeline* sequence = sequenceOf(timeline);
+    const SequencePlayback* sequence = sequenceOf(playback);
     return sequence ? insert(sequence->lastInsertion(), tween) : *this;
 }
 
 Sequence Sequence::insert(double atSeconds, const Tween& tween) const {
-    SequenceTimeline* sequence = sequenceOf(timeline);
-    if (sequence && tween.timeline && tween.timeline != timeline) {
-        if (std::unique_ptr<Timeline> part = service<Timelines>().release(*tween.timeline)) {
+    SequencePlayback* sequence = sequenceOf(playback);
+    if (sequence && tween.playback && tween.playback != playback) {
+        if (std::unique_ptr<Playback> part = service<Playbacks>().release(*tween.playback)) {
             sequence->insert(atSeconds, std::move(part));
         }
     }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Timeline;
+class Playback;
 
 enum class Loop {
     Restart,
@@ -25,7 +25,7 @@ public:
     static constexpr int endless = -1;
 
     Tween() = default;
-    explicit Tween(Timeline& timeline);
+    explicit Tween(Playback& playback);
 
     /// Waits first; once, however many loops follow.
     Tween delay(double seconds) const;
@@ -62,7 +62,7 @@ protected:
     template <class Change>
     Tween changed(const Change& change) const;
 
-    Ref<Timeline> timeline;
+    Ref<Playback> playback;
 
     friend class Sequence;
 };

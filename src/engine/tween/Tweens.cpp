@@ -3,7 +3,7 @@
 #include "engine/base/Services.h"
 #include "engine/scene/Rect.h"
 #include "engine/tween/Path.h"
-#include "engine/tween/Timelines.h"
+#include "engine/tween/Playbacks.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,8 +14,8 @@ namespace {
 using Getter = Vec3 (*)(const Object&);
 using Setter = void (*)(Object&, Vec3);
 
-Timeline& add(std::unique_ptr<Timeline> timeline) {
-    return service<Timelines>().add(std::move(timeline));
+Playback& add(std::unique_ptr<Playback> playback) {
+    return service<Playbacks>().add(std::move(playback));
 }
 
 Tween turnTo(Object& object, Getter get, Setter set, Vec3 end, double seconds, Turn turn) {
@@ -55,7 +55,7 @@ void setLocalAngles(Object& object, Vec3 angles) {
 } // namespace
 
 Tween timer(double seconds) {
-    return Tween(add(std::make_unique<Timeline>(seconds)));
+    return Tween(add(std::make_unique<Playback>(seconds)));
 }
 
 Tween after(double seconds, Action action) {
@@ -63,11 +63,11 @@ Tween after(double seconds, Action action) {
 }
 
 Sequence sequence() {
-    return Sequence(add(std::make_unique<SequenceTimeline>()));
+    return Sequence(add(std::make_unique<SequencePlayback>()));
 }
 
 Tween planned(double seconds, std::function<Motion()> plan) {
-    return Tween(add(std::make_unique<ValueTimeline>(seconds, std::move(plan)))).ease(Ease::OutQuad);
+    return Tween(add(std::make_unique<ValuePlayback>(seconds, std::move(plan)))).ease(Ease::OutQuad);
 }
 
 Tween move(Object& object, Vec3 position, double seconds) {

@@ -8,7 +8,7 @@ namespace engine {
 
 /// What stands behind a `Tween`: a stretch of time that loops, eases and calls back. By itself, a plain
 /// timer.
-class Timeline : public Tracked {
+class Playback : public Tracked {
 public:
     struct Settings {
         double delay = 0;
@@ -25,7 +25,7 @@ public:
         Action onComplete;
     };
 
-    explicit Timeline(double seconds) : duration(seconds > 0 ? seconds : 0) {}
+    explicit Playback(double seconds) : duration(seconds > 0 ? seconds : 0) {}
 
     bool isActive() const { return !finished && !isCancelled(); }
     double elapsed() const { return std::max(clock - settings.delay, 0.0); }
@@ -54,7 +54,7 @@ protected:
     double duration;
 
 private:
-    friend class SequenceTimeline;
+    friend class SequencePlayback;
 
     bool isCancelled() const;
     /// Plays forward to `seconds` after the start of the delay, with every callback on the way.
@@ -67,7 +67,7 @@ private:
     void beginOnce();
     void run(const Action& callback) const;
 
-    Timeline* parent = nullptr;
+    Playback* parent = nullptr;
     double clock = 0;
     double passStart = 0;
     std::int64_t passesDone = 0;

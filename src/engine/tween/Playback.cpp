@@ -1,4 +1,4 @@
-#include "engine/tween/Timeline.h"
+#include "engine/tween/Playback.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -15,22 +15,22 @@ constexpr double shortestEndlessPass = 1e-4;
 
 } // namespace
 
-double Timeline::totalSeconds() const {
+double Playback::totalSeconds() const {
     return settings.passes < 0 ? std::numeric_limits<double>::infinity()
                                : settings.delay + duration * settings.passes;
 }
 
-bool Timeline::isCancelled() const {
+bool Playback::isCancelled() const {
     return killed || (parent && !parent->isActive()) ||
            std::ranges::any_of(settings.owners, [](const auto& owner) { return !owner; });
 }
 
-float Timeline::amountAt(double seconds, std::int64_t pass) const {
+float Playback::amountAt(double seconds, std::int64_t pass) const {
     const double progress = seconds >= duration ? 1 : seconds / duration;
     return eased(settings.ease, static_cast<float>(runsBackwards(pass) ? 1 - progress : progress));
 }
 
-void Timeline::advanceTo(double seconds) {
+void Playback::advanceTo(double seconds) {
     clock = seconds;
     if (!isActive() || !time::hasReached(clock, settings.delay)) {
         return;
@@ -51,7 +51,7 @@ void Timeline::advanceTo(double seconds) {
     }
 }
 
-void Timeline::finishPass() {
+void Playback::finishPass() {
     show(duration, passesDone, true);
     const bool isLast = passesDone + 1 == settings.passes;
     if (isLast) {
@@ -70,7 +70,7 @@ void Timeline::finishPass() {
     }
 }
 
-void Timeline::complete() {
+void Playback::complete() {
     if (!isActive()) {
         return;
     }
@@ -82,14 +82,14 @@ void Timeline::complete() {
     finish();
 }
 
-void Timeline::finish() {
+void Playback::finish() {
     finished = true;
     if (settings.onComplete) {
         log::exceptionsOf("a tween's completion", settings.onComplete);
     }
 }
 
-void Timeline::jumpTo(double seconds) {
+void Playback::jumpTo(double seconds) {
     beginOnce();
     if (isCancelled()) {
         return;
@@ -103,7 +103,7 @@ void Timeline::jumpTo(double seconds) {
     }
 }
 
-void Timeline::rewind() {
+void Playback::rewind() {
     clock = 0;
     passStart = 0;
     passesDone = 0;
@@ -111,13 +111,13 @@ void Timeline::rewind() {
     prepareNextPass();
 }
 
-void Timeline::beginOnce() {
+void Playback::beginOnce() {
     if (!isCancelled() && !std::exchange(begun, true)) {
         begin();
     }
 }
 
-void Timeline::run(const Action& callback) const {
+void Playback::run(const Action& callback) const {
     if (callback && isActive()) {
         log::exceptionsOf("a tween's callback", callback);
     }

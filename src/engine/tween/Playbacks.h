@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/tween/Timeline.h"
+#include "engine/tween/Playback.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 
-/// A timeline that drives a value.
-class ValueTimeline final : public Timeline {
+/// A playback that drives a value.
+class ValuePlayback final : public Playback {
 public:
-    ValueTimeline(double seconds, std::function<Motion()> plan) : Timeline(seconds), plan(std::move(plan)) {}
+    ValuePlayback(double seconds, std::function<Motion()> plan) : Playback(seconds), plan(std::move(plan)) {}
 
 private:
     void begin() override;
@@ -22,18 +22,18 @@ private:
     Motion motion;
 };
 
-/// A timeline that drives others.
-class SequenceTimeline final : public Timeline {
+/// A playback that drives others.
+class SequencePlayback final : public Playback {
 public:
-    SequenceTimeline() : Timeline(0) {}
+    SequencePlayback() : Playback(0) {}
 
-    void insert(double atSeconds, std::unique_ptr<Timeline> part);
+    void insert(double atSeconds, std::unique_ptr<Playback> part);
     double lastInsertion() const { return lastStart; }
 
 private:
     struct Part {
         double start;
-        std::unique_ptr<Timeline> timeline;
+        std::unique_ptr<Playback> playback;
     };
 
     void show(double seconds, std::int64_t pass, bool withCallbacks) override;
@@ -47,17 +47,17 @@ private:
     double shownMoment = 0;
 };
 
-/// Owns the timelines that are not inside a sequence, and updates them in the order they were made.
-class Timelines {
+/// Owns the playbacks that are not inside a sequence, and updates them in the order they were made.
+class Playbacks {
 public:
-    Timeline& add(std::unique_ptr<Timeline> timeline);
-    /// Gives up `timeline`; null when a sequence has it already.
-    std::unique_ptr<Timeline> release(Timeline& timeline);
+    Playback& add(std::unique_ptr<Playback> playback);
+    /// Gives up `playback`; null when a sequence has it already.
+    std::unique_ptr<Playback> release(Playback& playback);
 
     void update();
 
 private:
-    std::vector<std::unique_ptr<Timeline>> all;
+    std::vector<std::unique_ptr<Playback>> all;
     /// The clocks at the last update, whose differences are exact where the frame's float deltas are not.
     double gameClock = 0;
     double realClock = 0;
