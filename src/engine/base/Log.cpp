@@ -40,6 +40,10 @@ void write(Level level, std::string_view text) {
     state().lineWritten.emit(level, text);
 }
 
+void writeException(std::string_view where, const std::exception& exception) {
+    error("Exception in {}: {}", where, exception.what());
+}
+
 void printFrom(Level level) {
     const std::scoped_lock lock(state().mutex);
     state().printedFrom = level;

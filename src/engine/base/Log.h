@@ -13,6 +13,7 @@ namespace engine::log {
 enum class Level { Info, Warning, Error };
 
 void write(Level level, std::string_view text);
+void writeException(std::string_view where, const std::exception& exception);
 
 /// Lines below `level` still reach the listeners but are not printed. The default is `Warning`.
 void printFrom(Level level);
@@ -51,7 +52,7 @@ void exceptionsOf(std::string_view where, Callable&& action) {
     try {
         action();
     } catch (const std::exception& exception) {
-        error("Exception in {}: {}", where, exception.what());
+        writeException(where, exception);
     }
 }
 

@@ -131,27 +131,22 @@ public:
     /// A member that templates set and copies keep. Members that are not described start afresh in a copy.
     template <class Member, class Owner>
     void field(std::string_view name, Member Owner::* member) {
-        info.fields.push_back(std::make_unique<detail::FieldOf<T, Member>>(member));
-        info.fields.back()->name = name;
+        info.adoptField(name, new detail::FieldOf<T, Member>(member));
     }
 
     /// An attribute that is handed to `setter` on loading, as a shorter way to set described fields.
     template <class Setter>
     void shorthand(std::string_view name, Setter setter) {
-        const auto pointer = detail::asPointer(setter);
-        info.fields.push_back(
-            std::make_unique<detail::ShorthandOf<T, std::decay_t<decltype(pointer)>>>(pointer));
-        info.fields.back()->name = name;
+        auto pointer = detail::asPointer(setter);
+        info.adoptField(name, new detail::ShorthandOf<T, decltype(pointer)>(pointer));
     }
 
     /// Lets events, messages and delayed calls reach a method of at most one parameter. For an overload or a
     /// default argument, pass a lambda that takes `T&` first.
     template <class Callable>
     void method(std::string_view name, Callable callable) {
-        const auto pointer = detail::asPointer(callable);
-        info.methods.push_back(
-            std::make_unique<detail::MethodOf<T, std::decay_t<decltype(pointer)>>>(pointer));
-        info.methods.back()->name = name;
+        auto pointer = detail::asPointer(callable);
+        info.adoptMethod(name, new detail::MethodOf<T, decltype(pointer)>(pointer));
     }
 
     static TypeInfo build() {

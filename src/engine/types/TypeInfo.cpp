@@ -21,6 +21,14 @@ TypeInfo::TypeInfo(const std::type_info& type) : typeName(shortTypeName(type)) {
 TypeInfo::TypeInfo(TypeInfo&&) noexcept = default;
 TypeInfo::~TypeInfo() = default;
 
+void TypeInfo::adoptField(std::string_view name, Field* field) {
+    fields.emplace_back(field)->name = name;
+}
+
+void TypeInfo::adoptMethod(std::string_view name, Method* method) {
+    methods.emplace_back(method)->name = name;
+}
+
 void TypeInfo::readField(void* self, std::string_view field, const FieldSource& source) const {
     for (const TypeInfo* type = this; type; type = type->base) {
         for (const auto& candidate : type->fields) {

@@ -55,6 +55,11 @@ private:
     friend class Type;
     friend class FrameCallbacks;
 
+    // These take over what `new` has made. A smart pointer of its own for every kind of field would nearly
+    // double the time that a `describe` takes to compile.
+    void adoptField(std::string_view name, Field* field);
+    void adoptMethod(std::string_view name, Method* method);
+
     const Method* findOwnMethod(std::string_view method, bool withArgument) const;
 
     std::string typeName;

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// Out of line, since nearly every source would otherwise compile them.
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 std::string Value::toString() const {
     return std::visit(
         [this]<class T>(const T& value) {

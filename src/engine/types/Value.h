@@ -32,6 +32,11 @@ class Value {
 public:
     Value() = default;
     Value(std::nullptr_t) {}
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     template <class T>
         requires(!detail::OneOf<std::decay_t<T>, Value, std::nullptr_t>)
