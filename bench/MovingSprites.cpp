@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/VectorImage.h"
+#include "support/SourceFolder.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -52,7 +53,7 @@ void scatterSprites(const std::vector<engine::Art>& images) {
 } // namespace
 
 Figures movingSprites() {
-    engine::Engine game({ORVEL_SOURCE_FOLDER "/content"});
+    engine::Engine game({sourcePath("content")});
     engine::OffscreenDisplay display({540, 960});
     auto& camera = engine::Object::create("Camera").add<engine::Camera>();
     camera.setOrthographicSize(24);

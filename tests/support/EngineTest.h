@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "support/LogCapture.h"
+#include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +38,7 @@ protected:
 
     LogCapture logs;
     TemporaryFolder content;
-    engine::Engine runningEngine{{ORVEL_SOURCE_FOLDER "/content", content.path()}};
+    engine::Engine runningEngine{{sourcePath("content"), content.path()}};
 
 private:
     int spawnCount = 0;
