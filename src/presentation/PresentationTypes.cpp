@@ -1,5 +1,6 @@
 #include "presentation/PresentationTypes.h"
 
+#include "presentation/animator/AnimatorTypes.h"
 #include "presentation/localization/ForcePresetARText.h"
 #include "presentation/localization/LocalizationBooter.h"
 #include "presentation/localization/Localizers.h"
@@ -16,6 +17,8 @@
 #include "presentation/text/TextAutoSizeOptimizer.h"
 
 void registerPresentationTypes() {
+    registerAnimatorTypes();
+
     engine::registerType<AnimationPlaySound>();
     engine::registerType<AudioClipsArray>();
     engine::registerType<AudioSourceController>();

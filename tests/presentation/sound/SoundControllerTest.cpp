@@ -256,4 +256,14 @@ TEST_F(SoundService, AButtonSoundsOnlyWhileItIsInteractable) {
     EXPECT_EQ(playing("a"), 1);
 }
 
+TEST_F(SoundService, AnAnimationPlaysItsSoundOnceForEachCrossing) {
+    bootWithoutMusic();
+    spawn(R"(<Object><SimpleAnimator duration="0.3" loops="true"/><SimpleAnimatorPlayOnEnable/>
+                     <SimpleAnimationSound soundKey="a"/></Object>)");
+    stepSeconds(0.3);
+    EXPECT_EQ(playing("a"), 1);
+    stepSeconds(0.3);
+    EXPECT_EQ(playing("a"), 2);
+}
+
 } // namespace
