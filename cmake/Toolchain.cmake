@@ -15,7 +15,7 @@ option(ORVEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow-field -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
 # Seeded levels must come out the same on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+add_link_options(-fuse-ld=mold -Wl,--as-needed,--gc-sections)
 
 if(NOT CMAKE_BUILD_TYPE)
   add_compile_options($<IF:$<BOOL:${ORVEL_SANITIZE}>,-O1,-O2> -gline-tables-only)
