@@ -2,6 +2,7 @@
 #include "content/ContentRules.h"
 #include "devtools/DevtoolsTypes.h"
 #include "support/LogCapture.h"
+#include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -34,7 +35,7 @@ TEST_P(Content, OfTheGame) {
 }
 
 TEST_P(Content, OfTheFixtures) {
-    for (const auto& fixture : std::filesystem::directory_iterator(ORVEL_SOURCE_FOLDER "/tests/fixtures")) {
+    for (const auto& fixture : std::filesystem::directory_iterator(sourcePath("tests/fixtures"))) {
         EXPECT_THAT(breachesOf(GetParam(), {fixture.path()}), IsEmpty()) << "with " << fixture.path();
     }
 }

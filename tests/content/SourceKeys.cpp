@@ -1,6 +1,7 @@
 #include "content/SourceKeys.h"
 
 #include "core/text/Text.h"
+#include "support/SourceFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,11 +94,11 @@ std::size_t valueAfterType(std::string_view code, std::size_t typeEnd) {
 
 std::vector<SourceFile> gameSources() {
     std::vector<SourceFile> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ORVEL_SOURCE_FOLDER "/src")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourcePath("src"))) {
         if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") {
             continue;
         }
-        SourceFile& file = files.emplace_back(entry.path().lexically_relative(ORVEL_SOURCE_FOLDER), "");
+        SourceFile& file = files.emplace_back(entry.path().lexically_relative(sourcePath("")), "");
         std::ifstream stream(entry.path());
         for (std::string line; std::getline(stream, line);) {
             file.text += text::trimStart(line).starts_with("//") ? "\n" : line + "\n";

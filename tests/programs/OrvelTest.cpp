@@ -1,5 +1,6 @@
 #include "platform/files/DataFolder.h"
 #include "programs/RunProgram.h"
+#include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +15,7 @@ platform::ProgramResult runOnVirtualDisplay(const std::string& script) {
     platform::OperatingSystem system;
     return system.run({"env", "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none", "xvfb-run", "--auto-servernum",
                        "sh", "-c", script, "sh", system.programFolder() + "/../bin/orvel-dev", "--data-dir",
-                       data.path(), "--content", ORVEL_SOURCE_FOLDER "/tests/fixtures/showcase", "--scene",
+                       data.path(), "--content", sourcePath("tests/fixtures/showcase"), "--scene",
                        "Showcase"});
 }
 

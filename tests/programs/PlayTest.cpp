@@ -1,4 +1,5 @@
 #include "programs/RunProgram.h"
+#include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -12,8 +13,7 @@ class Play : public testing::Test {
 protected:
     /// Plays `lines` in the showcase scene. They start at line 2 of "test.play".
     platform::ProgramResult play(const std::string& lines, std::vector<std::string> options = {}) {
-        folder.write("test.play",
-                     "include \"" ORVEL_SOURCE_FOLDER "/tests/play/lib/showcase.play\"\n" + lines);
+        folder.write("test.play", "include \"" + sourcePath("tests/play/lib/showcase.play") + "\"\n" + lines);
         options.emplace_back("test.play");
         return runProgram("orvel-play", options, folder.path());
     }
@@ -77,8 +77,8 @@ TEST_F(Play, CarriesItsCircumstancesOverARestartAndACrash) {
 }
 
 TEST_F(Play, ReadsStandardInputAcrossARestart) {
-    folder.write("typed", "include \"" ORVEL_SOURCE_FOLDER
-                          "/tests/play/lib/showcase.play\"\nrestart\nprint texts\noops");
+    folder.write("typed", "include \"" + sourcePath("tests/play/lib/showcase.play") +
+                              "\"\nrestart\nprint texts\noops");
     platform::OperatingSystem system;
     const platform::ProgramResult result = system.run(
         {"sh", "-c", "cat typed | \"$0\"", system.programFolder() + "/../bin/orvel-play"}, folder.path());

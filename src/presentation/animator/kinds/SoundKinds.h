@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/animator/SimpleAnimation.h"
 #include "presentation/ContentKey.h"
+#include "presentation/animator/SimpleAnimation.h"
 
 /// Plays a sound once each time a play reaches a point.
 class SimpleAnimationSound : public SimpleAnimation {
