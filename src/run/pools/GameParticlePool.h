@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/collections/OrderedMap.h"
+#include "core/objects/SingletonBehaviour.h"
+
+#include <deque>
+
+/// Lends out copies of effect templates, and takes each back by itself when it is over.
+///
+/// The static functions do nothing, and answer null, while there is no pool.
+class GameParticlePool : public SingletonBehaviour<GameParticlePool> {
+public:
+    using Condition = std::function<bool()>;
+
+    struct InitSize {
+        static void describe(engine::Type<InitSize>& type);
+
+        engine::Ref<engine::Object> prefab;
+        int initSize = 0;
+    };
+
+    static void describe(engine::Type<GameParticlePool>& type);
+
+    /// Shows the effect at `parent` plus the template's own position. Null without either, and for a template
+    /// that the pool does not serve. The copy goes back when `disablingCondition` holds; without one, when it
+    /// is inactive, its particles have stopped or five seconds have passed.
+    static engine::Object* NextParticle(const engine::Object* particle, engine::Object* parent,
+                                        bool keepFollowingParent = false, Condition disablingCondition = {});
+
+    /// Leaves alone anything that is not on loan.
+    static void ReturnParticle(engine::Object* item);
+    /// Returns the oldest copy of that template.
+    static void ReturnParticleByPrefab(const engine::Object* prefab);
+    /// Returns the effects that are direct children of `item`.
+    static void ReturnParticleChildren(const engine::Object* item);
+    static void reset();
+
+    int GetInitSize(const engine::Object* prefab) const;
+
+private:
+    struct Loan {
+        engine::Ref<engine::Object> copy;
+        engine::Ref<engine::Object> followed;
+        engine::Vec3 offset{0};
+        Condition isOver;
+        /// In game time.
+        double nextCheck = 0;
+        /// In real time.
+        double deadline = 0;
+    };
+
+    void onFirstFrame() override { warmUp(); }
+    void onLateFrame() override;
+
+    void warmUp();
+    engine::Object& makeCopy(const engine::Object& original);
+    engine::Object* lend(const engine::Object& original, engine::Vec3 position);
+    static bool hasEnded(Loan& loan);
+    void takeBack(std::size_t loanIndex);
+
+    /// Every template below it is served, beside those of `particlePrefabs`.
+    std::string folder;
+    std::vector<engine::Ref<engine::Object>> particlePrefabs;
+    std::vector<InitSize> initSizePrefabs;
+
+    OrderedMap<std::deque<engine::Ref<engine::Object>>> idle;
+    std::vector<Loan> loans;
+    bool isWarm = false;
+};
