@@ -52,6 +52,8 @@ public:
     void SetNewPlayerCharacter(Team team);
     void SetWorldType(WorldType value);
     void SetGameType(GameType value) { _gameType = value; }
+    /// Sets everything for a regular run of `level` with the saved team.
+    void prepareRegularRun(std::string_view level);
     void SetDailyLevel(Team team, int seed, const DailyLevelItem& dailyLevel);
 
     /// Empty until a level has been chosen.
@@ -190,6 +192,62 @@ private:
     /// Calls `step` after `seconds` of real time, unless the run is reset or abandoned first.
     void later(float seconds, engine::Action step);
     void cancelPendingSteps();
+    void observeRun();
+    const LevelItem* levelItem() const;
+    /// Messages the figure in play and all below it, if there is one.
+    void tellFigure(std::string_view message, const engine::Value& argument = {}) const;
+    /// Shows `effect` on the figure; it goes back to its pool when the figure leaves, if not before.
+    engine::Object* playEffect(const engine::Object* effect);
+
+    void resetRun(bool rebuildField);
+    void disableFigure();
+    void returnEffects();
+    void destroyFigures();
+    void openScene();
+    void CrossFadeLevelMusic() const;
+    void resetCounters();
+    void makeFigures();
+    /// Logs and fails the run unless the member at `index` can be put on the field.
+    bool checkMember(int index);
+    bool checkTeam();
+    void placeFirstMember();
+    void showAbility() const;
+    void logRunStart() const;
+    void rememberExperience();
+
+    void enableInput(bool enabled);
+    void listenForInput();
+    void stopListening();
+    void playerDidInput();
+    void beginTapToMoveLesson();
+    bool isBeyondSideLimit(const TerrainSlice& row) const;
+    /// The player is out of play, the field stands still and input is off.
+    void haltPlay();
+
+    void toggleGodMode();
+    void watchWebPrompt();
+    void catchInWeb();
+    void releaseFromWeb();
+    void hideWebPrompt();
+
+    struct Death;
+    Death classifyDeath(engine::Object* killer);
+    Death drown();
+    Death fallIntoChasm();
+    void dropIn();
+    void finishRespawn();
+
+    void endDailyRun();
+    void endWithReward();
+    void endAsLoss();
+    void closeRun();
+    void celebrate();
+    void DoFinishLineEvent() const;
+    void VictoryEnding();
+    /// Marks the level completed; answers its award, if this is the first time.
+    std::optional<std::string> claimFirstReward() const;
+    void showResults(bool win, std::optional<std::string> rewards = {}) const;
+    void stopAmbience() const;
 
     engine::Ref<engine::Object> victoryParticle;
     engine::Ref<engine::Object> splashParticle;
@@ -200,6 +258,16 @@ private:
     engine::Ref<engine::Object> visageParticleRevive;
     std::shared_ptr<PowerupData> godModeInvuln;
     std::shared_ptr<engine::Material> shadowMaterial;
+    std::string playerFallSoundKey;
+    std::string levelWinSoundKey;
+    std::string futureLevelMusic;
+    std::string desertLevelMusic;
+    std::string seaLevelMusic;
+    std::string caveLevelMusic;
+    std::string snowLevelMusic;
+    std::string mountainLevelMusic;
+    std::string jungleLevelMusic;
+    std::string hubMusic;
 
     std::string _currLevel;
     GameType _gameType = GameType::NONE;
@@ -225,6 +293,18 @@ private:
     int _shieldHitCount = -1;
     bool _isPaused = false;
     bool _isTimeFreeze = false;
+    /// The field waits for a member's first move.
+    bool iAmListening = false;
 
-    void enableInput(bool enabled);
+    bool fellIntoSpiderTrap = false;
+    int spiderWebTapTarget = 3;
+    int spiderWebTapElapsed = 0;
+    Corvane::Pulsira::PulsiraRadioSystem::Listener webTapListener;
+    engine::Tween webRelease;
+
+    std::string debugDeathReason;
+    Team previouslyDeductedLives;
+    std::vector<engine::Tween> pendingSteps;
+    /// Apart from the pending steps, since it has to outlast the resets that it makes.
+    engine::Tween restartSteps;
 };

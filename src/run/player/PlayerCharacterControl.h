@@ -42,7 +42,7 @@ public:
     void ChangeTile(TerrainTile* tile);
     void ForcePlayAnimationAndUpdate(AnimationName name);
     void JumpAtFacingDirection();
-    /// Drops a hop that is under way without landing it, and lets go of the field's tiles.
+    /// Drops a hop that is under way without landing it, and lets go of the figure and the field's tiles.
     void leaveField();
 
     void ResetStats();
@@ -74,19 +74,21 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void onLateFrame() override;
 
     void observeInput();
     void moveAsAsked(AnimationName way);
     bool isClosedOff(const TerrainTile& destination) const;
     void carryCollider(TerrainTile& destination);
     void putColliderOn(TerrainTile& tile);
-    void followRaft();
+    void keepShadowOnGround();
     void updateDebugColl();
     void reachRow(int row);
     void enterSlice(TerrainSlice* slice);
     void countTowardsIdle();
     void startIdleLoop();
 
+    engine::Ref<GameplayControl> gameplayControlRef;
     engine::Ref<SimpleAnimator> collisionAnim;
     engine::Ref<engine::Object> debug;
     ShadowFadeSettings hoppingFadeSettings;

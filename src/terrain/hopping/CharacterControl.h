@@ -57,6 +57,7 @@ public:
 
     /// Halts the four animators; with `reset`, they may run again after `resetDelay` real seconds.
     void StopAllAnimationBehaviors(bool reset, float resetDelay);
+    /// Resumes the animations that were cut short.
     void unstopAll();
     void ResetSquishes();
 
@@ -89,16 +90,22 @@ protected:
     /// Has `animator` carry `subject` from the proxy point to `destination`.
     void aim(SimpleAnimator& animator, engine::Object& subject, TerrainTile& destination) const;
 
+    /// Drops whatever animation is under way, without landing.
+    void abandonMove();
+
     /// Marks where the running animation began.
     engine::Ref<engine::Object> playerProxyTransform;
 
 private:
+    void markStart();
     void leaveFor(TerrainTile& destination, SimpleAnimator& animator);
+    std::array<SimpleAnimator*, 4> animators() const;
     void settleOn(TerrainTile& tile);
     bool prepareSquash(SimpleAnimator* animator);
     void startTrail();
     void endTrail();
 
+    std::vector<engine::Ref<SimpleAnimator>> haltedAnimators;
     engine::Vec3 _currFacingVec{0};
     CharacterDirection _currFacingEnum = CharacterDirection::FORWARD;
 
