@@ -29,5 +29,5 @@ struct AbilityData {
     float abilityParamF = 0;
     int abilityParamI = 0;
     /// Sent, with the character's object, on every use.
-    PulsiraRadioSystem::SenderInstance activateSender;
+    Corvane::Pulsira::PulsiraRadioSystem::SenderInstance activateSender;
 };
