@@ -1,0 +1,7 @@
+#include "backend/PlayFabController.h"
+
+#include "platform/Platform.h"
+
+bool PlayFabController::FTUECompletedLocally() {
+    return platform::preferences().getInt("FTUEComplete") == 1;
+}

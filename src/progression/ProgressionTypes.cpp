@@ -1,0 +1,8 @@
+#include "progression/ProgressionTypes.h"
+
+#include "progression/wallet/WealthController.h"
+
+void registerProgressionTypes() {
+    engine::registerType<WealthController>();
+    engine::registerType<WealthControllerBooter>();
+}
