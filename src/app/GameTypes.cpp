@@ -3,6 +3,8 @@
 #include "app/GameOverseer.h"
 #include "core/CoreTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "progression/ProgressionTypes.h"
+#include "run/RunTypes.h"
 #include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
 
@@ -11,6 +13,8 @@ void registerGameTypes() {
     registerCoreTypes();
     registerStateTypes();
     registerPresentationTypes();
+    registerRunTypes();
+    registerProgressionTypes();
     registerServicesTypes();
     engine::registerType<GameOverseer>();
 }

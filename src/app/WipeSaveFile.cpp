@@ -1,13 +1,15 @@
 #include "core/boot/BootController.h"
 #include "core/notifications/NotificationServer.h"
+#include "progression/wallet/WealthController.h"
+#include "run/roster/CharacterSaveController.h"
 #include "state/store/GameStateController.h"
 
 void BootController::WipeSaveFile() {
     GameStateController::instance()->deleteAll();
 
-    // TODO: WealthController::instance()->clearState().
+    WealthController::instance()->clearState();
 
-    // TODO: CharacterSaveController::instance()->InitSaveCharacters().
+    CharacterSaveController::instance()->InitSaveCharacters();
 
     // TODO: TutorialController::instance()->clearState().
 

@@ -90,12 +90,12 @@ public:
     /// neither lives nor a cooldown.
     bool IsAnyCharacterPastCooldownTimer(std::vector<CharacterPtr>& withoutCooldownData);
 
-    // The team
+    // The team: CharacterSaveControllerTeam.cpp
 
     /// Loaded on first use, and picked from the roster if the saved one has no leader.
     Team& GetTeamList();
     Team getSaveTeam() const;
-    /// Null forgets the team in memory, and saves nothing.
+    /// Without a team it forgets the one in memory, and leaves the save alone.
     void SetTeamList(const std::optional<Team>& newTeam);
     Team& InsertIntoTeamList(std::string_view newTeamMember, int position);
     void DeSelectTeamMember(std::string_view teamMember);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Art;
@@ -44,8 +45,10 @@ public:
 
     std::string nameKey() const { return id + "_name"; }
     std::string descriptionKey() const { return id + "_desc"; }
-    /// The first picture of one of the template's animations, or of its default one. None if there is none.
-    engine::Art picture(std::string_view animation = {}) const;
+    /// One of the template's animations, or its default one; null if it has none of that name.
+    engine::Object* animation(std::string_view name = {}) const;
+    /// The first picture in that animation.
+    engine::Art picture(std::string_view animationName = {}) const;
 
     std::string id;
     /// The template of the figure.

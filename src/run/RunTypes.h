@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the run's components known to templates.
+void registerRunTypes();
