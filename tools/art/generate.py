@@ -6,6 +6,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import beetles
+import buttons
 import characters
 import enemies
 import rafts
@@ -13,5 +14,5 @@ import rows
 import storm
 
 if __name__ == "__main__":
-    for module in (beetles, characters, enemies, rafts, rows, storm):
+    for module in (beetles, buttons, characters, enemies, rafts, rows, storm):
         module.generate()
