@@ -4,6 +4,7 @@
 #include "core/config/BuildTimeConfigs.h"
 #include "core/loot/LootDropTableController.h"
 #include "core/notifications/NotificationServer.h"
+#include "screens/panels/PanelHelper.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 
@@ -27,7 +28,7 @@ void GameOverseer::preBoot() {
 
 void GameOverseer::bootDidComplete() {
     ZDebug::LogGreen("[GameOverseer] bootDidComplete");
-    // TODO: PanelHelper::instance()->bootstrap().
+    PanelHelper::instance()->bootstrap();
 
     // TODO: GameplayControl::instance()->bootstrap().
 
@@ -52,7 +53,8 @@ void GameOverseer::showHub() {
 }
 
 void GameOverseer::hideMainNavigation() {
-    // TODO: PanelHelper::hide "UI/TopEdgeNavigation", then "UI/BottomEdgeNavigation".
+    PanelHelper::hide("UI/TopEdgeNavigation");
+    PanelHelper::hide("UI/BottomEdgeNavigation");
 }
 
 void GameOverseer::showFirstScreen() {

@@ -5,6 +5,7 @@
 #include "presentation/PresentationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "run/RunTypes.h"
+#include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
 
@@ -15,6 +16,7 @@ void registerGameTypes() {
     registerPresentationTypes();
     registerRunTypes();
     registerProgressionTypes();
+    registerScreensTypes();
     registerServicesTypes();
     engine::registerType<GameOverseer>();
 }

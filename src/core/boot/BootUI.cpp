@@ -2,10 +2,12 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "engine/scene/Scenes.h"
+#include "screens/dialogs/BootErrorPanel.h"
 
 void BootUI::describe(engine::Type<BootUI>& type) {
     type.field("bootCam", &BootUI::bootCam);
     type.field("bootObject", &BootUI::bootObject);
+    type.field("bootErrorPanel", &BootUI::bootErrorPanel);
 }
 
 void BootUI::BootComplete() {
@@ -17,7 +19,9 @@ void BootUI::BootComplete() {
 void BootUI::onCreate() {
     bootCam->setEnabled(true);
     bootObject->setActive(true);
-    // TODO: hide the bootErrorPanel at once, when there is a BootErrorPanel.
+    if (bootErrorPanel) {
+        bootErrorPanel->hide(true);
+    }
     NotificationServer::addObserver(*this, "BootComplete", &BootUI::hide);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class BootErrorPanel;
+
 /// The screen shown until the boot ends or "BootComplete" is posted.
 class BootUI : public engine::Component {
 public:
@@ -9,6 +11,8 @@ public:
 
     /// Removes the boot screen, if there is one.
     static void BootComplete();
+
+    engine::Ref<BootErrorPanel> bootErrorPanel;
 
 private:
     void onCreate() override;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the panel system and the screens known to templates.
+void registerScreensTypes();

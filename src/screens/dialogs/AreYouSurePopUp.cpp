@@ -1,0 +1,12 @@
+#include "screens/dialogs/AreYouSurePopUp.h"
+
+#include "app/GameOverseer.h"
+
+void AreYouSurePopUp::describe(engine::Type<AreYouSurePopUp>& type) {
+    type.method("backButtonWasPressed", &AreYouSurePopUp::backButtonWasPressed);
+    type.method("hubButtonWasPressed", &AreYouSurePopUp::hubButtonWasPressed);
+}
+
+void AreYouSurePopUp::hubButtonWasPressed() {
+    GameOverseer::showHub();
+}
