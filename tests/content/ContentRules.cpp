@@ -1,5 +1,6 @@
 #include "content/ContentRules.h"
 
+#include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
@@ -41,6 +42,9 @@ constexpr ContentRule rules[] = {
     {"EverySoundKeyExists", everySoundKeyExists},
     {"EveryTextKeyExists", everyTextKeyExists},
     {"EveryLanguageIsComplete", everyLanguageIsComplete},
+    {"EveryPanelCanBeShown", everyPanelCanBeShown},
+    {"EveryButtonSounds", everyButtonSounds},
+    {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "content/ContentRules.h"
 #include "devtools/DevtoolsTypes.h"
+#include "support/FixtureTypes.h"
 #include "support/LogCapture.h"
 #include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
@@ -24,6 +25,7 @@ std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<s
     const Game game({.platform = {.dataFolder = data.path()},
                      .extraContent = extraContent,
                      .developerTools = registerDevtoolsTypes});
+    registerFixtureTypes();
     rule.check();
     return logs.takeErrors();
 }
@@ -46,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Check, Content, testing::ValuesIn(contentRules()),
 TEST(ContentRules, NameEachDamagedFile) {
     const TemporaryFolder damaged;
     damaged.write("UI/Odd.xml", "<Object>\n<NoSuchComponent/>\n</Object>");
+    damaged.write("Widgets/Mute.xml", "<Object><Button/></Object>");
+    damaged.write("Widgets/Loose.xml", R"(<Object><Label text="3/5"/><LocalizedTextContainer/></Object>)");
     damaged.write("Art/torn.svg", "<svg");
     damaged.write("Audio/hiss.ogg", "not a sound");
 
@@ -54,7 +58,8 @@ TEST(ContentRules, NameEachDamagedFile) {
         std::ranges::copy(breachesOf(rule, {damaged.path()}), std::back_inserter(breaches));
     }
 
-    for (const char* place : {"UI/Odd.xml:2", "Art/torn.svg", "Audio/hiss.ogg"}) {
+    for (const char* place : {"UI/Odd.xml:2", "UI/Odd.xml needs", "Widgets/Mute.xml", "Widgets/Loose.xml",
+                              "Art/torn.svg", "Audio/hiss.ogg"}) {
         EXPECT_THAT(breaches, Contains(HasSubstr(place)));
     }
 }

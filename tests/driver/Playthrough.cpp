@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "support/FixtureTypes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,7 @@ void Playthrough::start() {
         heard.insert(text::toLower(name));
         booted = booted || name == bootedNotification;
     });
+    registerFixtureTypes();
     booted = !circumstances.onlyScene.empty();
 
     step();

@@ -4,12 +4,23 @@
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/Sight.h"
+#include "screens/panels/PanelHelper.h"
 
 namespace play {
 namespace {
 
 Condition object(Call& call) {
     return {[name = call.arguments.word("an object's name")] { return !objectsNamed(name).empty(); }};
+}
+
+/// A panel counts from the end of its move in to the end of its move out, so that a tap can follow either.
+Condition panel(Call& call) {
+    return {[path = call.arguments.word("a panel's path")] {
+                const PanelMover* mover = PanelHelper::instance()->panelWithResourcePath(path);
+                return mover && (mover->panelState() == PanelMoverState::onscreen ||
+                                 mover->panelState() == PanelMoverState::movingOffscreen);
+            },
+            [] { return "the open panels are " + text::bracketed(PanelMover::GetOpenPanels()); }};
 }
 
 Condition shownText(Call& call) {
@@ -33,10 +44,7 @@ Condition state(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object},
-    {"text", shownText},
-    {"heard", heard},
-    {"state", state},
+    {"object", object}, {"panel", panel}, {"text", shownText}, {"heard", heard}, {"state", state},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "driver/player/Sight.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
+#include "screens/panels/PanelMover.h"
 
 namespace play {
 namespace {
@@ -19,6 +20,16 @@ Items buttons(Call& call) {
                                     std::lround(box.min.y), std::lround(box.size().x),
                                     std::lround(box.size().y),
                                     control.reach.point ? "" : " (" + control.reach.obstacle + ")"));
+    }
+    return items;
+}
+
+Items panels(Call&) {
+    Items items;
+    for (const PanelMover* mover : engine::scenes().findAll<PanelMover>()) {
+        if (mover->isOpen()) {
+            items.push_back(mover->resourcePath);
+        }
     }
     return items;
 }
@@ -59,10 +70,7 @@ Items state(Call& call) {
 }
 
 constexpr Word<Items> reports[] = {
-    {"buttons", buttons},
-    {"texts", texts},
-    {"stats", stats},
-    {"state", state},
+    {"buttons", buttons}, {"panels", panels}, {"texts", texts}, {"stats", stats}, {"state", state},
 };
 
 } // namespace

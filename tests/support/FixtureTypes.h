@@ -1,0 +1,8 @@
+#pragma once
+
+#include "support/DialogBench.h"
+
+/// Makes the components that only fixtures use known to the running game.
+inline void registerFixtureTypes() {
+    engine::registerType<DialogBench>();
+}
