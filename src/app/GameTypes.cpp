@@ -8,11 +8,13 @@
 #include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
+#include "ui_framework/UIFrameworkTypes.h"
 
 void registerGameTypes() {
     // One line for each subsystem, in the order of their folders.
     registerCoreTypes();
     registerStateTypes();
+    registerUIFrameworkTypes();
     registerPresentationTypes();
     registerRunTypes();
     registerProgressionTypes();

@@ -4,8 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "run/abilities/CharacterAbility.h"
 #include "terrain/hopping/CharacterDirection.h"
-
-class UIAnimatable;
+#include "ui_framework/Forward.h"
 
 /// Throws something. The record's `activateSender` event is what shows the thrown object.
 class AbilityProjectile : public CharacterActivatedAbility {};

@@ -3,11 +3,11 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/types/Event.h"
+#include "ui_framework/Forward.h"
 
 namespace engine {
 class Image;
 }
-class UIView;
 
 /// The clock on the run screen that shows how long the character stays unstoppable.
 class PP_UnstoppableClock : public engine::Component {

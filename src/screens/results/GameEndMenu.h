@@ -2,11 +2,11 @@
 
 #include "engine/render/Art.h"
 #include "engine/scene/Component.h"
+#include "ui_framework/Forward.h"
 
 #include <optional>
 
 class LocalizedTextContainer;
-class UIView;
 
 /// The results of a regular run.
 ///

@@ -1,41 +1,35 @@
 #pragma once
 
+#include "ui_framework/definitions/PulsiraDefinitions.h"
 #include "ui_framework/radio/Listener.h"
 
 namespace Corvane::Pulsira::PulsiraClasses {
 
-/// A component's reference to an event, written in a template as the event's name.
-// TODO: resolve the name through the UI manager's event definitions, wait for the manager before
-// initializing, and offer sends with arguments.
+/// A component's reference to an event, written as its id. An id that no catalogue holds is itself the name.
 class InlineEvent {
 public:
-    static InlineEvent parse(std::string_view name) {
-        InlineEvent event;
-        event.name = name;
-        return event;
-    }
+    static InlineEvent parse(std::string_view id);
 
-    const std::string& Name() const { return name; }
-    bool IsValid() const { return !name.empty(); }
+    const std::string& Name() const { return eventDefinition.Name(); }
+    bool IsValid() const { return eventDefinition.IsValid(); }
     bool IsSameAs(std::string_view other) const { return Name() == other; }
 
-    /// Hears plain sends while `context` lives. False, changing nothing, when invalid or initialized already.
-    bool Initialize(engine::Action callback, PulsiraRadioSystem::Context context) {
-        if (!IsValid() || listener.IsInitialized()) {
-            return false;
-        }
-        listener = {name, std::move(callback), nullptr, false, context};
-        return true;
-    }
-
-    void DeInitialize() { listener.Dispose(); }
+    /// Hears plain sends while `context`, which holds this, lives. Without a UI manager it waits for one,
+    /// even through `DeInitialize`. False, changing nothing, when invalid or initialized already.
+    bool Initialize(engine::Action callback, PulsiraRadioSystem::Context context);
+    /// The same for sends with arguments, which it goes on hearing after the UI manager has ended.
+    bool Initialize(PulsiraRadioSystem::Listener::ArgumentsAction callback, const engine::Tracked& context);
+    void DeInitialize();
 
     /// In a copied component it starts uninitialized.
-    void redirect(const engine::CopyMap&) { listener = {}; }
+    void redirect(const engine::CopyMap&);
 
 private:
-    std::string name;
-    PulsiraRadioSystem::Listener listener;
+    bool subscribeOnceManaged(engine::Action subscribe, PulsiraRadioSystem::Context context);
+
+    PulsiraDefinitions::EventDefinition eventDefinition;
+    PulsiraRadioSystem::Listener plainListener;
+    std::optional<engine::ListenerId> argumentsListener;
 };
 
 } // namespace Corvane::Pulsira::PulsiraClasses

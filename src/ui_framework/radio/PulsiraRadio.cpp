@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "ui_framework/manager/UIManager.h"
 #include "ui_framework/runtime/RuntimeValues.h"
+#include "ui_framework/views/UIView.h"
 
 #include <stdexcept>
 
@@ -71,7 +73,18 @@ void PulsiraRadio::Clickback() {
     }
     RuntimeValues::UIConfig::CoolDownButtons();
     broadcasts().BackButtonEvent.emit();
-    // TODO: call HideByBackward on the last view of the travel history, once there are views.
+    if (UIView* view = RuntimeValues::TrackedValues::CurrentFocusedView()) {
+        view->HideByBackward();
+    }
+}
+
+void PulsiraRadio::PlayAudio(std::string_view audioName) {
+    const UIManager* manager = UIManager::MainUIManager();
+    if (const UIAudioAsset* asset = manager ? manager->audioAssetWithListNamed(audioName) : nullptr) {
+        asset->GetAudioDefinitionWithName(audioName)->Play();
+    } else {
+        engine::log::error("Audio list with name {} not found!", audioName);
+    }
 }
 
 bool PulsiraRadio::DoesResponderEventExist(std::string_view name) {

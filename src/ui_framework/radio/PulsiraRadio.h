@@ -59,7 +59,8 @@ void AdjustResponderList(std::string_view name, const ObjectList& packedComponen
 /// For the end of the UI manager: disposes every listener, and every responder but the manager's own.
 void Terminate();
 
-// TODO: PlayAudio(audioName), once there are audio assets and a UI manager to list them.
+/// Plays the audio list of that name; an error when the UI manager has none.
+void PlayAudio(std::string_view audioName);
 
 } // namespace PulsiraRadio
 

@@ -44,6 +44,7 @@ void ListenerInstance::describe(engine::Type<ListenerInstance>& type) {
     type.field("eventToHear", &ListenerInstance::eventToHear);
     type.field("senderInstances", &ListenerInstance::senderInstances);
     type.field("eventToPerform", &ListenerInstance::eventToPerform);
+    type.field("audioToPlay", &ListenerInstance::audioToPlay);
 }
 
 void ListenerInstance::InitializeEvent(const engine::Tracked& context) {
@@ -55,7 +56,7 @@ void ListenerInstance::RaiseEvent() {
     for (SenderInstance& sender : senderInstances) {
         sender.SendEvent();
     }
-    // TODO: play audioToPlay, once there are audio lists.
+    audioToPlay.Play();
 }
 
 void RadioInstance::describe(engine::Type<RadioInstance>& type) {
@@ -74,6 +75,18 @@ void RadioInstance::Initialize(const engine::Tracked& context) {
 
 void RadioInstance::Dispose() {
     std::ranges::for_each(listeners, &ListenerInstance::Dispose);
+}
+
+void RadioInstance::initializeAt(InitializationMethod point, const engine::Tracked& context) {
+    if (point == initializationMethod) {
+        Initialize(context);
+    }
+}
+
+void RadioInstance::disposeAt(DisposalMethod point) {
+    if (point == disposalMethod) {
+        Dispose();
+    }
 }
 
 void RadioInstance::SendAllEvents() {

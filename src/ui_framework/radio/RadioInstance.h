@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/types/Event.h"
 #include "engine/types/Type.h"
+#include "ui_framework/definitions/InlineAudioList.h"
 #include "ui_framework/definitions/InlineEvent.h"
 
 // The radio as templates configure it. These are fields of components, and must not move while initialized.
@@ -47,6 +48,7 @@ struct ListenerInstance {
     PulsiraClasses::InlineEvent eventToHear;
     std::vector<SenderInstance> senderInstances;
     engine::Event eventToPerform;
+    PulsiraClasses::InlineAudioList audioToPlay;
 };
 
 /// A named bundle of reactions and sends.
@@ -60,6 +62,10 @@ struct RadioInstance {
     void Initialize(const engine::Tracked& context);
     void Dispose();
     void SendAllEvents();
+
+    // The holder reports each point of its life, and the instance acts on those it is set to.
+    void initializeAt(InitializationMethod point, const engine::Tracked& context);
+    void disposeAt(DisposalMethod point);
 
     std::string radioName;
     std::vector<ListenerInstance> listeners;

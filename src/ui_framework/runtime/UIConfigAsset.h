@@ -1,19 +1,37 @@
 #pragma once
 
 #include "engine/templates/Asset.h"
-#include "ui_framework/definitions/InlineEvent.h"
+#include "ui_framework/radio/Senders.h"
 
 namespace Corvane::Pulsira {
 
 /// The framework's configuration.
-// TODO: the settings of views and buttons, and `describe`, so that it loads from a file.
 struct UIConfigAsset : engine::Asset {
     using EventFilter = std::vector<PulsiraClasses::InlineEvent>;
 
+    static void describe(engine::Type<UIConfigAsset>& type);
+
     /// Real seconds.
     float defaultButtonsCooldown = 0;
-    bool logPulsiraErrors = false;
+    bool preventButtonsClickingWhenViewAnimating = false;
+    bool preventButtonsClickingWhenAnimatableAnimating = false;
+    /// These two switch off the whole interface, and not only the framework's buttons.
+    bool disableEventSystemWhenViewAnimating = false;
+    bool disableEventSystemWhenAnimatableAnimating = false;
 
+    /// What views and buttons announce.
+    PulsiraRadioSystem::Senders uiViewAnimatingIn, uiViewAnimatingOut, uiButtonClicked;
+    /// The events that switch the framework's buttons, and the whole interface, off and on.
+    PulsiraClasses::InlineEvent uiButtonsDisabler, uiButtonsEnabler;
+    PulsiraClasses::InlineEvent kestrumEventSystemOff, kestrumEventSystemOn;
+
+    bool convertAllButtonsToUIButtons = false;
+    /// Replaces every view's `playOnlyWhenChangingStatus` with `uIViewsAnimateOnce`.
+    bool overrideUiViewAnimateOnce = false;
+    bool uIViewsAnimateOnce = false;
+
+    /// Whether a missing manager or responder is an error.
+    bool logPulsiraErrors = false;
     bool debuggingActive = false;
     bool logListenerCreation = false;
     bool logListenerDisposal = false;

@@ -1,5 +1,6 @@
 #include "support/ComponentTest.h"
 #include "ui_framework/PLSR.h"
+#include "ui_framework/manager/UIManager.h"
 #include "ui_framework/radio/RadioInstance.h"
 #include "ui_framework/runtime/RuntimeValues.h"
 
@@ -118,6 +119,7 @@ TEST_F(RadioTest, BackIsIgnoredDuringTheButtonCooldown) {
 
 TEST_F(RadioTest, ATemplateRelaysAnEventAfterARealTimeDelay) {
     engine::registerType<Bell>();
+    make<UIManager>();
     Bell& bell = *spawn(R"(<Object><Bell><radio><listeners>
         <Listener eventToHear="Knock" eventToPerform="ring"><senderInstances>
           <Sender eventToSend="Answer" useArgs="true" intArgs="4, 5" useDelay="true" delay="0.5"/>
