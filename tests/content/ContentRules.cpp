@@ -2,6 +2,7 @@
 
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
+#include "content/ViewRules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/render/Art.h"
@@ -38,6 +39,8 @@ constexpr ContentRule rules[] = {
     {"EveryXmlFileLoads", everyXmlFileLoads},
     {"EveryPictureParses", everyPictureParses},
     {"EverySoundOpens", everySoundOpens},
+    {"EveryViewIsComplete", everyViewIsComplete},
+    {"EveryCatalogueIsWellFormed", everyCatalogueIsWellFormed},
     {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},
     {"EverySoundKeyExists", everySoundKeyExists},
     {"EveryTextKeyExists", everyTextKeyExists},
