@@ -4,7 +4,9 @@
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/Sight.h"
+#include "engine/scene/Scenes.h"
 #include "screens/panels/PanelHelper.h"
+#include "ui_framework/views/UIView.h"
 
 namespace play {
 namespace {
@@ -28,6 +30,23 @@ Condition shownText(Call& call) {
             [] { return "the screen reads " + text::bracketed(textsOnScreen()); }};
 }
 
+/// A view counts from the end of its show to the end of its hide.
+std::vector<std::string> shownMenus() {
+    std::vector<std::string> menus;
+    for (const UIView* view : engine::scenes().findAll<UIView>()) {
+        if (view->isShown()) {
+            menus.push_back(view->MenuDefinition());
+        }
+    }
+    return menus;
+}
+
+Condition shownView(Call& call) {
+    return {
+        [menu = call.arguments.word("a menu's name")] { return std::ranges::count(shownMenus(), menu) > 0; },
+        [] { return "the views shown are " + text::bracketed(shownMenus()); }};
+}
+
 Condition heard(Call& call) {
     return {
         [&game = call.game, name = call.arguments.word("a notification")] { return game.takeHeard(name); }};
@@ -44,7 +63,8 @@ Condition state(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object}, {"panel", panel}, {"text", shownText}, {"heard", heard}, {"state", state},
+    {"object", object},  {"panel", panel}, {"view", shownView},
+    {"text", shownText}, {"heard", heard}, {"state", state},
 };
 
 } // namespace
