@@ -30,7 +30,12 @@ public:
     /// While set, placing the camera is left to the shake.
     void SetShaking(bool value) { isShaking = value; }
 
+    /// On this object or below it.
     engine::Ref<engine::Camera> gameCamera;
+    engine::Vec3 destinationPosition{0};
+    engine::Vec3 currentPosition{0};
+    /// The opening flight is over.
+    bool destinationReached = false;
 
 private:
     void onCreate() override;
@@ -46,14 +51,10 @@ private:
     float verticalSmoothness = 0.01f;
     float horizontalSmoothness = 0.025f;
 
-    engine::Vec3 destinationPosition{0};
-    engine::Vec3 currentPosition{0};
     bool isShaking = false;
     bool isStartingScene = false;
     bool startTransition = false;
     bool isTransitioning = false;
-    /// The opening flight is over.
-    bool destinationReached = false;
     engine::Tween showFlagDelay;
     engine::Tween hideFlagDelay;
 };
