@@ -12,9 +12,9 @@ namespace engine {
 class Material;
 }
 
-class DailyLevelItem;
+struct DailyLevelItem;
 class GameCameraController;
-class LevelItem;
+struct LevelItem;
 class PlayerCharacter;
 class PlayerCharacterControl;
 class PowerupData;

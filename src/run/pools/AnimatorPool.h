@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/collections/OrderedMap.h"
 #include "core/objects/SingletonBehaviour.h"
-
-#include <deque>
+#include "run/pools/IdleCopies.h"
 
 /// Lends copies of animated templates to tiles and rows. It reclaims by itself any that has become inactive,
 /// so a borrower must ask `isLentTo` before it counts a copy as its own.
@@ -34,7 +32,7 @@ private:
     static const Loan* loanOf(const engine::Object* item);
     void takeBack(std::size_t loanIndex);
 
-    OrderedMap<std::deque<engine::Ref<engine::Object>>> idle;
+    IdleCopies idle;
     std::vector<Loan> loans;
     std::size_t sweepPosition = 0;
 };

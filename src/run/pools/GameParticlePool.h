@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/collections/OrderedMap.h"
 #include "core/objects/SingletonBehaviour.h"
-
-#include <deque>
+#include "run/pools/IdleCopies.h"
 
 /// Lends out copies of effect templates, and takes each back by itself when it is over.
 ///
@@ -40,6 +38,7 @@ public:
 private:
     struct Loan {
         engine::Ref<engine::Object> copy;
+        std::string name;
         engine::Ref<engine::Object> followed;
         engine::Vec3 offset{0};
         Condition isOver;
@@ -53,17 +52,17 @@ private:
     void onLateFrame() override;
 
     void warmUp();
-    engine::Object& makeCopy(const engine::Object& original);
-    engine::Object* lend(const engine::Object& original, engine::Vec3 position);
     static bool hasEnded(Loan& loan);
     void takeBack(std::size_t loanIndex);
+    /// Of the oldest loan that `matches`; false when there is none.
+    static bool takeBackFirst(const std::function<bool(const Loan&)>& matches);
 
     /// Every template below it is served, beside those of `particlePrefabs`.
     std::string folder;
     std::vector<engine::Ref<engine::Object>> particlePrefabs;
     std::vector<InitSize> initSizePrefabs;
 
-    OrderedMap<std::deque<engine::Ref<engine::Object>>> idle;
+    IdleCopies idle;
     std::vector<Loan> loans;
     bool isWarm = false;
 };

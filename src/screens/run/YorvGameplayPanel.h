@@ -7,7 +7,7 @@ class Button;
 class Image;
 } // namespace engine
 class CharacterActivatedAbility;
-class LevelItem;
+struct LevelItem;
 class LocalizedTextContainer;
 class Pulsate;
 class TeamStatusIndicator;

@@ -103,7 +103,7 @@ private:
     void recycleLowestSlice();
     void terrainIncreaseBuffer();
 
-    void scroll(float distance);
+    void readDeathWallSetting();
     void setSpeedBasedOnCharacter();
     int placeOfPlayerSlice() const;
     void respawnTriggered();

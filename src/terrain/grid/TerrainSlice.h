@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/TypedObjectPool.h"
+#include "presentation/ContentKey.h"
 #include "terrain/grid/TerrainType.h"
 
 namespace engine {
@@ -67,11 +68,11 @@ private:
     void preFillRoad();
     void spawnMoving();
     TerrainTile& addMover(GamePiece* piece);
-    void spawnIfDue();
+    void spawnOnSchedule();
     void retireDepartedMovers();
     engine::Routine PreWarmSlice();
     engine::Routine spawnTrain();
-    engine::Routine AnimateMover(engine::Ref<TerrainTile> mover);
+    engine::Routine AnimateMover(engine::Ref<TerrainTile> mover) const;
 
     engine::Ref<engine::VectorImage> svgRenderer;
     engine::Ref<engine::VectorImage> leftSVG;
@@ -80,8 +81,8 @@ private:
     /// Holds the three images, and drifts on water.
     engine::Ref<engine::Object> svgParent;
     engine::Ref<TerrainTile> tileTemplate;
-    std::string landImpact = "CHR_FootstepDirt";
-    std::string waterImpact = "OBJ_WaterImpact";
+    SoundKey landImpact = "CHR_FootstepDirt";
+    SoundKey waterImpact = "OBJ_WaterImpact";
 
     TypedObjectPool<TerrainTile> tilePool;
     TypedObjectPool<TerrainTile> movingTiles;

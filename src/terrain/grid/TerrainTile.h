@@ -73,6 +73,8 @@ private:
     void placePiece(engine::Object& view, float x) const;
     void InitAnimator();
     void forgetPiece();
+    /// The tile that shows the wide piece which covers this one; otherwise this one.
+    TerrainTile& headTile();
 
     engine::Ref<engine::VectorImage> svgRenderer;
     engine::Ref<engine::Object> debug;

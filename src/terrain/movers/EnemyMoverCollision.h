@@ -18,10 +18,12 @@ public:
 
 private:
     void onEnable() override { setSolid(true); }
-    void onDisable() override;
+    // The pool may lend this object to another row before the spin is over.
+    void onDisable() override { endFlight(); }
     void onContactBegin(engine::CircleCollider& other) override;
 
     void setSolid(bool solid);
+    void endFlight();
 
     engine::Tween flight;
     engine::Tween spin;

@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Art.h"
 #include "engine/scene/Component.h"
+#include "presentation/ContentKey.h"
 
 namespace engine {
 class VectorImage;
@@ -42,8 +43,8 @@ public:
     bool isPassable = true;
     bool isFatal = false;
     engine::Ref<engine::Object> destructionFX;
-    std::string impactSound;
-    std::string destructSound;
+    SoundKey impactSound;
+    SoundKey destructSound;
     /// For a train whose parts differ, front first.
     std::vector<engine::Ref<GamePiece>> carriages;
 };

@@ -17,6 +17,8 @@ public:
         /// Another template, or an inactive object of this one.
         engine::Ref<engine::Object> animControl;
         std::string call;
+        /// On top of `animScale`, so that one original can also serve mirrored.
+        engine::Vec3 scale{1};
     };
 
     static void describe(engine::Type<GamePieceAnimator>& type);
@@ -43,7 +45,7 @@ public:
 
 private:
     void onFirstFrame() override;
-    engine::Object& copyOf(const engine::Object& original) const;
+    engine::Object& copyOf(const GamePieceAnimCall& animation) const;
 
     /// One for each of `animCalls`, once built.
     std::vector<engine::Ref<engine::Object>> copies;

@@ -1,0 +1,41 @@
+#include "terrain/TerrainTypes.h"
+
+#include "terrain/grid/Scenery.h"
+#include "terrain/grid/TerrainMachine.h"
+#include "terrain/grid/TerrainSlice.h"
+#include "terrain/grid/TerrainTile.h"
+#include "terrain/movers/EnemyMoverCollision.h"
+#include "terrain/movers/TrainWarningDevice.h"
+#include "terrain/pieces/CrumbleBlock.h"
+#include "terrain/pieces/GamePiece.h"
+#include "terrain/pieces/GamePieceAnimator.h"
+#include "terrain/pieces/GamePieceController.h"
+#include "terrain/pieces/RunPace.h"
+#include "terrain/pieces/SoundInView.h"
+
+void registerTerrainTypes() {
+    // Levels
+
+    // Grid
+    engine::registerType<Scenery>();
+    engine::registerType<SideLimitMark>();
+    engine::registerType<TerrainMachine>();
+    engine::registerType<TerrainSlice>();
+    engine::registerType<TerrainSliceTester>();
+    engine::registerType<TerrainTile>();
+    engine::registerType<WorldScenery>();
+
+    // Pieces
+    engine::registerType<CrumbleBlock>();
+    engine::registerType<GamePiece>();
+    engine::registerType<GamePieceAnimator>();
+    engine::registerType<GamePieceController>();
+    engine::registerType<RunPace>();
+    engine::registerType<SoundInView>();
+
+    // Movers
+    engine::registerType<EnemyMoverCollision>();
+    engine::registerType<TrainWarningDevice>();
+
+    // Enemies, storm and effects
+}

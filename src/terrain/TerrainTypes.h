@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the terrain's components known to templates.
+void registerTerrainTypes();

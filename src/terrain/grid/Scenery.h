@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/ArtSet.h"
+#include "engine/scene/Component.h"
+#include "engine/templates/Asset.h"
+
+class TerrainSlice;
+
+/// What one world adds to its levels' own rows and pieces.
+class WorldScenery : public engine::Asset {
+public:
+    static void describe(engine::Type<WorldScenery>& type);
+
+    /// A level belongs to the world in whose folder the art of its first row lies.
+    std::string artFolder;
+    /// By the name of a kind of row, what is laid over every such row.
+    std::map<std::string, engine::Ref<engine::Object>> dressing;
+};
+
+/// Dresses the rows as their world asks, and has that world's art rasterised before the run.
+class Scenery : public engine::Component {
+public:
+    static void describe(engine::Type<Scenery>& type);
+
+private:
+    void onCreate() override;
+
+    void dress(engine::Ref<TerrainSlice> row);
+    void enterWorldOf(const engine::Art& rowArt);
+    void prepareArt(float pixelsPerUnit);
+
+    /// Holds a `WorldScenery` for each world.
+    std::string worldFolder;
+    /// Art that runs show in every world.
+    std::vector<std::string> commonArtFolders;
+
+    bool levelIsNew = true;
+    std::shared_ptr<WorldScenery> world;
+    engine::ArtSet art;
+    float preparedScale = 0;
+};
+
+/// Slides its object along its row so that it stays at the deadly side limit, which is upright on the screen
+/// while the rows move aslant.
+class SideLimitMark : public engine::Component {
+public:
+    static void describe(engine::Type<SideLimitMark>& type);
+
+private:
+    void onEnable() override;
+    void onLateFrame() override;
+
+    /// -1 for the left limit, 1 for the right.
+    float side = 1;
+    /// World units towards the middle.
+    float inset = 0;
+    engine::Ref<TerrainSlice> row;
+};
