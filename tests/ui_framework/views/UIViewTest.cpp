@@ -142,6 +142,20 @@ TEST_F(UIViewTest, CascadesFollowAndADestroyedViewAnnouncesNoEnd) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(UIViewTest, ACascadeStillLeavingAfterTheFirstFrameLosesToAnEarlyShow) {
+    for (const char* transition : {"Fade", "Pop", "Drop", "Rise"}) {
+        engine::Object& canvas = show(fmt::format(R"(<Object name="Prompt"><Rect/><CanvasGroup/>
+            <UIView transition="Transitions/Fade"><cascades><Cascade target="Card"/></cascades></UIView>
+            <Object name="Card"><Rect/><CanvasGroup/>
+              <UIAnimatable animations="Transitions/{0}In, Transitions/{0}Out"/></Object>
+          </Object>)",
+                                                  transition));
+        open("Prompt");
+        EXPECT_EQ(the<engine::CanvasGroup>("Card").alpha(), 1) << transition;
+        canvas.destroyNow();
+    }
+}
+
 /// Views of every kind over one button, driven by a seeded run of requests.
 struct RandomViewsTest : UIViewTest, testing::WithParamInterface<int> {
     void actAtRandom(const std::vector<UIView*>& views) {
