@@ -20,7 +20,9 @@ void checkView(const UIView& view, std::string_view path) {
         engine::log::error("{}.xml: the view '{}' needs a show and a hide animation that end", path,
                            view.object().name());
     }
-    if (const std::string& id = view.menu().menuDefinition.id; !gameManager().GetMenusAssetContainingID(id)) {
+    // A widget leaves its menu to the file that includes it.
+    const std::string& id = view.menu().menuDefinition.id;
+    if (!path.starts_with("Widgets/") && !gameManager().GetMenusAssetContainingID(id)) {
         engine::log::error("{}.xml: the view '{}' has the menu id '{}', which is not in Config/Interface",
                            path, view.object().name(), id);
     }
@@ -46,7 +48,8 @@ void checkCatalogues(const auto& catalogues, const auto& allDefinitions) {
 void everyViewIsComplete() {
     for (const std::string& path : engine::resources::list("", ".xml")) {
         // A view that a file only includes is checked in the file that it comes from.
-        const bool hasViews = text::contains(engine::resources::read(path + ".xml").value_or(""), "<UIView");
+        const std::string source = engine::resources::read(path + ".xml").value_or("");
+        const bool hasViews = text::contains(source, "<UIView") || text::contains(source, "Widgets/Prompt");
         if (const engine::Object* root = hasViews ? engine::loadTemplate(path) : nullptr) {
             for (const UIView* view : root->findAllInChildren<UIView>(engine::Search::IncludeInactive)) {
                 checkView(*view, path);

@@ -14,6 +14,7 @@ protected:
         SimplifiedLocControl::instance().fontMap = {
             {"default", engine::loadAsset<engine::Font>("Fonts/Default")}};
         SimplifiedLocControl::loadLanguage(SystemLanguage::English, false);
+        spawnTemplate("Templates/Services/UIFramework");
         canvas = spawnTemplate("Templates/Services/Screens");
     }
 

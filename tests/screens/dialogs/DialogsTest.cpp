@@ -1,5 +1,6 @@
 #include "core/boot/BootUI.h"
 #include "core/notifications/NotificationServer.h"
+#include "engine/ui/Button.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "screens/dialogs/BootErrorPanel.h"
 #include "screens/dialogs/GenericConfirmPanel.h"
@@ -7,6 +8,7 @@
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "support/PanelTest.h"
+#include "ui_framework/PLSR.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -89,6 +91,21 @@ TEST_F(Dialogs, TheShopPromptNamesItsCurrencyAndLeadsToTheShop) {
     settle();
     EXPECT_THAT(done, ElementsAre("tab marked"));
     EXPECT_THAT(PanelMover::GetOpenPanels(), ElementsAre("ShopPanel", "BottomEdgeNavigation"));
+}
+
+TEST_F(Dialogs, TheRetryPromptOpensEvenWithoutTextsAndAnnouncesARetry) {
+    const engine::Object& prompt = *canvas->findChild("Prompts/ErrorPromptRetry");
+    PLSR::Listener("ErrorPromptRetry", note("retried"));
+    settle();
+    PLSR::Send("OpenErrorPromptWithRetry");
+    EXPECT_THAT(logs.takeErrors(), ElementsAre("Error prompt was called without arguments"));
+    settle();
+    EXPECT_FALSE(canvas->findChild("Prompts/ErrorPrompt")->isActive());
+
+    prompt.findChild("Container/Dialog/Buttons/Confirm")->get<engine::Button>()->click();
+    settle();
+    EXPECT_THAT(done, ElementsAre("retried"));
+    EXPECT_FALSE(prompt.isActive());
 }
 
 TEST_F(Dialogs, TheBootErrorRetriesOnceItHasGone) {
