@@ -1,5 +1,8 @@
 #include "engine/render/GlWindow.h"
 
+#include "engine/render/Hardware.h"
+
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -46,6 +49,12 @@ void deleteContext(void* context) {
     SDL_GL_DeleteContext(context);
 }
 
+void noteHardware(SDL_Window* window) {
+    hardware().graphicsName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    hardware().hasTouchScreen = SDL_GetNumTouchDevices() > 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &hardware().dotsPerInch, nullptr, nullptr);
+}
+
 } // namespace
 
 GlWindow::Video::Video(Kind kind) {
@@ -78,6 +87,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Pixels size)
     if (!context) {
         throwNoGl();
     }
+    noteHardware(window.get());
 }
 
 } // namespace engine

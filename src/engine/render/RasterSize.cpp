@@ -1,5 +1,6 @@
 #include "engine/render/RasterSize.h"
 
+#include "engine/render/Hardware.h"
 #include "engine/render/Screen.h"
 
 #include <glm/exponential.hpp>
@@ -16,10 +17,14 @@ constexpr float mostMagnified = 1.1f;
 /// Beyond this, bilinear filtering skips pixels.
 constexpr float mostMinified = 2.1f;
 constexpr float largestAreaInScreens = 8;
+constexpr float lowQualityScale = 0.75f;
 
 } // namespace
 
 Vec2 wanted(Vec2 shown, int largestSide) {
+    if (const auto* known = existingService<Hardware>(); known && known->qualityLevel == 0) {
+        shown *= lowQualityScale;
+    }
     const auto held = [largestSide](float side) {
         return side > smallestSide ? std::min(side, static_cast<float>(largestSide)) : smallestSide;
     };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
+#include "platform/device/Haptics.h"
 
 enum class HapticType {
     None,
@@ -13,10 +15,31 @@ enum class HapticType {
     SelectionChange,
 };
 
-/// Plays short vibrations, on a device that can.
-// TODO: the player's setting, the boot step and the log of triggers.
+/// Plays short vibrations on a device that can, and keeps the player's switch for them.
 class HapticsController : public SingletonBehaviour<HapticsController> {
 public:
-    /// A desktop has nothing that vibrates.
-    void TriggerHaptic(HapticType) {}
+    static void describe(engine::Type<HapticsController>& type);
+
+    void Bootstrap() { device->initialise(); }
+    void useDevice(std::unique_ptr<platform::Haptics> other) { device = std::move(other); }
+
+    static bool IsSupported();
+    static bool areHapticsEnabled();
+    void setHapticsEnabled(bool enable);
+    /// Switching on gives one buzz as feedback.
+    void ToggleHaptics();
+
+    /// Does nothing when haptics are unsupported or switched off.
+    void TriggerHaptic(HapticType type);
+    void TriggerHaptic(platform::HapticPreset preset);
+
+private:
+    bool debugLogHapticTriggers = false;
+    std::unique_ptr<platform::Haptics> device = std::make_unique<platform::Haptics>();
+};
+
+/// Starts the haptics. It never reports completion, and the boot does not wait for that.
+class HapticsBooter : public BootableBehaviour {
+public:
+    void bootstrap(engine::Action /*completion*/) override { HapticsController::instance()->Bootstrap(); }
 };
