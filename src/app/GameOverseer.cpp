@@ -5,6 +5,7 @@
 #include "core/loot/LootDropTableController.h"
 #include "core/notifications/NotificationServer.h"
 #include "screens/panels/PanelHelper.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 
@@ -37,7 +38,7 @@ void GameOverseer::bootDidComplete() {
     BootUI::BootComplete();
     engine::service<BootProgress>().didFinish = true;
     // TODO: StopRecordingLoadingTime on the AndroidPerformanceTunerBooter, if it exists.
-    // TODO: logEventAppOpened on the MirelayAnalyticsController, if it exists.
+    MirelayAnalyticsController::logEventAppOpened();
 }
 
 bool GameOverseer::bootDidFinish() {

@@ -1,7 +1,19 @@
 #include "services/ServicesTypes.h"
 
 #include "services/age_gate/AgeGateController.h"
+#include "services/analytics/MirelayAnalyticsController.h"
+#include "services/device/QualityController.h"
+#include "services/device/ScreenFit.h"
+#include "services/haptics/HapticsController.h"
 
 void registerServicesTypes() {
     engine::registerType<AgeGateController>();
+    engine::registerType<AdjustCanvasScaler>();
+    engine::registerType<HapticsBooter>();
+    engine::registerType<HapticsController>();
+    engine::registerType<MirelayAnalyticsController>();
+    engine::registerType<QualityControlDisableAnim>();
+    engine::registerType<QualityController>();
+    engine::registerType<QualityControllerBooter>();
+    engine::registerType<ScreenSafeController>();
 }

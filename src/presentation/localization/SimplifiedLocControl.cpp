@@ -5,6 +5,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "engine/resources/Resources.h"
 #include "presentation/localization/LocalizedTextContainer.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "state/store/GameStateController.h"
 
 SimplifiedLocControl& SimplifiedLocControl::instance() {
@@ -58,7 +59,7 @@ void SimplifiedLocControl::readTexts(std::string_view json) {
 void SimplifiedLocControl::reportChoice() const {
     // TODO: tell the backend first, through PlayFabController::SetUserLanguage.
     GameStateController::setPlayerStringForKey("languageCode", code);
-    // TODO: tell analytics, through MirelayAnalyticsController::logEventLanguageUpdated.
+    MirelayAnalyticsController::logEventLanguageUpdated(code);
 }
 
 std::string SimplifiedLocControl::localResourceFilePath(std::string_view code) {
