@@ -43,9 +43,13 @@ private:
         float speed = 1;
     };
 
+    void onCreate() override;
     void onEnable() override;
+    void onDisable() override { StopHowlingAudio(); }
 
     void ResetParams(bool delay);
+    /// Hides the clouds and leaves the darkening as it is.
+    void dismiss();
     void scaleEmitters(float rateFactor, float speedFactor);
     void RetreatStorm();
     void AdvanceStorm();
@@ -60,7 +64,7 @@ private:
 
     /// Holds the particle systems.
     engine::Ref<engine::Object> deathStorm;
-    /// All that shows of the storm.
+    /// Where the clouds are; active while they show.
     engine::Ref<engine::Object> offset;
     engine::Vec3 bumpOffset{0};
     /// Added for each row of the gap.
