@@ -18,7 +18,6 @@ public:
 
 protected:
     void reset() override;
-    void takeAction() override;
     void onFrame() override;
 
     /// Null when the enemy cannot shoot just now.
@@ -28,11 +27,11 @@ protected:
     bool isShooting = false;
 
 private:
+    void takeAction() override;
     float actionPeriod() const override { return actionDelay + preFireDelay; }
-    void onCreate() override;
-    void onDisable() override;
     void onContactBegin(engine::CircleCollider&) override {}
 
+    void windUp();
     void collectSpentProjectiles();
 
     engine::Ref<EnemyProjectile> projectilePrefab;
@@ -46,4 +45,5 @@ private:
     TypedObjectPool<EnemyProjectile> projectilePool;
     float windUpLeft = 0;
     bool canShoot = true;
+    engine::RoutineHandle recovery;
 };

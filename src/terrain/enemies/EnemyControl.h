@@ -38,15 +38,22 @@ protected:
 
     /// Alive, in a run that is neither paused nor frozen.
     bool mayAct() const;
+    /// The seconds that this frame covers for enemies, who feel slow motion.
+    static float paceSeconds();
     /// Null while the player stands on none.
     static TerrainTile* playerTile();
 
     CharacterDirection initDir = CharacterDirection::FORWARD;
+    /// As last set by `SetFacing`.
+    CharacterDirection facing = CharacterDirection::FORWARD;
     float actionDelay = 2;
 
 private:
-    void observeInput();
+    void onCreate() override;
+
     void endHop();
+    void setTouchable(bool touchable);
+    void freeHomeTile();
 
     /// In rows.
     int awareRange = 3;
@@ -59,6 +66,8 @@ private:
     engine::Ref<engine::Object> hitPlayerEffect;
 
     float timer = 0;
+    engine::Ref<TerrainTile> homeTile;
+    /// Outlasts the home tile, which is recycled when it leaves the view.
     int homeRow = 0;
     bool aware = false;
     bool alive = true;

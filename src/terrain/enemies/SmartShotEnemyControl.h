@@ -10,4 +10,5 @@ public:
 
 private:
     void onFrame() override;
+    CharacterDirection directionToPlayer() const;
 };
