@@ -22,13 +22,14 @@ void DarkenScene::DarkenSceneLerp(float time, float newTintScale, const engine::
         return;
     }
     const auto step = [self, newTintScale](float share) {
-        self->SetDarkenValue(share >= 1 ? newTintScale
-                                        : engine::mix(self->currentDarkenValue, newTintScale,
-                                                      engine::clamp01(share)));
+        self->SetDarkenValue(
+            share >= 1 ? newTintScale
+                       : engine::mix(self->currentDarkenValue, newTintScale, engine::clamp01(share)));
     };
     self->lerp.stop();
-    const engine::RoutineHandle started = AnimationHelper::lerpMe(
-        self, time, curve ? *curve : AnimationHelper::instance()->easeInEaseOut, step, std::move(onCompletion));
+    const engine::RoutineHandle started =
+        AnimationHelper::lerpMe(self, time, curve ? *curve : AnimationHelper::instance()->easeInEaseOut, step,
+                                std::move(onCompletion));
     // An instant lerp has completed by now, and its completion may have begun another.
     if (started) {
         self->lerp = started;

@@ -41,7 +41,8 @@ void EnemyWeapon::showLaunch(engine::Object& shooter) {
 // A sound follows its place, and the weapon is about to be put away, so it sounds from what carries it.
 void EnemyWeapon::showImpact(bool onPlayer) {
     if (onPlayer) {
-        GameParticlePool::NextParticle(impactParticle, GameplayControl::instance()->GetPlayerCharacterObject());
+        GameParticlePool::NextParticle(impactParticle,
+                                       GameplayControl::instance()->GetPlayerCharacterObject());
         SoundController::playSoundEvent(impactSound);
         return;
     }

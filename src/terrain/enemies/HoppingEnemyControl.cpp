@@ -57,7 +57,8 @@ bool HoppingEnemyControl::tryHop(CharacterDirection direction) {
 
 bool HoppingEnemyControl::hopAtRandom() {
     std::array ways{FORWARD, BACKWARD, LEFT, RIGHT};
-    const auto blocked = std::ranges::remove_if(ways, [this](CharacterDirection way) { return !isFree(way); });
+    const auto blocked =
+        std::ranges::remove_if(ways, [this](CharacterDirection way) { return !isFree(way); });
     const auto freeCount = static_cast<int>(ways.size() - blocked.size());
     return freeCount > 0 && tryHop(ways[engine::random::range(0, freeCount)]);
 }

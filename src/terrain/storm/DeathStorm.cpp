@@ -50,7 +50,8 @@ void DeathStorm::describe(engine::Type<DeathStorm>& type) {
 }
 
 void DeathStorm::onCreate() {
-    for (auto* system : deathStorm->findAllInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive)) {
+    for (auto* system :
+         deathStorm->findAllInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive)) {
         emitters.push_back({system, system->rate, system->simulationSpeed});
     }
     // No update comes once a run is over, so a storm that was showing would howl on behind the menus.
@@ -215,9 +216,8 @@ void DeathStorm::CapturePlayer() {
 void DeathStorm::LerpStormIn() {
     object().sendUp("CheckForPlayerDeath");
     DarkenScene::DarkenSceneLerp(moveInTime, 2 * TintAlphaIncrement());
-    slideClouds(offsetAnchorPos, moveInOffset, moveInTime, scaleInterpolation, [this] {
-        AnimationHelper::playAfterDelay(this, secondsOverPlayer, [this] { MoveOut(); });
-    });
+    slideClouds(offsetAnchorPos, moveInOffset, moveInTime, scaleInterpolation,
+                [this] { AnimationHelper::playAfterDelay(this, secondsOverPlayer, [this] { MoveOut(); }); });
 }
 
 void DeathStorm::MoveOut() {
