@@ -66,13 +66,13 @@ private:
     void InitEnemyMover(const JsonArray& movers);
     void InitChunkPool(const JsonArray& entries);
 
-    void checkChunks();
-    void checkAliases() const;
+    void checkChunkOrder();
+    void checkName(std::string_view path);
     int indexOfChunk(std::string_view chunkId) const;
 
     /// The chunks that stand at a fixed place in a pooled level.
     std::map<int, std::string> presetChunkPool;
     std::optional<LevelRandDropTableChunkHolder> randomChunkPool;
-    /// Every chunk that the pool names.
+    /// Every chunk that the pool names, whatever has since become of `chunkList`.
     Names pooledChunks;
 };

@@ -34,14 +34,14 @@ public:
     SliceMeta(const SliceMeta& copyMeta, TerrainType terrainOverride, bool populateTiles);
 
     /// What stands in that column. A weighted token is drawn anew each time.
-    GamePiece* pieceForPosition(int position);
-    GamePiece* evaluateTile(int tileIndex);
-    GamePiece* defaultWallPiece();
-    GamePiece* pieceWithAlias(std::string_view alias);
+    GamePiece* pieceForPosition(int position) const;
+    GamePiece* evaluateTile(int tileIndex) const;
+    GamePiece* defaultWallPiece() const;
+    GamePiece* pieceWithAlias(std::string_view alias) const;
     /// With `useName`, what is drawn from a weighted list is the name of a piece and not an alias.
-    GamePiece* pieceWithExpression(std::string_view expression, bool useName = false);
+    GamePiece* pieceWithExpression(std::string_view expression, bool useName = false) const;
 
-    GamePiece* nextMovingPiece();
+    GamePiece* nextMovingPiece() const;
     GamePiece* nextTrainWarningPiece() const;
     GamePiece* nextPiece() const;
     /// Seconds until the next mover.
@@ -76,11 +76,11 @@ public:
 
 private:
     void readKey(const std::string& key, const JsonValue& value, const Movers& movers);
-    void setTilesForThisSlice(const JsonValue& values);
     void setDirForThisSlice(std::string_view choices);
     void setMoverForThisSlice(std::shared_ptr<TileMoverMeta> mover);
     void chooseMoverByKind(const Movers& movers);
     void inheritFromMover();
+    std::size_t tokenCount() const { return 2 * activeExtent + 1; }
 
     bool overrideSpeed = false;
     bool overrideSpawnTime = false;

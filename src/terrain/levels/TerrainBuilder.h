@@ -5,6 +5,7 @@
 #include "terrain/grid/TerrainType.h"
 
 #include <map>
+#include <span>
 
 class LevelData;
 class SliceMeta;
@@ -57,9 +58,11 @@ private:
 
     void loadJSON(std::string_view levelId);
     void loadAliases();
+    std::shared_ptr<SliceMeta> nextSliceOfLevel();
     void updateChunkIndex();
     bool levelHasEnded() const;
     std::shared_ptr<SliceMeta> closingRow(const SliceMeta& replaced);
+    std::span<const engine::Art> looksOf(TerrainType type) const;
 
     std::shared_ptr<LevelData> currLevel;
     Progress progress;

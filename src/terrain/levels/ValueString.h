@@ -29,3 +29,12 @@ public:
 
 /// Reads the seconds between movers: "1,3,2" is a list and "1..3" a range. Blank text changes nothing.
 void readSpawnTiming(std::string_view source, std::vector<float>& timing, bool& isRange);
+
+/// One item of a list such as "rock:3,cactus".
+struct WeightedName {
+    std::string name;
+    int weight = 1;
+};
+
+/// Blanks belong to the names.
+std::vector<WeightedName> readWeightedNames(std::string_view source);
