@@ -8,6 +8,7 @@
 #include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
+#include "terrain/catalogue/LevelSaveController.h"
 #include "ui_framework/UIFrameworkTypes.h"
 
 void registerGameTypes() {
@@ -21,4 +22,7 @@ void registerGameTypes() {
     registerScreensTypes();
     registerServicesTypes();
     engine::registerType<GameOverseer>();
+    // TODO: drop these two once `registerTerrainTypes` is called.
+    engine::registerType<LevelSaveBooter>();
+    engine::registerType<LevelSaveController>();
 }

@@ -1,9 +1,15 @@
 #include "terrain/TerrainTypes.h"
 
+#include "terrain/catalogue/DailyEvent.h"
+#include "terrain/catalogue/LevelSaveController.h"
+#include "terrain/catalogue/VisualNovelEvent.h"
+#include "terrain/drops/ResourceDropController.h"
 #include "terrain/grid/Scenery.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
+#include "terrain/levels/SliceBuilder.h"
+#include "terrain/levels/TerrainBuilder.h"
 #include "terrain/movers/EnemyMoverCollision.h"
 #include "terrain/movers/TrainWarningDevice.h"
 #include "terrain/pieces/CrumbleBlock.h"
@@ -15,6 +21,13 @@
 
 void registerTerrainTypes() {
     // Levels
+    engine::registerType<DailyEvent>();
+    engine::registerType<LevelSaveBooter>();
+    engine::registerType<LevelSaveController>();
+    engine::registerType<ResourceDropController>();
+    engine::registerType<SliceBuilder>();
+    engine::registerType<TerrainBuilder>();
+    engine::registerType<VisualNovelEvent>();
 
     // Grid
     engine::registerType<Scenery>();

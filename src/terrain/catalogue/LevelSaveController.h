@@ -75,7 +75,7 @@ public:
     void trySetHighScore(std::string_view levelId, int score);
     /// Completes the level, keeps the better score and answers the award of its first completion.
     std::string FinishLevelAndGetRewards(std::string_view levelId, int score);
-    /// Merges the backend's copy into the saved one, and sends up what the backend lacks.
+    /// Merges the backend's copy into the saved one: the higher score, and completed if either is.
     void UpdateLevelData(std::string_view levelId, int cloudHighScore, bool cloudCompleted);
     void ResetAllSavedLevels();
 

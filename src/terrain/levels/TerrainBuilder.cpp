@@ -5,6 +5,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "engine/base/EnumNames.h"
 #include "run/control/GameplayControl.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "terrain/levels/LevelData.h"
 #include "terrain/pieces/GamePiece.h"
 #include "terrain/pieces/GamePieceController.h"
@@ -18,8 +19,16 @@ bool hasOneLook(TerrainType type) {
     return type == TerrainType::finish || type == TerrainType::train;
 }
 
-void reportLevelStart([[maybe_unused]] std::string_view levelId) {
-    // TODO: tell the analytics when a tutorial level or the first desert level is loaded.
+void reportLevelStart(std::string_view levelId) {
+    const auto analytics = MirelayAnalyticsController::instance();
+    if (!analytics) {
+        return;
+    }
+    if (levelId == "futurelevel01" || levelId == "futurelevel02" || levelId == "futurelevel03") {
+        analytics->logTutorialLevelStarted(levelId);
+    } else if (levelId == "desertlevel01") {
+        analytics->logFirstDesertLevelStarted();
+    }
 }
 
 } // namespace
