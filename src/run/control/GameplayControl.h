@@ -3,6 +3,7 @@
 #include "core/objects/SingletonBehaviour.h"
 #include "engine/tween/Tween.h"
 #include "platform/time/DateTime.h"
+#include "presentation/ContentKey.h"
 #include "terrain/GameType.h"
 #include "terrain/ShieldState.h"
 #include "terrain/WorldType.h"
@@ -20,6 +21,7 @@ class PlayerCharacterControl;
 class PowerupData;
 class TerrainMachine;
 class TerrainSlice;
+class TerrainTile;
 
 /// Owns the one run that can be under way, from its preparation by the screens to its results.
 ///
@@ -79,7 +81,6 @@ public:
     void IncStars();
     void IncTickets();
 
-    void PointerToHubForceClear();
     /// Drops `target` into its place from `fromYPosition` above.
     static void AnimSimulate(engine::Object& target, float fromYPosition, float duration, engine::Ease ease);
 
@@ -226,14 +227,16 @@ private:
 
     void toggleGodMode();
     void watchWebPrompt();
+    static void hideWebPrompt(bool instant);
     void catchInWeb();
     void releaseFromWeb();
-    void hideWebPrompt();
 
     struct Death;
     Death classifyDeath(engine::Object* killer);
     Death drown();
     Death fallIntoChasm();
+    void followDeath();
+    TerrainTile& findRespawnTile() const;
     void dropIn();
     void finishRespawn();
 
@@ -258,16 +261,16 @@ private:
     engine::Ref<engine::Object> visageParticleRevive;
     std::shared_ptr<PowerupData> godModeInvuln;
     std::shared_ptr<engine::Material> shadowMaterial;
-    std::string playerFallSoundKey;
-    std::string levelWinSoundKey;
-    std::string futureLevelMusic;
-    std::string desertLevelMusic;
-    std::string seaLevelMusic;
-    std::string caveLevelMusic;
-    std::string snowLevelMusic;
-    std::string mountainLevelMusic;
-    std::string jungleLevelMusic;
-    std::string hubMusic;
+    SoundKey playerFallSoundKey;
+    SoundKey levelWinSoundKey;
+    SoundKey futureLevelMusic;
+    SoundKey desertLevelMusic;
+    SoundKey seaLevelMusic;
+    SoundKey caveLevelMusic;
+    SoundKey snowLevelMusic;
+    SoundKey mountainLevelMusic;
+    SoundKey jungleLevelMusic;
+    SoundKey hubMusic;
 
     std::string _currLevel;
     GameType _gameType = GameType::NONE;

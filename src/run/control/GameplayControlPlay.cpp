@@ -1,0 +1,161 @@
+#include "core/notifications/NotificationServer.h"
+#include "run/camera/DarkenScene.h"
+#include "run/camera/GameCameraController.h"
+#include "run/control/GameplayControl.h"
+#include "run/input/DragInputCollector.h"
+#include "run/input/KeyboardInputController.h"
+#include "run/input/MoveNotifications.h"
+#include "run/player/PlayerCharacterControl.h"
+#include "screens/run/GamePausePanel.h"
+#include "terrain/grid/TerrainMachine.h"
+#include "terrain/grid/TerrainSlice.h"
+#include "terrain/grid/TerrainTile.h"
+#include "ui_framework/PLSR.h"
+
+namespace {
+
+/// A player who is being held may move once the scene is no darker than this.
+constexpr float clearEnoughToMove = 0.1f;
+constexpr float visageDelay = 0.5f;
+
+// The tutorial's first level is shown whole, so its slant carries the field further left.
+constexpr float endSceneRightInset = 5;
+constexpr float endSceneLeftOutset = 4;
+
+} // namespace
+
+// Input
+
+void GameplayControl::enableTouchInput(bool enabled) {
+    if (auto* surface = engine::scenes().find<DragInputCollector>()) {
+        surface->enableInput(enabled);
+    }
+}
+
+void GameplayControl::enableKeyboardInput(bool enabled) {
+    KeyboardInputController::instance()->enableInput(enabled);
+}
+
+void GameplayControl::enableInput(bool enabled) {
+    enableTouchInput(enabled);
+    enableKeyboardInput(enabled);
+}
+
+void GameplayControl::haltPlay() {
+    playerIsAlive = false;
+    terrain->stop();
+    DisableInput();
+}
+
+// The first move
+
+void GameplayControl::listenForInput() {
+    iAmListening = true;
+    for (const std::string_view move : moves::hops) {
+        NotificationServer::addObserver(*this, move, &GameplayControl::playerDidInput);
+    }
+}
+
+void GameplayControl::stopListening() {
+    iAmListening = false;
+    for (const std::string_view move : moves::hops) {
+        NotificationServer::removeObserver(*this, move);
+    }
+}
+
+void GameplayControl::playerDidInput() {
+    const bool isTooDark = movementPrevented && DarkenScene::GetCurrentTintValue() > clearEnoughToMove;
+    if (isTooDark || (terrain->isEndScene() && !cameraController->destinationReached)) {
+        return;
+    }
+    // TODO: only while the tutorial "newTute01c" is not completed.
+    if (terrain->isEndScene()) {
+        beginTapToMoveLesson();
+    }
+    movementPrevented = false;
+    later(visageDelay, [this] { PlayVisageCutscene(); });
+    ZDebug::LogGreen("player did input");
+    stopListening();
+    terrain->startMoving();
+    character->startAliveTime();
+}
+
+void GameplayControl::beginTapToMoveLesson() {
+    NotificationServer::postNotification("HideTapToStart");
+    NotificationServer::addObserver(*this, "visageFinished", [this] {
+        movementPrevented = false;
+        NotificationServer::removeObserver(*this, "visageFinished");
+    });
+    later(1, [] { PLSR::Send("ShowTapToMoveTutorial", {"newTute01b"}); });
+}
+
+// Pauses
+
+void GameplayControl::SetPause(bool pause, bool showMenu, bool ignoreDeath) {
+    if (pause == _isPaused || (!playerIsAlive && !ignoreDeath)) {
+        return;
+    }
+    _isPaused = pause;
+    if (pause) {
+        terrain->stop();
+        NotificationServer::postNotification("PauseGame");
+        if (showMenu) {
+            GamePausePanel::show();
+        }
+    } else {
+        if (!iAmListening) {
+            terrain->startMoving();
+        }
+        NotificationServer::postNotification("UnPauseGame");
+    }
+    // TODO: annotate "paused", or "active" with the level, on the AndroidPerformanceTunerBooter, if it
+    // exists.
+    enableInput(!_isPaused);
+}
+
+void GameplayControl::SetTimeFreeze(bool freeze) {
+    _isTimeFreeze = freeze;
+    NotificationServer::postNotification(freeze ? "TimeFreezeGame" : "UnTimeFreezeGame");
+}
+
+// The checks of each frame
+
+void GameplayControl::onFrame() {
+    if (InCutscene || !playerIsAlive || !IsPlayerCharacterReady() || !terrain->IsMoving() ||
+        !character->currentTile) {
+        return;
+    }
+    TerrainTile& tile = *character->currentTile;
+    TerrainSlice& row = *tile.parentSlice;
+    if (tile.isFinishLine()) {
+        ForceWinGame();
+        return;
+    }
+    if (tile.willKillPlayer()) {
+        playerHit(!row.IsSliceLethal() && tile.tileIsFatal ? &tile.object() : &row.object());
+    }
+    if (isBeyondSideLimit(row)) {
+        playerDied(nullptr);
+    }
+}
+
+bool GameplayControl::isBeyondSideLimit(const TerrainSlice& row) const {
+    const float x = characterWorldPosition().x;
+    if (terrain->isEndScene()) {
+        return x > row.boundaryExtent - endSceneRightInset || x < -row.boundaryExtent - endSceneLeftOutset;
+    }
+    return std::abs(x) > row.boundaryExtent;
+}
+
+bool GameplayControl::checkForPlayerSlice(const TerrainSlice* slice) const {
+    const TerrainTile* tile = character->currentTile;
+    return slice && tile && tile->parentSlice == slice;
+}
+
+void GameplayControl::checkForPlayerDeath(const TerrainSlice* deathSlice) {
+    const TerrainTile* tile = character->currentTile;
+    if (deathSlice && tile && IsPlayerCharacterReady() &&
+        deathSlice->rowNumber >= tile->parentSlice->rowNumber) {
+        playerDidFallBehind();
+    }
+}
