@@ -250,4 +250,15 @@ std::optional<double> toDouble(std::string_view source) {
     return toReal<double>(source);
 }
 
+std::optional<int> toPlainInt(std::string_view source) {
+    source = trim(source);
+    if (source.starts_with('+') && !source.starts_with("+-")) {
+        source.remove_prefix(1);
+    }
+    int value = 0;
+    const char* end = source.data() + source.size();
+    const auto [stop, error] = std::from_chars(source.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
 } // namespace text

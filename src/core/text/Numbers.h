@@ -36,4 +36,7 @@ std::optional<std::int64_t> toLong(std::string_view source);
 std::optional<float> toFloat(std::string_view source);
 std::optional<double> toDouble(std::string_view source);
 
+/// Stricter: digits after an optional sign, and nothing else but white space around them.
+std::optional<int> toPlainInt(std::string_view source);
+
 } // namespace text

@@ -1,10 +1,10 @@
 #include "run/roster/PlayerCharacter.h"
 
 #include "core/config/Command.h"
+#include "core/text/Numbers.h"
 #include "core/text/Text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -16,18 +16,11 @@ constexpr int CharacterLevel::* listedFields[] = {&CharacterLevel::xpCost,   &Ch
                                                   &CharacterLevel::cooldown, &CharacterLevel::abilityLevel,
                                                   &CharacterLevel::lifeCost};
 
-std::optional<int> plainInteger(std::string_view source) {
-    int value = 0;
-    const char* end = source.data() + source.size();
-    const auto [stop, error] = std::from_chars(source.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
-
 /// Sets one field of every level. The last entry of a short list serves the remaining levels.
 bool readList(std::string_view list, int CharacterLevel::* field, std::vector<CharacterLevel>& levels) {
     const std::vector<std::string> entries = text::split(list, ",");
     for (std::size_t index = 0; index < levels.size(); ++index) {
-        const auto value = plainInteger(text::trim(entries[std::min(index, entries.size() - 1)]));
+        const auto value = text::toPlainInt(entries[std::min(index, entries.size() - 1)]);
         if (!value) {
             return false;
         }
