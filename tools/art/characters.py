@@ -312,9 +312,9 @@ def dazed(who):
     return [group("slumped", upper, head(who, "front", "dazed", turn=12), at=(0, 7)), soles]
 
 
-def portrait(who):
+def portrait(who, mood="calm"):
     """Head and shoulders, cut to a disc about the origin."""
-    bust = [tunic(who, "front"), scarf(who), head(who, "front")]
+    bust = [tunic(who, "front"), scarf(who), head(who, "front", mood)]
     return inlaid(dot(0, 0, 50, "none"), group("bust", bust, at=(0, 72), scale=1.36))
 
 
@@ -331,3 +331,4 @@ def generate():
         sprites = {pose: group(name, shapes, scale=FIGURE_SCALE) for pose, shapes in poses.items()}
         save_set(f"Characters/{name}", sprites)
         save(f"Characters/{name}/portrait", portrait(who), view=(-50, -50, 100, 100))
+        save(f"Characters/{name}/portrait_defeat", portrait(who, "dazed"), view=(-50, -50, 100, 100))
