@@ -52,7 +52,8 @@ Ref<Object> firstOf(const std::vector<Ref<Object>>& objects) {
 
 /// The picture on or under one child of `part`.
 engine::VectorImage* pictureIn(const Object& part, std::size_t child) {
-    return child < part.children().size() ? part.children()[child]->findInChildren<engine::VectorImage>() : nullptr;
+    return child < part.children().size() ? part.children()[child]->findInChildren<engine::VectorImage>()
+                                          : nullptr;
 }
 
 engine::Tween fadeAway(engine::VectorImage* picture) {
@@ -86,8 +87,8 @@ void flyAway(Object& visage, const VisageRole& role, const Object* effectTemplat
     const Ref<Object> icon = firstOf(TagFinder::GetWithFinderTag(role.iconTag));
 
     const engine::Sequence flight = tween::sequence();
-    const Object* effect =
-        GameParticlePool::NextParticle(effectTemplate, &visage, true, [flight] { return !flight.isActive(); });
+    const Object* effect = GameParticlePool::NextParticle(effectTemplate, &visage, true,
+                                                          [flight] { return !flight.isActive(); });
     const Ref<Object> trail = effect ? firstOf(TagFinder::GetLocalTags(*effect, "VisageTrail")) : nullptr;
 
     flight.insert(role.delay, fadeAway(pictureIn(*body, 1)));
@@ -190,8 +191,9 @@ void GameplayControl::FixDepth() {
 }
 
 GameplayControl::ShadowUnderPlayer* GameplayControl::activeShadow() {
-    const auto showing = std::ranges::find_if(
-        shadowObjects, [](const ShadowUnderPlayer& each) { return each.IsValid() && each.shadow->isActive(); });
+    const auto showing = std::ranges::find_if(shadowObjects, [](const ShadowUnderPlayer& each) {
+        return each.IsValid() && each.shadow->isActive();
+    });
     return showing == shadowObjects.end() ? nullptr : &*showing;
 }
 

@@ -19,16 +19,18 @@ public:
     void ClearActivePowerups();
     void ClearPowerupType(PowerupType type);
 
-private:
     struct Active {
         Powerup powerup;
         float secondsLeft;
     };
 
+    /// Oldest first.
+    const std::vector<Active>& active() const { return activePowerups; }
+
+private:
     void onFrame() override { HandleGlobalPowerups(); }
     void HandleGlobalPowerups();
     void endWhere(const std::function<bool(const Active&)>& isOver);
 
-    /// Oldest first.
     std::vector<Active> activePowerups;
 };

@@ -21,9 +21,13 @@ public:
     bool characterDiedInLevel = false;
 
 private:
+    engine::Art portraitOf(const PlayerCharacter& character) const;
+
     engine::Ref<engine::Image> charIcon;
+    /// Paths of art, with "<1>" for the name of the character's template.
+    std::string portraitArt;
+    std::string fallenPortraitArt;
     engine::Ref<engine::Image> backPanel;
-    engine::Ref<engine::Image> abilityIcon;
     engine::Ref<engine::Object> Highlight;
     engine::Ref<TweenerAnimationAnimator> animationAnimator;
     int scaleToIndex = 0;

@@ -6,12 +6,16 @@
 
 #include <optional>
 
+namespace engine {
+class Image;
+}
 class LocalizedTextContainer;
 
 /// The results of a regular run.
 ///
-/// TODO: the chest, the members' experience, granting the rewards, the run's report, and the buttons that
-/// continue and double the rewards.
+/// TODO: the chest, the members' experience, telling the backend and the analytics, moving on to the next
+/// level, holding back the restart while a member has no lives, and the buttons that continue and double the
+/// rewards.
 class GameEndMenu : public engine::Component {
 public:
     enum class RewardType { Crystal, Stars, Tickets, Tokens };
@@ -71,9 +75,15 @@ private:
 
     void onCreate() override;
 
+    void showOutcome(const GameEndMenuData& data) const;
+    void showTeam(const GameEndMenuData& data) const;
+    static void grantRewards(const GameEndMenuData& data);
+
     engine::Ref<UIView> gameEndMenu;
     engine::Ref<LocalizedTextContainer> topScoreText;
     std::vector<RewardDisplay> collectedRewards;
+    std::vector<engine::Ref<engine::Image>> memberPictures;
+    engine::Ref<engine::Object> restartButton;
     std::vector<engine::Ref<engine::Object>> shownWhenWon;
     std::vector<engine::Ref<engine::Object>> shownWhenLost;
 };

@@ -3,8 +3,9 @@
 #include "screens/panels/PanelScreen.h"
 
 namespace engine {
+class Button;
 class Image;
-}
+} // namespace engine
 class LocalizedTextContainer;
 
 /// Offers, for a few seconds, to revive a lost run: at a price that rises each time, or once for an ad.
@@ -33,16 +34,19 @@ private:
     void showPrice(std::string_view entry);
     engine::Routine DoCountdownTimer();
     void adDidClose(bool watchedToTheEnd);
-    /// Closes the offer. False when it has had its answer already.
-    bool takeAnswer();
 
     engine::Ref<engine::Object> basicHolders;
     engine::Ref<engine::Object> exitButton;
     engine::Ref<LocalizedTextContainer> title;
     engine::Ref<LocalizedTextContainer> countdownTimer;
+    engine::Ref<engine::Image> countdownRing;
+    engine::Ref<engine::Button> buyButton;
     engine::Ref<LocalizedTextContainer> continueAmount;
     engine::Ref<engine::Object> crystalIcon;
     engine::Ref<engine::Object> starIcon;
+    /// What the player has of that currency.
+    engine::Ref<LocalizedTextContainer> balance;
+    engine::Ref<engine::Image> balanceIcon;
     engine::Ref<engine::Object> orLabel;
     engine::Ref<engine::Object> watchAdButton;
     engine::Ref<engine::Image> characterIcon;
@@ -50,6 +54,7 @@ private:
     int _costAmount = 0;
     /// The backend's code of the currency.
     std::string_view _costType;
+    /// An offer takes one answer, though its buttons can still be reached while it moves out.
     bool awaitsAnswer = false;
     engine::RoutineHandle countdown;
 };

@@ -38,11 +38,12 @@ private:
     void onFrame() override;
 
     void runDidStart(const LevelItem* level);
-    void showScore(int rows, bool isDaily);
+    void showScore(int rows);
 
     void toggleAbilityBar(const engine::Value& ability);
     void hideActivatedAbility();
     void showAbilityButton();
+    void setAbilityReady(bool ready);
     void showAbilityCharge(bool reset = false);
     engine::Routine chargeAbility();
     engine::Routine waitForPlayerInvuln();
@@ -55,9 +56,15 @@ private:
 
     engine::Ref<LocalizedTextContainer> score;
     engine::Ref<Pulsate> ScorePulsate;
+    /// Holds the bar and the label of the goal.
+    engine::Ref<engine::Object> goalHolder;
+    engine::Ref<engine::Image> goalBar;
+    engine::Ref<LocalizedTextContainer> goalLabel;
     engine::Ref<engine::Object> abilityContainer;
     engine::Ref<engine::Button> abilityButton;
     engine::Ref<engine::Image> abilityIcon;
+    /// Active while the button can be pressed.
+    engine::Ref<engine::Object> abilityReadyEffect;
     engine::Ref<engine::Object> abilityBar;
     engine::Ref<engine::Image> chargeBar;
     engine::Ref<TeamStatusIndicator> teamStatusIndicator;
@@ -66,6 +73,9 @@ private:
 
     /// The level's goal.
     int maximumScore = 0;
+    /// Spares the label a new text in every frame; nothing when it is out of date.
+    std::optional<int> shownScore;
     engine::Ref<CharacterActivatedAbility> _currAbility;
+    /// The charge, or the wait that comes before it.
     engine::RoutineHandle charging;
 };

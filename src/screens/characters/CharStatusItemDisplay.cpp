@@ -1,0 +1,44 @@
+#include "screens/characters/CharStatusItemDisplay.h"
+
+#include "core/logging/ZDebug.h"
+#include "engine/ui/Image.h"
+#include "presentation/localization/SimplifiedLocControl.h"
+#include "presentation/tweens/TweenerAnimation.h"
+
+void CharStatusItemDisplay::describe(engine::Type<CharStatusItemDisplay>& type) {
+    type.field("charIcon", &CharStatusItemDisplay::charIcon);
+    type.field("portraitArt", &CharStatusItemDisplay::portraitArt);
+    type.field("fallenPortraitArt", &CharStatusItemDisplay::fallenPortraitArt);
+    type.field("backPanel", &CharStatusItemDisplay::backPanel);
+    type.field("Highlight", &CharStatusItemDisplay::Highlight);
+    type.field("animationAnimator", &CharStatusItemDisplay::animationAnimator);
+    type.field("scaleToIndex", &CharStatusItemDisplay::scaleToIndex);
+    type.field("scaleBackIndex", &CharStatusItemDisplay::scaleBackIndex);
+}
+
+void CharStatusItemDisplay::reset(const CharacterPtr& character) {
+    const bool hasFallen = character && characterDiedInLevel;
+    Highlight->setActive(highlightCharacter);
+    animationAnimator->DoAnimation(highlightCharacter && !hasFallen ? scaleToIndex : scaleBackIndex,
+                                   &object());
+    charIcon->setEnabled(character != nullptr);
+    if (character) {
+        ZDebug::Log("CHAR: {}", character->id);
+        charIcon->setArt(portraitOf(*character));
+    }
+    EnableBWOverlay(hasFallen);
+}
+
+void CharStatusItemDisplay::EnableBWOverlay(bool on) {
+    charIcon->setGrey(on);
+    backPanel->setGrey(on);
+}
+
+engine::Art CharStatusItemDisplay::portraitOf(const PlayerCharacter& character) const {
+    const std::string path = SimplifiedLocControl::replaceVariables(
+        characterDiedInLevel ? fallenPortraitArt : portraitArt, character.prefab->name());
+    if (engine::Art::exists(path)) {
+        return engine::Art(path);
+    }
+    return character.picture(characterDiedInLevel ? "death" : "");
+}

@@ -1,0 +1,181 @@
+#include "screens/run/GameContinuePanel.h"
+
+#include "core/config/EnvironmentController.h"
+#include "core/text/MathfExtensions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "presentation/localization/LocalizedTextContainer.h"
+#include "presentation/sound/SoundController.h"
+#include "progression/wallet/WealthController.h"
+#include "run/control/GameplayControl.h"
+#include "run/roster/PlayerCharacter.h"
+#include "screens/dialogs/GenericErrorPanel.h"
+#include "screens/panels/PanelHelper.h"
+#include "services/ads/MediatedAdsController.h"
+
+namespace {
+
+constexpr std::string_view crystalsCode = "CR";
+constexpr std::string_view starsCode = "WS";
+
+/// What the current run has used up.
+struct Continues {
+    std::size_t offersShown = 0;
+    bool hasWatchedAd = false;
+};
+
+Continues& continues() {
+    return engine::service<Continues>();
+}
+
+/// One entry, such as "crystals:20", for each offer that a run may have.
+const std::vector<std::string>& prices() {
+    return EnvironmentController::stringListForKey("gameContinueCosts");
+}
+
+int secondsToDecide() {
+    return EnvironmentController::intForKey("gameContinueTime");
+}
+
+} // namespace
+
+void GameContinuePanel::describe(engine::Type<GameContinuePanel>& type) {
+    type.field("basicHolders", &GameContinuePanel::basicHolders);
+    type.field("exitButton", &GameContinuePanel::exitButton);
+    type.field("title", &GameContinuePanel::title);
+    type.field("countdownTimer", &GameContinuePanel::countdownTimer);
+    type.field("countdownRing", &GameContinuePanel::countdownRing);
+    type.field("buyButton", &GameContinuePanel::buyButton);
+    type.field("continueAmount", &GameContinuePanel::continueAmount);
+    type.field("crystalIcon", &GameContinuePanel::crystalIcon);
+    type.field("starIcon", &GameContinuePanel::starIcon);
+    type.field("balance", &GameContinuePanel::balance);
+    type.field("balanceIcon", &GameContinuePanel::balanceIcon);
+    type.field("orLabel", &GameContinuePanel::orLabel);
+    type.field("watchAdButton", &GameContinuePanel::watchAdButton);
+    type.field("characterIcon", &GameContinuePanel::characterIcon);
+    type.method("BuyContinue", &GameContinuePanel::BuyContinue);
+    type.method("WatchAdContinue", &GameContinuePanel::WatchAdContinue);
+    type.method("hideAndEnd", &GameContinuePanel::hideAndEnd);
+}
+
+bool GameContinuePanel::showContinue() {
+    if (GameplayControl::instance()->isActiveDailyMission() || continues().offersShown >= prices().size()) {
+        return false;
+    }
+    return PanelHelper::show(resourcePath) != nullptr;
+}
+
+void GameContinuePanel::resetContinue() {
+    continues() = {};
+}
+
+void GameContinuePanel::panelWillMoveIn() {
+    basicHolders->setActive(true);
+    exitButton->setActive(true);
+    title->setLocalizationKey("continue_question");
+    if (!prices().empty()) {
+        showPrice(prices()[std::min(continues().offersShown, prices().size() - 1)]);
+    }
+    orLabel->setActive(!continues().hasWatchedAd);
+    watchAdButton->setActive(!continues().hasWatchedAd);
+    if (const CharacterPtr member = GameplayControl::instance()->GetCurrPlayer()) {
+        characterIcon->setArt(member->picture());
+    }
+    countdownTimer->showNumber(secondsToDecide());
+    countdownRing->setFillAmount(1);
+
+    ++continues().offersShown;
+    awaitsAnswer = true;
+}
+
+void GameContinuePanel::showPrice(std::string_view entry) {
+    const std::vector<std::string> parts = text::split(entry, ":");
+    const bool inCrystals = text::contains(text::toLower(parts.front()), "crystal");
+    _costType = inCrystals ? crystalsCode : starsCode;
+    _costAmount = MathfExtensions::parseInt(parts.back(), 0);
+    crystalIcon->setActive(inCrystals);
+    starIcon->setActive(!inCrystals);
+    continueAmount->showNumber(_costAmount);
+
+    const WealthController& wallet = *WealthController::instance();
+    const std::int64_t owned = inCrystals ? wallet.crystalCount() : wallet.starCount();
+    balance->showNumber(owned);
+    balanceIcon->setArt((inCrystals ? crystalIcon : starIcon)->get<engine::Image>()->art());
+    buyButton->setInteractable(owned >= _costAmount);
+}
+
+void GameContinuePanel::panelDidMoveIn() {
+    countdown = start(DoCountdownTimer());
+}
+
+void GameContinuePanel::panelWillMoveOut() {
+    awaitsAnswer = false;
+    countdown.stop();
+}
+
+engine::Routine GameContinuePanel::DoCountdownTimer() {
+    const int total = secondsToDecide();
+    const double end = engine::time::now() + total;
+    for (int timeLeft = total; timeLeft > 0; --timeLeft) {
+        countdownTimer->showNumber(timeLeft);
+        SoundController::playSoundEvent("UI_Countdown");
+        while (!engine::time::hasReached(engine::time::now(), end - (timeLeft - 1))) {
+            countdownRing->setFillAmount(static_cast<float>((end - engine::time::now()) / total));
+            co_await engine::nextFrame();
+        }
+    }
+    hideAndEnd();
+}
+
+void GameContinuePanel::BuyContinue() {
+    if (!awaitsAnswer) {
+        return;
+    }
+    WealthController& wallet = *WealthController::instance();
+    if (_costType == crystalsCode ? wallet.useCrystals(_costAmount) : wallet.useStars(_costAmount)) {
+        hideAndContinue();
+        // TODO: PlayFabController::CallProgressiveContinueFunction(_costType, _costAmount).
+    }
+}
+
+void GameContinuePanel::WatchAdContinue() {
+    using Ads = MediatedAdsController;
+    if (!awaitsAnswer) {
+        return;
+    }
+    if (!Ads::IsAdReadyToShow(Ads::AdPlacement::ProgressiveContinue)) {
+        ZDebug::LogWarning("No ads are currently available, try again later...");
+        GenericErrorPanel::showPanel("no_ads_error");
+        return;
+    }
+    countdown.stop();
+    Ads::ShowRewardedAd(Ads::AdPlacement::ProgressiveContinue,
+                        whileAlive([this](Ads::AdCompletedStatus status) {
+                            adDidClose(status == Ads::AdCompletedStatus::Completed);
+                        }));
+}
+
+void GameContinuePanel::adDidClose(bool watchedToTheEnd) {
+    if (watchedToTheEnd) {
+        continues().hasWatchedAd = true;
+        hideAndContinue();
+    } else {
+        GenericErrorPanel::showPanel("generic_ad_incomplete", whileAlive(&GameContinuePanel::hideAndEnd));
+    }
+}
+
+void GameContinuePanel::hideAndContinue() {
+    if (awaitsAnswer) {
+        PanelHelper::hide(resourcePath);
+        GameplayControl::instance()->SetContinuePause(false);
+    }
+}
+
+void GameContinuePanel::hideAndEnd() {
+    if (awaitsAnswer) {
+        resetContinue();
+        PanelHelper::hide(resourcePath);
+        GameplayControl::instance()->EndAfterContinue();
+    }
+}
