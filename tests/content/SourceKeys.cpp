@@ -68,6 +68,13 @@ void addLiterals(const SourceFile& file, std::size_t start, std::vector<KeyUse>&
     }
 }
 
+/// Some values on the radio are named like sounds.
+bool namesRadioValue(std::string_view code, std::size_t at) {
+    const std::size_t lineStart = code.rfind('\n', at) + 1;
+    const std::string_view before = code.substr(lineStart, at - lineStart);
+    return before.find("GetValue<") != none || before.ends_with("responderName=\"");
+}
+
 std::set<std::string> functionsTakingTextKeys(const std::vector<SourceFile>& files) {
     std::set<std::string> names{"localString", "localStringInLanguage", "setLocalizationKey"};
     for (const SourceFile& file : files) {
@@ -115,7 +122,8 @@ std::vector<KeyUse> soundKeysIn(const std::vector<SourceFile>& files) {
             for (const std::size_t at : placesOf(prefix, file.text)) {
                 const std::string_view key = wordAt(file.text, at);
                 const char opener = at > 0 ? file.text[at - 1] : ' ';
-                if (!key.ends_with('_') && (opener == '"' || (opener == '(' && !isCode))) {
+                const bool isQuoted = opener == '"' || (opener == '(' && !isCode);
+                if (isQuoted && !key.ends_with('_') && !namesRadioValue(file.text, at)) {
                     uses.push_back(useAt(file, at, key));
                 }
             }
