@@ -1,5 +1,6 @@
 #include "screens/ScreensTypes.h"
 
+#include "screens/characters/CharStatusItemDisplay.h"
 #include "screens/dialogs/AreYouSurePopUp.h"
 #include "screens/dialogs/BootErrorPanel.h"
 #include "screens/dialogs/GenericConfirmPanel.h"
@@ -7,10 +8,19 @@
 #include "screens/dialogs/GenericErrorPrompt.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
+#include "screens/map/ObjectivesCharacterDisplay.h"
 #include "screens/panels/CameraLayerSwapper.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/panels/PanelScreen.h"
 #include "screens/panels/PanelStub.h"
+#include "screens/results/GameEndMenu.h"
+#include "screens/run/FutureGameplayPanel.h"
+#include "screens/run/GameContinuePanel.h"
+#include "screens/run/GamePausePanel.h"
+#include "screens/run/RunGauges.h"
+#include "screens/run/TeamStatusIndicator.h"
+#include "screens/run/YorvGameplayPanel.h"
+#include "terrain/effects/VisageAnimationCall.h"
 
 void registerScreensTypes() {
     // Panels
@@ -28,4 +38,19 @@ void registerScreensTypes() {
     engine::registerType<GenericErrorPrompt>();
     engine::registerType<ShopPromptPanel>();
     engine::registerType<SpinnerPanel>();
+
+    // The run
+    engine::registerType<FutureGameplayPanel>();
+    engine::registerType<GameContinuePanel>();
+    engine::registerType<GameEndMenu>();
+    engine::registerType<GamePausePanel>();
+    engine::registerType<PickupCounter>();
+    engine::registerType<PowerupTimers>();
+    engine::registerType<TeamStatusIndicator>();
+    engine::registerType<VisageAnimationCall>();
+    engine::registerType<YorvGameplayPanel>();
+
+    // Characters
+    engine::registerType<CharStatusItemDisplay>();
+    engine::registerType<ObjectivesCharacterDisplay>();
 }
