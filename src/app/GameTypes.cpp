@@ -8,7 +8,7 @@
 #include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
-#include "terrain/catalogue/LevelSaveController.h"
+#include "terrain/TerrainTypes.h"
 #include "ui_framework/UIFrameworkTypes.h"
 
 void registerGameTypes() {
@@ -17,12 +17,10 @@ void registerGameTypes() {
     registerStateTypes();
     registerUIFrameworkTypes();
     registerPresentationTypes();
+    registerTerrainTypes();
     registerRunTypes();
     registerProgressionTypes();
     registerScreensTypes();
     registerServicesTypes();
     engine::registerType<GameOverseer>();
-    // TODO: drop these two once `registerTerrainTypes` is called.
-    engine::registerType<LevelSaveBooter>();
-    engine::registerType<LevelSaveController>();
 }
