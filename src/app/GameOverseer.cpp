@@ -4,6 +4,10 @@
 #include "core/config/BuildTimeConfigs.h"
 #include "core/loot/LootDropTableController.h"
 #include "core/notifications/NotificationServer.h"
+#include "run/control/GameplayControl.h"
+#include "screens/run/YorvGameplayPanel.h"
+#include "terrain/catalogue/LevelItem.h"
+#include "terrain/catalogue/LevelSaveController.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "state/pause/ApplicationPauseController.h"
@@ -31,7 +35,7 @@ void GameOverseer::bootDidComplete() {
     ZDebug::LogGreen("[GameOverseer] bootDidComplete");
     PanelHelper::instance()->bootstrap();
 
-    // TODO: GameplayControl::instance()->bootstrap().
+    GameplayControl::instance()->bootstrap();
 
     ApplicationPauseController::instance()->appDidCompleteBooting();
     showFirstScreen();
@@ -63,4 +67,9 @@ void GameOverseer::showFirstScreen() {
     // TODO: unless EventsPanel::CanPlayerCollectDailyRewards(), YorvWorldPanel::showWorldSelect(), and then
     // return here if CloudLoginPanel::shouldShowCloudLoginAtBoot().
     NotificationServer::postNotification("GameStart");
+    // TODO: the world map chooses the level once it exists; until then the game opens on the first one.
+    if (const LevelItem* first = LevelSaveController::instance()->GetLevelItem(0)) {
+        GameplayControl::instance()->prepareRegularRun(first->levelId);
+        YorvGameplayPanel::showGameplayPanel();
+    }
 }

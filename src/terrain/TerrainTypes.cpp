@@ -4,6 +4,17 @@
 #include "terrain/catalogue/LevelSaveController.h"
 #include "terrain/catalogue/VisualNovelEvent.h"
 #include "terrain/drops/ResourceDropController.h"
+#include "terrain/effects/CarBeepEffect.h"
+#include "terrain/effects/CodedEffectsRecipient.h"
+#include "terrain/effects/WeatherManager.h"
+#include "terrain/enemies/DumbShotEnemyControl.h"
+#include "terrain/enemies/EnemyProjectile.h"
+#include "terrain/enemies/HazardObject.h"
+#include "terrain/enemies/HoppingEnemyControl.h"
+#include "terrain/enemies/HunterEnemyControl.h"
+#include "terrain/enemies/KillableFoeDamager.h"
+#include "terrain/enemies/SmartShotEnemyControl.h"
+#include "terrain/enemies/SpiderEnemyControl.h"
 #include "terrain/grid/Scenery.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
@@ -18,6 +29,8 @@
 #include "terrain/pieces/GamePieceController.h"
 #include "terrain/pieces/RunPace.h"
 #include "terrain/pieces/SoundInView.h"
+#include "terrain/storm/DeathStorm.h"
+#include "terrain/storm/StormClouds.h"
 
 void registerTerrainTypes() {
     // Levels
@@ -50,5 +63,24 @@ void registerTerrainTypes() {
     engine::registerType<EnemyMoverCollision>();
     engine::registerType<TrainWarningDevice>();
 
-    // Enemies, storm and effects
+    // Enemies
+    engine::registerType<DumbShotEnemyControl>();
+    engine::registerType<EnemyProjectile>();
+    engine::registerType<HazardObject>();
+    engine::registerType<HoppingEnemyControl>();
+    engine::registerType<HunterEnemyControl>();
+    engine::registerType<KillableFoeDamager>();
+    engine::registerType<ProjectileDirectionListener>();
+    engine::registerType<SmartShotEnemyControl>();
+    engine::registerType<SpiderEnemyControl>();
+
+    // The storm
+    engine::registerType<DeathStorm>();
+    engine::registerType<StormClouds>();
+
+    // Effects
+    engine::registerType<CarBeepEffect>();
+    engine::registerType<CarWarningArea>();
+    engine::registerType<CodedEffectsRecipient>();
+    engine::registerType<WeatherManager>();
 }
