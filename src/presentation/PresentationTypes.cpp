@@ -94,8 +94,9 @@ void registerPresentationTypes() {
 
     engine::registerType<TweenerAnimationAnimator>();
 
-    // TODO: CharacterTransformFollower, DynamicAxisFollower and RelativeFollower, once CharacterControl
-    // links.
+    engine::registerType<CharacterTransformFollower>();
+    engine::registerType<DynamicAxisFollower>();
+    engine::registerType<RelativeFollower>();
     engine::registerType<CharacterPositionManager>();
     engine::registerType<ForceRotation>();
     engine::registerType<ForceSetMaterial>();

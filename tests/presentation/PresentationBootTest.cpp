@@ -1,5 +1,7 @@
 #include "presentation/localization/SimplifiedLocControl.h"
+#include "presentation/sound/PersistentListener.h"
 #include "presentation/sound/SoundController.h"
+#include "run/control/GameplayControl.h"
 #include "support/BootedGameTest.h"
 #include "support/Ear.h"
 
@@ -13,6 +15,16 @@ TEST_F(PresentationBoot, PlaysMusicFromTheStart) {
     Ear ear;
     EXPECT_GT(ear.listen(2).loudness(), 0.01f);
     EXPECT_EQ(SoundController::instance()->getCurrentMusicEventKey(), "music_desert");
+}
+
+TEST_F(PresentationBoot, HearsTheFieldFromWhereThePlayerStands) {
+    boot();
+    ASSERT_TRUE(stepUntil([] { return GameplayControl::instance()->IsPlayerCharacterReady(); }));
+    stepFrames(1);
+    const engine::Vec3 ears = engine::scenes().find<PersistentListener>()->object().position();
+    const engine::Vec3 player = GameplayControl::instance()->characterWorldPosition();
+    EXPECT_FLOAT_EQ(ears.x, player.x);
+    EXPECT_FLOAT_EQ(ears.y, player.y);
 }
 
 TEST_F(PresentationBoot, RemembersTheLanguageAndTheSwitches) {

@@ -1,6 +1,7 @@
 #include "presentation/sound/PersistentListener.h"
 
 #include "engine/scene/Scenes.h"
+#include "run/control/GameplayControl.h"
 
 void PersistentListener::describe(engine::Type<PersistentListener>& type) {
     type.field("listener", &PersistentListener::listener);
@@ -11,6 +12,13 @@ void PersistentListener::onCreate() {
     listener->setEnabled(isOnlyOne);
     if (!isOnlyOne) {
         object().destroyNow();
+    }
+}
+
+void PersistentListener::onFrame() {
+    const GameplayControl* run = GameplayControl::instance();
+    if (run && run->IsPlayerCharacterReady()) {
+        object().setPosition(run->characterWorldPosition());
     }
 }
 

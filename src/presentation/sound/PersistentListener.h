@@ -2,14 +2,14 @@
 
 #include "engine/audio/AudioListener.h"
 
-/// The game's one pair of ears, under which the pooled sources hang.
-// TODO: each frame, move to GameplayControl::characterWorldPosition while IsPlayerCharacterReady.
+/// The game's one pair of ears, under which the pooled sources hang. In a run it stays with the player.
 class PersistentListener : public engine::Component {
 public:
     static void describe(engine::Type<PersistentListener>& type);
 
 private:
     void onCreate() override;
+    void onFrame() override;
 
     engine::Ref<engine::AudioListener> listener;
 };
