@@ -6,6 +6,8 @@
 #include "run/control/GameplayControl.h"
 #include "terrain/enemies/EnemyControl.h"
 
+#include <ranges>
+
 namespace {
 
 using enum PowerupType;
@@ -97,10 +99,22 @@ void PowerupController::EndPowerup(const Powerup& data) {
     SoundController::playSoundEvent(data->deactivateSound);
     if (shieldOf(data->type)) {
         data->ClearActiveParticle();
-        GameplayControl::instance()->SetShieldState(ShieldState::NONE);
+        GameplayControl::instance()->SetShieldState(shieldStillHeld(data).value_or(ShieldState::NONE));
     } else if (data->type == TIME_FREEZE) {
         GameplayControl::instance()->SetTimeFreeze(false);
     }
+}
+
+// Another shield may have been picked up while this one lasted, and it must outlive this one's end.
+std::optional<ShieldState> PowerupController::shieldStillHeld(const Powerup& ended) const {
+    for (const Active& active : std::views::reverse(activePowerups)) {
+        if (active.powerup != ended) {
+            if (const auto shield = shieldOf(active.powerup->type)) {
+                return shield;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void PowerupController::ClearActivePowerups() {

@@ -2,6 +2,9 @@
 
 #include "core/objects/SingletonBehaviour.h"
 #include "run/powerups/PowerupData.h"
+#include "terrain/ShieldState.h"
+
+#include <optional>
 
 /// Keeps the active powerups, counts them down, and applies each one's effects as it starts and ends.
 class PowerupController : public SingletonBehaviour<PowerupController> {
@@ -31,6 +34,8 @@ private:
     void onFrame() override { HandleGlobalPowerups(); }
     void HandleGlobalPowerups();
     void endWhere(const std::function<bool(const Active&)>& isOver);
+    /// The shield of the newest active powerup but `ended` that gives one.
+    std::optional<ShieldState> shieldStillHeld(const Powerup& ended) const;
 
     std::vector<Active> activePowerups;
 };
