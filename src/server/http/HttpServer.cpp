@@ -7,7 +7,9 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 namespace server {
 
@@ -17,6 +19,8 @@ struct HttpServer::State {
     Service& service;
     httplib::Server server;
     int port = -1;
+    std::atomic<bool> listening = false;
+    std::atomic<bool> stopping = false;
 };
 
 HttpServer::HttpServer(Service& service, const std::string& host, int port)
@@ -31,6 +35,8 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     });
     server.set_tcp_nodelay(true);
+    // An idle connection holds a thread, and holds up stopping, for this long.
+    server.set_keep_alive_timeout(1);
     server.set_payload_max_length(Service::largestRequest + 1);
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         const ServiceReply reply =
@@ -65,10 +71,19 @@ int HttpServer::port() const {
 }
 
 void HttpServer::listen() {
-    state->server.listen_after_bind();
+    state->listening = true;
+    if (!state->stopping) {
+        state->server.listen_after_bind();
+    }
+    state->listening = false;
 }
 
 void HttpServer::stop() {
+    state->stopping = true;
+    // Stopping a server that has not quite begun to listen would do nothing.
+    while (state->listening && !state->server.is_running()) {
+        std::this_thread::yield();
+    }
     state->server.stop();
 }
 
