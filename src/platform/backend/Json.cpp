@@ -108,7 +108,8 @@ Json Json::object(Object members) {
 
 std::optional<Json> Json::parse(std::string_view text) {
     const auto limitDepth = [](int depth, Wire::parse_event_t, Wire&) {
-        if (depth > deepestNesting) {
+        // The outermost value is at depth 0.
+        if (depth >= deepestNesting) {
             throw TooDeep();
         }
         return true;

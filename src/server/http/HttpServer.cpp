@@ -21,6 +21,7 @@ struct HttpServer::State {
     int port = -1;
     std::atomic<bool> listening = false;
     std::atomic<bool> stopping = false;
+    socket_t socket = INVALID_SOCKET;
 };
 
 HttpServer::HttpServer(Service& service, const std::string& host, int port)
@@ -29,7 +30,8 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
     server.new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
     // A busy port must be an error, so SO_REUSEPORT stays off. Replies are small, and Nagle's wait would
     // hold each one back.
-    server.set_socket_options([](socket_t socket) {
+    server.set_socket_options([this](socket_t socket) {
+        state->socket = socket;
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
@@ -37,6 +39,7 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
     server.set_tcp_nodelay(true);
     // An idle connection holds a thread, and holds up stopping, for this long.
     server.set_keep_alive_timeout(1);
+    server.set_keep_alive_max_count(100'000);
     server.set_payload_max_length(Service::largestRequest + 1);
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         const ServiceReply reply =
@@ -60,6 +63,9 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port)
     if (state->port < 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
+    // The library's queue of waiting connections is short, and one that overflows resets them. Listening
+    // again only lengthens the queue.
+    ::listen(state->socket, SOMAXCONN);
 }
 
 HttpServer::~HttpServer() {
