@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
-/// One measured number. It misses when it is above its limit.
+/// One measured number. It misses when it is above its limit, or below it for a figure that is a floor.
 struct Figure {
     std::string name;
     double value = 0;
     double limit = 0;
     std::string unit;
+    bool isFloor = false;
+
+    bool passes() const { return isFloor ? value >= limit : value <= limit; }
 };
 
 using Figures = std::vector<Figure>;
 
 Figures movingSprites();
 Figures saving();
+Figures backendReports();
 
 /// How often this thread has called `operator new`.
 long allocationCount();

@@ -15,16 +15,17 @@ struct Benchmark {
 constexpr Benchmark benchmarks[] = {
     {"sprites", movingSprites},
     {"saving", saving},
+    {"backend", backendReports},
 };
 
 /// Prints the benchmark's figures, and answers whether all are within their limits.
 bool report(const Benchmark& benchmark) {
     fmt::print("{}\n", benchmark.name);
     bool passed = true;
-    for (const auto& [name, value, limit, unit] : benchmark.run()) {
-        fmt::print("  {:<40} {:>8.4g} {:<4} at most {:<6g} {}\n", name, value, unit, limit,
-                   value <= limit ? "ok" : "MISSED");
-        passed &= value <= limit;
+    for (const Figure& figure : benchmark.run()) {
+        fmt::print("  {:<40} {:>8.4g} {:<4} {} {:<6g} {}\n", figure.name, figure.value, figure.unit,
+                   figure.isFloor ? "at least" : "at most", figure.limit, figure.passes() ? "ok" : "MISSED");
+        passed &= figure.passes();
     }
     return passed;
 }

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/BackendHost.h"
 #include "app/ContentFolder.h"
 #include "app/GameTypes.h"
 #include "core/boot/BootController.h"
@@ -17,13 +18,15 @@ std::vector<std::string> contentFolders(const GameOptions& options) {
     return folders;
 }
 
-// TODO: let the backend service answer here, once there is one.
-void serveBackend() {
-    // The configuration's time endpoint is under this address.
-    platform::http().serveInProcess("http://backend.invalid/", [](const platform::HttpRequest&) {
-        return platform::HttpResponse::failure(platform::HttpError::Unreachable,
-                                               "There is no backend service");
-    });
+std::unique_ptr<BackendHost> hostBackend(const GameOptions& options) {
+    if (!options.backendUrl.empty()) {
+        return std::make_unique<BackendHost>(options.backendUrl);
+    }
+    return std::make_unique<BackendHost>(
+        server::ServiceOptions{.databaseFile = platform::dataFolder().pathOf("backend.db"),
+                               .contentFolders = contentFolders(options),
+                               .clock = &platform::clock(),
+                               .seed = options.seed});
 }
 
 bool bootIsWaiting() {
@@ -47,7 +50,7 @@ Game::Game(GameOptions options)
     if (chosen.seed) {
         engine::random::seed(*chosen.seed);
     }
-    serveBackend();
+    backendHost = hostBackend(chosen);
     registerGameTypes();
     if (chosen.developerTools) {
         engine::service<BuildKind>().development = true;
@@ -56,6 +59,8 @@ Game::Game(GameOptions options)
     }
     engine::scenes().load(chosen.firstScene);
 }
+
+Game::~Game() = default;
 
 void Game::step(double realSeconds) {
     runningPlatform.poll();

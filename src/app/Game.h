@@ -4,9 +4,12 @@
 #include "platform/Platform.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class BackendHost;
 
 /// What a program or a test may choose about a run of the game.
 struct GameOptions {
@@ -30,6 +33,7 @@ public:
     /// Throws, with one line for the player, when the data folder or the content cannot be used.
     /// The first scene loads in the first step.
     explicit Game(GameOptions options);
+    ~Game();
 
     /// Runs one frame, without drawing it.
     void step(double realSeconds = engine::time::stepSeconds);
@@ -39,7 +43,8 @@ public:
 
 private:
     GameOptions chosen;
-    // The engine ends first, since components use the platform until they are destroyed.
+    // The engine ends first, since components use the platform and the backend until they are destroyed.
     platform::Platform runningPlatform;
+    std::unique_ptr<BackendHost> backendHost;
     engine::Engine runningEngine;
 };

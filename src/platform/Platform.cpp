@@ -42,6 +42,7 @@ struct Platform::Parts {
     Reachability reachability;
     NtpClient ntp{clock, reachability};
     HttpClient http{reachability};
+    BackendClient backend{http, reachability, clock};
 
     TimeSpan nextRetry;
 };
@@ -78,6 +79,7 @@ Platform::~Platform() {
 
 void Platform::poll() {
     parts->http.poll();
+    parts->backend.poll();
     parts->ntp.poll();
     if (const TimeSpan now = parts->clock.monotonic(); now >= parts->nextRetry) {
         parts->nextRetry = now + retryInterval;
@@ -119,6 +121,10 @@ Reachability& reachability() {
 
 HttpClient& http() {
     return running().http;
+}
+
+BackendClient& backend() {
+    return running().backend;
 }
 
 NtpClient& ntp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/BackendClient.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/OperatingSystem.h"
 #include "platform/files/DataFolder.h"
@@ -43,7 +44,8 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    /// Call at the start of each frame: delivers network answers and retries writes that the disk refused.
+    /// Call at the start of each frame: delivers network and backend answers, and retries writes that the
+    /// disk refused.
     void poll();
 
     struct Parts;

@@ -1,0 +1,127 @@
+// The service on its own: its wire, its content and its database.
+#include "server/Service.h"
+#include "platform/backend/Json.h"
+#include "platform/time/ManualClock.h"
+#include "server/content/ServiceContent.h"
+#include "support/SourceFolder.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+using platform::Json;
+using server::ServiceReply;
+using server::ServiceRequest;
+
+namespace {
+
+class Service : public testing::Test {
+protected:
+    server::ServiceOptions options() const {
+        return {.databaseFile = (folder.path() / "backend.db").string(),
+                .contentFolders = {sourcePath("content")},
+                .clock = &clock,
+                .seed = 3,
+                .signIn = {.passwordRounds = 10}};
+    }
+
+    static ServiceReply post(server::Service& service, std::string_view call, std::string body) {
+        return service.handle({.path = "/call/" + std::string(call), .body = std::move(body)});
+    }
+
+    static std::string errorCode(const ServiceReply& reply) {
+        return Json::parse(reply.body).value_or(Json())["error"]["code"].stringOr("(none)");
+    }
+
+    TemporaryFolder folder;
+    platform::ManualClock clock{platform::DateTime(2027, 1, 4, 10, 0, 0).addSeconds(0.25)};
+};
+
+TEST_F(Service, AnswersTheTimeInWholeAndPreciseSeconds) {
+    server::Service service(options());
+    const ServiceReply whole = service.handle({.method = "GET", .path = "/time"});
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_EQ(whole.body, "1799056800");
+    EXPECT_EQ(service.handle({.method = "GET", .path = "/time/precise"}).body, "1799056800.250");
+}
+
+TEST_F(Service, RefusesWhatIsNoCallWithAClearError) {
+    server::Service service(options());
+    const std::tuple<std::string, std::string, int, std::string> cases[] = {
+        {"LoginWithDevice", "{not json", 400, "InvalidRequest"},
+        {"LoginWithDevice", "[1, 2]", 400, "InvalidRequest"},
+        {"LoginWithDevice", R"({"id": 5, "arguments": {}})", 400, "InvalidRequest"},
+        {"LoginWithDevice", R"({"arguments": []})", 400, "InvalidRequest"},
+        {"LoginWithDevice", R"({"arguments": {"deviceId": ""}})", 400, "InvalidRequest"},
+        {"MintCrystals", R"({"arguments": {}})", 400, "InvalidRequest"},
+        {"LoginWithDevice", std::string(server::Service::largestRequest + 1, ' '), 413, "RequestTooLarge"},
+        {"GetInventory", R"({"arguments": {}})", 401, "NotAuthenticated"},
+    };
+    for (const auto& [call, body, status, code] : cases) {
+        const ServiceReply reply = post(service, call, body);
+        EXPECT_EQ(reply.status, status) << call << " " << body.substr(0, 40);
+        EXPECT_EQ(errorCode(reply), code) << reply.body;
+    }
+    EXPECT_EQ(service.handle({.method = "GET", .path = "/call/GetInventory"}).status, 405);
+    EXPECT_EQ(service.handle({.method = "GET", .path = "/admin"}).status, 404);
+    EXPECT_EQ(
+        service.handle({.path = "/call/GetInventory", .authorization = "Bearer forged", .body = "{}"}).status,
+        401);
+
+    // None of them made an account.
+    const ServiceReply login =
+        post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "d", "createAccount": false}})");
+    EXPECT_EQ(errorCode(login), "AccountNotFound");
+}
+
+TEST_F(Service, KeepsNoSecretInTheDatabase) {
+    {
+        server::Service service(options());
+        post(service, "LoginWithDevice",
+             R"({"arguments": {"deviceId": "device-secret", "createAccount": true}})");
+        const ServiceReply registered =
+            post(service, "Register", R"({"arguments": {"email": "a@b.c", "password": "password-secret"}})");
+        EXPECT_EQ(registered.status, 200) << registered.body;
+    }
+    std::string everything;
+    for (const char* file : {"backend.db", "backend.db-wal"}) {
+        everything += folder.read(file);
+    }
+    EXPECT_EQ(everything.find("device-secret"), std::string::npos);
+    EXPECT_EQ(everything.find("password-secret"), std::string::npos);
+    EXPECT_NE(everything.find("pbkdf2-sha256$10$"), std::string::npos);
+}
+
+TEST_F(Service, SetsADamagedDatabaseAsideAndBeginsANewOne) {
+    folder.write("backend.db", std::string(8192, 'x'));
+    server::Service service(options());
+    const ServiceReply login =
+        post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "d", "createAccount": true}})");
+    EXPECT_EQ(login.status, 200) << login.body;
+    EXPECT_EQ(folder.read("backend.db.damaged"), std::string(8192, 'x'));
+}
+
+TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
+    const auto content = server::ServiceContent::load({sourcePath("content")});
+    std::vector<std::pair<std::string, int>> characters;
+    for (const auto& character : content.characters) {
+        characters.emplace_back(character.id, character.unlockCost);
+    }
+    EXPECT_THAT(characters, testing::ElementsAre(std::pair("delvi", 0), std::pair("ivon", 0),
+                                                 std::pair("tamo", 0), std::pair("brisa", 25)));
+    EXPECT_EQ(content.character("brisa")->levels.size(), 5u);
+    EXPECT_EQ(content.character("brisa")->levels[3].xpCost, 1000);
+    EXPECT_EQ(content.character("brisa")->levels[4].lives, 8);
+    ASSERT_TRUE(content.firstLevel());
+    EXPECT_EQ(content.firstLevel()->id, "desertlevel01");
+    EXPECT_EQ(content.level("desertlevel02")->unlockReq, "desertlevel01");
+    EXPECT_EQ(content.economyUpdateTime, 1'798'310'228);
+}
+
+TEST_F(Service, RefusesContentThatItCannotRead) {
+    folder.write("content/Config/config.json", "{\"bootstrap\": ");
+    EXPECT_THROW(server::ServiceContent::load({sourcePath("content"), (folder.path() / "content").string()}),
+                 server::ContentError);
+    EXPECT_THROW(server::ServiceContent::load({(folder.path() / "nowhere").string()}), server::ContentError);
+}
+
+} // namespace
