@@ -80,7 +80,7 @@ void GameContinuePanel::panelWillMoveIn() {
     orLabel->setActive(!continues().hasWatchedAd);
     watchAdButton->setActive(!continues().hasWatchedAd);
     if (const CharacterPtr member = GameplayControl::instance()->GetCurrPlayer()) {
-        characterIcon->setArt(member->picture());
+        characterIcon->setArt(member->picture(PlayerCharacter::facingPose));
     }
     countdownTimer->showNumber(secondsToDecide());
     countdownRing->setFillAmount(1);
