@@ -146,10 +146,11 @@ Outcome runOutcome() {
     }
     if (game->gameHasEnded) {
         const TerrainTile* tile = game->character ? game->character->currentTile.get() : nullptr;
-        if (tile && tile->isFinishLine()) {
-            return Outcome::won;
+        // Before the first run, and while a run is cleared away, no figure is on the field.
+        if (!tile) {
+            return Outcome::none;
         }
-        return game->gameIsActive || game->DeathCount == 0 ? Outcome::none : Outcome::lost;
+        return tile->isFinishLine() ? Outcome::won : Outcome::lost;
     }
     if (!game->gameIsActive) {
         return isPanelOpen(GameContinuePanel::resourcePath) ? Outcome::offer : Outcome::down;
