@@ -228,10 +228,14 @@ void Playthrough::addScene(std::string scene) {
     circumstances.addedScenes.push_back(std::move(scene));
 }
 
-void Playthrough::loadAddedScene(const std::string& scene) {
+void Playthrough::awaitBoot(std::string_view what) {
     if (!waitUntil([this] { return booted; }, longestBootSeconds)) {
-        throw Failure(fmt::format("the game has not booted, so the scene {} cannot be added", scene));
+        throw Failure(fmt::format("the game has not booted in time for {}", what));
     }
+}
+
+void Playthrough::loadAddedScene(const std::string& scene) {
+    awaitBoot(fmt::format("the scene {}", scene));
     engine::scenes().load(scene, engine::LoadMode::Additive);
     step();
 }

@@ -59,6 +59,8 @@ public:
     void addContent(std::string folder);
     void startInScene(std::string scene);
     void addScene(std::string scene);
+    /// Runs the game until it has booted. Throws a `Failure` that names `what` if it does not.
+    void awaitBoot(std::string_view what);
 
     /// Whether the bus has carried this notification since the last time that this answered true for it.
     bool takeHeard(std::string_view notification);

@@ -49,6 +49,8 @@ public:
     engine::Object* animation(std::string_view name = {}) const;
     /// The first picture in that animation.
     engine::Art picture(std::string_view animationName = {}) const;
+    /// The pose of a hop towards the viewer, which shows the face; the default pose shows the back.
+    static constexpr std::string_view facingPose = "back";
 
     std::string id;
     /// The template of the figure.

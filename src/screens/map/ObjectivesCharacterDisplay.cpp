@@ -28,7 +28,7 @@ void ObjectivesCharacterDisplay::SetDisplay(const CharacterPtr& character) {
         characterName->setLocalizationKey("character_empty");
         return;
     }
-    characterIcon->setArt(character->picture());
+    characterIcon->setArt(character->picture(PlayerCharacter::facingPose));
     characterName->setLocalizationKey(character->nameKey());
     abilityIcon->setArt(ability ? ability->icon : nullptr);
     livesText->showNumber(lives);

@@ -77,10 +77,14 @@ void GameContinuePanel::panelWillMoveIn() {
     if (!prices().empty()) {
         showPrice(prices()[std::min(continues().offersShown, prices().size() - 1)]);
     }
-    orLabel->setActive(!continues().hasWatchedAd);
-    watchAdButton->setActive(!continues().hasWatchedAd);
+    // An offer that could only answer that there is no video would be no offer.
+    const bool offersAd =
+        !continues().hasWatchedAd &&
+        MediatedAdsController::IsAdReadyToShow(MediatedAdsController::AdPlacement::ProgressiveContinue);
+    orLabel->setActive(offersAd);
+    watchAdButton->setActive(offersAd);
     if (const CharacterPtr member = GameplayControl::instance()->GetCurrPlayer()) {
-        characterIcon->setArt(member->picture());
+        characterIcon->setArt(member->picture(PlayerCharacter::facingPose));
     }
     countdownTimer->showNumber(secondsToDecide());
     countdownRing->setFillAmount(1);

@@ -213,7 +213,10 @@ void TerrainTile::landOnTile(engine::Object& charObject, const CharacterControl&
         charObject.setPosition(charObject.position() + engine::Vec3(pull, 0));
     }
     SoundController::playSoundEvent(GetImpactSound(), &object());
-    object().sendDown("PlayAnim", "dip");
+    // The rider hangs from this tile too.
+    if (engine::Object* view = animatorObject()) {
+        view->sendDown("PlayAnim", "dip");
+    }
 }
 
 void TerrainTile::BlastTile() {

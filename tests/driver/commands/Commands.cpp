@@ -5,14 +5,22 @@
 #include "driver/Playthrough.h"
 #include "driver/commands/Conditions.h"
 #include "driver/commands/Reports.h"
+#include "driver/player/Autoplayer.h"
 #include "driver/player/Hand.h"
 #include "driver/player/Monkey.h"
+#include "driver/player/RunSight.h"
 #include "driver/player/Sight.h"
+#include "run/control/GameplayControl.h"
+#include "run/player/PlayerCharacterControl.h"
+#include "screens/panels/PanelHelper.h"
+#include "screens/run/YorvGameplayPanel.h"
 
 namespace play {
 namespace {
 
 constexpr double defaultPatienceSeconds = 30;
+/// How long the run screen may take to open and the run to start.
+constexpr double levelStartSeconds = 10;
 
 // Checks
 
@@ -72,6 +80,51 @@ void swipe(Call& call) {
     }
     call.game.start();
     Hand(call.game).swipe(direction->heading);
+}
+
+// Runs
+
+/// Abandons any run, starts `ID` with the saved team as the level screen would, and waits until the first
+/// member can hop.
+void level(Call& call) {
+    const std::string id = call.arguments.word("a level");
+    call.game.start();
+    call.game.awaitBoot("a level");
+    GameplayControl& run = *GameplayControl::instance();
+    if (runOutcome() != Outcome::none) {
+        run.SilentKillGame(true);
+    }
+    PanelHelper::clearAll(true);
+    call.game.step();
+    run.prepareRegularRun(id);
+    YorvGameplayPanel::showGameplayPanel();
+    const auto canHop = [&run] { return runOutcome() == Outcome::playing && run.character->canMove; };
+    if (!call.game.waitUntil(canHop, levelStartSeconds)) {
+        throw Failure(
+            fmt::format("the level {} has not started after {} s", inQuotes(id), levelStartSeconds));
+    }
+}
+
+/// `autoplay [S] [until C]`.
+void autoplayCommand(Call& call) {
+    std::optional<double> seconds;
+    bool hasGoal = call.arguments.accept("until");
+    if (!hasGoal && !call.arguments.atEnd()) {
+        seconds = call.arguments.amount("seconds");
+        hasGoal = call.arguments.accept("until");
+    }
+    if (!hasGoal) {
+        return autoplay(call.game, seconds, {});
+    }
+    const Condition goal = takeCondition(call);
+    try {
+        autoplay(call.game, seconds, goal.holds);
+    } catch (const Failure& failure) {
+        if (goal.findings) {
+            throw Failure(fmt::format("{}; {}", failure.what(), goal.findings()));
+        }
+        throw;
+    }
 }
 
 // The world round the game
@@ -134,6 +187,8 @@ constexpr Word<void> commands[] = {
     {"key", [](Call& call) { Hand(call.game).press(keyNamed(call.arguments.word("a key"))); }},
     {"type", [](Call& call) { Hand(call.game).type(call.arguments.word("a text")); }},
     {"monkey", [](Call& call) { letMonkeyPlay(call.game, call.arguments.count("a number of actions")); }},
+    {"level", level},
+    {"autoplay", autoplayCommand},
 
     {"config", config},
     {"network", network},

@@ -3,6 +3,7 @@
 #include "core/text/Text.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
+#include "driver/player/RunSight.h"
 #include "driver/player/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "screens/panels/PanelHelper.h"
@@ -62,9 +63,26 @@ Condition state(Call& call) {
             }};
 }
 
+/// An item of `print run`, such as `outcome won` or `member "2 of 3"`.
+Condition runItem(Call& call) {
+    std::string item = call.arguments.word("an item of the run");
+    item += " " + call.arguments.word("its value");
+    const auto itemKey = [](std::string_view line) { return line.substr(0, line.find(' ')); };
+    return {[item] { return std::ranges::count(runReport(), item) > 0; },
+            [item, itemKey] {
+                std::vector<std::string> alike;
+                for (const std::string& line : runReport()) {
+                    if (itemKey(line) == itemKey(item)) {
+                        alike.push_back(line);
+                    }
+                }
+                return "the run has " + text::bracketed(alike);
+            }};
+}
+
 constexpr Word<Condition> conditions[] = {
-    {"object", object},  {"panel", panel}, {"view", shownView},
-    {"text", shownText}, {"heard", heard}, {"state", state},
+    {"object", object}, {"panel", panel}, {"view", shownView}, {"text", shownText},
+    {"heard", heard},   {"state", state}, {"run", runItem},
 };
 
 } // namespace

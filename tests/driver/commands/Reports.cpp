@@ -2,6 +2,7 @@
 
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
+#include "driver/player/RunSight.h"
 #include "driver/player/Sight.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
@@ -70,7 +71,8 @@ Items state(Call& call) {
 }
 
 constexpr Word<Items> reports[] = {
-    {"buttons", buttons}, {"panels", panels}, {"texts", texts}, {"stats", stats}, {"state", state},
+    {"buttons", buttons}, {"panels", panels}, {"texts", texts},
+    {"stats", stats},     {"state", state},   {"run", [](Call&) { return runReport(); }},
 };
 
 } // namespace

@@ -1,0 +1,330 @@
+#include "driver/player/RunSight.h"
+
+#include "engine/base/EnumNames.h"
+#include "engine/scene/Scenes.h"
+#include "run/control/GameplayControl.h"
+#include "run/player/PlayerCharacterControl.h"
+#include "run/powerups/PowerupController.h"
+#include "run/roster/CharacterSaveController.h"
+#include "run/roster/PlayerCharacter.h"
+#include "screens/panels/PanelHelper.h"
+#include "screens/run/GameContinuePanel.h"
+#include "state/time/TimeController.h"
+#include "terrain/enemies/EnemyProjectile.h"
+#include "terrain/enemies/HoppingEnemyControl.h"
+#include "terrain/grid/TerrainMachine.h"
+#include "terrain/grid/TerrainSlice.h"
+#include "terrain/grid/TerrainTile.h"
+#include "terrain/levels/SliceMeta.h"
+#include "terrain/pieces/GamePiece.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace play {
+namespace {
+
+// Sizes of the colliders in Templates/Run: a figure's, and each tile's worth of a road mover's.
+constexpr float figureRadius = 0.4f;
+constexpr float moverRadiusPerTile = 0.55f;
+// A figure lands on a raft that far from its tile, plus half the raft.
+constexpr float landingReach = 0.375f;
+
+GameplayControl* run() {
+    return GameplayControl::instance();
+}
+
+bool isPanelOpen(std::string_view path) {
+    const PanelMover* mover = PanelHelper::instance()->panelWithResourcePath(path);
+    return mover && mover->isOpen();
+}
+
+float alongRow(const TerrainSlice& slice, const engine::Object& object) {
+    return slice.object().toLocal(object.position()).x;
+}
+
+Lane readLane(const TerrainSlice& slice, bool held) {
+    Lane lane{.row = slice.rowNumber, .kind = slice.terrainType(), .slice = &slice};
+    lane.sideLimit = slice.boundaryExtent;
+    lane.trainWarning = slice.isTrainComing();
+    if (slice.meta && !held && carriesMovers(lane.kind)) {
+        lane.drift = slice.meta->speed * slice.meta->direction * TimeController::relativeTimeScale();
+    }
+    const bool carries = isLethal(lane.kind);
+    for (const TerrainTile* mover : slice.movers()) {
+        if (!mover->gamePiece) {
+            continue;
+        }
+        const auto width = static_cast<float>(mover->gamePiece->tileWidth);
+        lane.movers.push_back(
+            {.x = alongRow(slice, mover->object()),
+             .reach = carries ? width / 2 + landingReach : width * moverRadiusPerTile + figureRadius,
+             .deadly = !carries});
+    }
+    for (const TerrainTile* tile : slice.tiles()) {
+        const bool trap = tile->IsTileASpikeTrap();
+        lane.cells.push_back({.column = tile->xIndex,
+                              .x = alongRow(slice, tile->object()),
+                              .open = tile->playerCanOccupy(),
+                              .deadly = tile->willKillPlayer(),
+                              .trap = trap,
+                              .finish = tile->isFinishLine(),
+                              .pickup = tile->isPowerup()});
+    }
+    return lane;
+}
+
+std::string yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+std::string_view kindName(TerrainType kind) {
+    return engine::enumName(kind);
+}
+
+char landToken(const Cell& cell) {
+    if (cell.finish) {
+        return 'F';
+    }
+    if (cell.enemy) {
+        return 'E';
+    }
+    if (cell.trap) {
+        return cell.deadly ? 'X' : 'x';
+    }
+    if (!cell.open) {
+        return '#';
+    }
+    return cell.pickup ? '$' : '.';
+}
+
+/// Tokens for the columns -5 to 5: what the figure would meet on each tile.
+std::string tokensOf(const Lane& lane, const Field& field) {
+    std::string tokens;
+    for (int column = -5; column <= 5; ++column) {
+        const Cell* cell = lane.cell(column);
+        char token = '?';
+        if (cell) {
+            const bool covered = std::ranges::any_of(lane.movers, [&](const Mover& mover) {
+                return std::abs(mover.x - cell->x) < mover.reach - figureRadius;
+            });
+            switch (lane.kind) {
+            case TerrainType::road:
+                token = covered ? 'M' : '=';
+                break;
+            case TerrainType::train:
+                token = covered ? 'T' : '-';
+                break;
+            case TerrainType::water:
+            case TerrainType::chasm:
+                token = !cell->deadly && cell->open       ? 'o'
+                        : covered                         ? 'R'
+                        : lane.kind == TerrainType::water ? '~'
+                                                          : '_';
+                break;
+            default:
+                token = landToken(*cell);
+            }
+        }
+        if (lane.row == field.row && column == field.column) {
+            token = '@';
+        }
+        tokens += fmt::format("{}{}", tokens.empty() ? "" : " ", token);
+    }
+    return tokens;
+}
+
+} // namespace
+
+// How the run stands
+
+Outcome runOutcome() {
+    const GameplayControl* game = run();
+    if (!game || game->GetCurrLevel().empty()) {
+        return Outcome::none;
+    }
+    if (game->gameHasEnded) {
+        const TerrainTile* tile = game->character ? game->character->currentTile.get() : nullptr;
+        // Before the first run, and while a run is cleared away, no figure is on the field.
+        if (!tile) {
+            return Outcome::none;
+        }
+        return tile->isFinishLine() ? Outcome::won : Outcome::lost;
+    }
+    if (!game->gameIsActive) {
+        return isPanelOpen(GameContinuePanel::resourcePath) ? Outcome::offer : Outcome::down;
+    }
+    return game->playerIsAlive ? Outcome::playing : Outcome::down;
+}
+
+std::string_view outcomeName(Outcome outcome) {
+    return engine::enumName(outcome);
+}
+
+// The field
+
+const Cell* Lane::cell(int column) const {
+    const auto found = std::ranges::find(cells, column, &Cell::column);
+    return found == cells.end() ? nullptr : &*found;
+}
+
+int Lane::columnAt(float x) const {
+    const Cell* nearest = nullptr;
+    for (const Cell& each : cells) {
+        if (!nearest || std::abs(each.x - x) < std::abs(nearest->x - x)) {
+            nearest = &each;
+        }
+    }
+    return nearest ? nearest->column : 0;
+}
+
+float Lane::worldX(float x, float seconds, float scrollDrift) const {
+    return slice->object().toWorld({x, 0, 0}).x + scrollDrift * seconds;
+}
+
+const Lane* Field::lane(int row) const {
+    const auto found = std::ranges::find(lanes, row, &Lane::row);
+    return found == lanes.end() ? nullptr : &*found;
+}
+
+std::optional<Field> readField(int rowsAhead) {
+    const GameplayControl* game = run();
+    const PlayerCharacterControl* figure = game ? game->character.get() : nullptr;
+    const TerrainMachine* terrain = TerrainMachine::instance();
+    if (!figure || !terrain || !figure->characterObject || !figure->currentTile ||
+        !figure->currentTile->parentSlice) {
+        return std::nullopt;
+    }
+    Field field;
+    const TerrainTile& tile = *figure->currentTile;
+    const TerrainSlice& slice = *tile.parentSlice;
+    field.row = tile.yIndex;
+    field.riding = tile.isMoving;
+    field.x = alongRow(slice, *figure->characterObject);
+    if (const TerrainSlice* storm = terrain->GetCurrDeathSlice(); storm && !terrain->IsDeathWallDisabled()) {
+        field.stormRow = storm->rowNumber;
+    }
+
+    const bool held = game->IsGamePaused();
+    const auto& slices = terrain->slices();
+    for (const TerrainSlice* each : slices) {
+        if (each->rowNumber >= std::min(field.stormRow, field.row - 2) &&
+            each->rowNumber <= field.row + rowsAhead) {
+            field.lanes.push_back(readLane(*each, held));
+        }
+    }
+    if (const Lane* own = field.lane(field.row)) {
+        field.column = own->columnAt(field.x);
+        field.sideLimit = own->sideLimit;
+    }
+    field.worldX = figure->characterObject->position().x;
+    if (terrain->IsMoving() && slices.size() >= 2) {
+        const float rowHeight = slices[1]->object().localPosition().y - slices[0]->object().localPosition().y;
+        const float slant = TerrainMachine::positionOnSlant(1).x - TerrainMachine::positionOnSlant(0).x;
+        field.scrollDrift = -slant * terrain->speed;
+        field.stormPace = rowHeight > 0 ? terrain->speed / rowHeight : 0;
+    }
+
+    for (const EnemyProjectile* shot : engine::scenes().findAll<EnemyProjectile>()) {
+        if (shot->IsMoving()) {
+            field.shots.push_back(shot->object().position());
+        }
+    }
+    for (const EnemyControl* enemy : engine::scenes().findAll<EnemyControl>()) {
+        const TerrainTile* home = enemy->currentTile;
+        if (!enemy->isAlive() || !home) {
+            continue;
+        }
+        for (Lane& lane : field.lanes) {
+            if (lane.row == home->yIndex) {
+                for (Cell& cell : lane.cells) {
+                    if (cell.column == home->xIndex) {
+                        cell.enemy = true;
+                        cell.open = false;
+                    }
+                }
+            }
+        }
+        if (dynamic_cast<const HoppingEnemyControl*>(enemy)) {
+            field.hunters.emplace_back(home->xIndex, home->yIndex);
+        }
+    }
+    return field;
+}
+
+// The report
+
+std::vector<std::string> runReport() {
+    const GameplayControl* game = run();
+    if (!game) {
+        return {"level none"};
+    }
+    const PlayerCharacterControl& figure = *game->character;
+    std::vector<std::string> items{
+        "level " + (game->GetCurrLevel().empty() ? std::string("none") : game->GetCurrLevel()),
+        fmt::format("outcome {}", outcomeName(runOutcome())),
+        fmt::format("score {}", figure.Score),
+        fmt::format("alive {}", yesNo(game->playerIsAlive)),
+    };
+    const std::optional<Field> field = readField(6);
+    if (field) {
+        items.push_back(fmt::format("row {}", field->row));
+        items.push_back(fmt::format("column {}", field->column));
+        items.push_back(fmt::format("riding {}", yesNo(field->riding)));
+        if (const Lane* own = field->lane(field->row)) {
+            items.push_back(fmt::format("ground {}", kindName(own->kind)));
+            items.push_back(fmt::format("train-warning {}", yesNo(own->trainWarning)));
+        }
+        items.push_back(fmt::format("past-side {}", yesNo(std::abs(field->worldX) > field->sideLimit)));
+        items.push_back(fmt::format("behind-storm {}", yesNo(field->stormRow >= field->row)));
+    }
+
+    const GameplayControl::Team& team = game->GetPlayerCharacterList();
+    const int member = game->GetCurrPlayerIndex();
+    items.push_back(fmt::format("member {} of {}", member + 1, team.size()));
+    items.push_back(
+        fmt::format("members-left {}", std::max<int>(0, static_cast<int>(team.size()) - member - 1)));
+    std::string lives;
+    for (const GameplayControl::Member& each : team) {
+        if (each) {
+            lives += fmt::format("{}{}:{}", lives.empty() ? "" : " ", each->id,
+                                 CharacterSaveController::instance()->GetCharacterLives(each));
+        }
+    }
+    items.push_back("lives " + lives);
+    items.push_back(fmt::format("deaths {}", game->DeathCount));
+    items.push_back(fmt::format("hops {}", figure.Hops));
+    items.push_back(fmt::format("crystals {}", game->GetCurrCrystals()));
+    items.push_back(fmt::format("stars {}", game->GetCurrStars()));
+    items.push_back(fmt::format("tickets {}", game->GetCurrTickets()));
+    items.push_back(fmt::format("shield {}", engine::enumName(game->GetShieldState())));
+    std::string powerups;
+    for (const PowerupController::Active& active : PowerupController::instance()->active()) {
+        powerups += fmt::format("{}{}:{:.1f}", powerups.empty() ? "" : " ",
+                                active.powerup ? active.powerup->name : "?", active.secondsLeft);
+    }
+    items.push_back("powerups " + (powerups.empty() ? std::string("none") : powerups));
+    items.push_back(fmt::format("paused {}", yesNo(game->isPaused())));
+    items.push_back(fmt::format("frozen {}", yesNo(game->isTimeFreeze())));
+
+    if (field) {
+        const TerrainMachine& terrain = *TerrainMachine::instance();
+        items.push_back(fmt::format("storm-row {}", field->stormRow));
+        items.push_back(fmt::format("scrolling {}", yesNo(terrain.IsMoving())));
+        items.push_back(fmt::format("speed {:.2f}", terrain.speed));
+        items.push_back(fmt::format("side {:.2f} of {:.2f}", field->worldX, field->sideLimit));
+        const engine::Vec2 view = game->characterViewportPosition();
+        items.push_back(fmt::format("view-point {:.2f} {:.2f}", view.x, view.y));
+        const bool inView = engine::Box{{0, 0}, {1, 1}}.contains(view);
+        items.push_back(fmt::format("in-view {}", yesNo(inView)));
+        for (auto lane = field->lanes.rbegin(); lane != field->lanes.rend(); ++lane) {
+            const char* way = lane->drift > 0 ? ">" : lane->drift < 0 ? "<" : "|";
+            items.push_back(fmt::format("lane {} {} {} {}{}", lane->row, kindName(lane->kind), way,
+                                        tokensOf(*lane, *field), lane->trainWarning ? " warning" : ""));
+        }
+    }
+    return items;
+}
+
+} // namespace play
