@@ -100,7 +100,11 @@ TEST_F(BackendClient, CallbacksRunInTheOrderOfSendingAndInALaterFrame) {
 
     frame();
     EXPECT_THAT(heard, ElementsAre("inventory answered", "given", "ConnectionFailed"));
-    EXPECT_EQ(requests.size(), 1u) << "neither interfered request reached the service";
+    // The catalog's request, sent from a callback, may be on its way already.
+    http.waitUntilIdle();
+    ASSERT_EQ(requests.size(), 2u) << "neither interfered request reached the service";
+    EXPECT_EQ(requests[0].url, std::string(address) + "call/GetInventory");
+    EXPECT_EQ(requests[1].url, std::string(address) + "call/GetCatalog");
     frame();
     EXPECT_THAT(heard, ElementsAre("inventory answered", "given", "ConnectionFailed", "catalog"));
 }
