@@ -5,13 +5,13 @@
 #include "core/loot/LootDropTableController.h"
 #include "core/notifications/NotificationServer.h"
 #include "run/control/GameplayControl.h"
-#include "screens/run/YorvGameplayPanel.h"
-#include "terrain/catalogue/LevelItem.h"
-#include "terrain/catalogue/LevelSaveController.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/run/YorvGameplayPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
+#include "terrain/catalogue/LevelItem.h"
+#include "terrain/catalogue/LevelSaveController.h"
 
 namespace {
 
