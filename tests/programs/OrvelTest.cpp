@@ -5,31 +5,66 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 using testing::HasSubstr;
 
 namespace {
 
-/// Runs a shell script on an X server of its own. In it, "$@" starts the game in the showcase scene.
+/// Runs a shell script on an X server of its own. In it, "$@" starts the game in the showcase scene, and
+/// "$FRAMES/Xvfb_screen0" holds what the screen shows, as an XWD image.
 platform::ProgramResult runOnVirtualDisplay(const std::string& script) {
     const TemporaryFolder data;
+    const TemporaryFolder frames;
     platform::OperatingSystem system;
-    return system.run({"env", "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none", "xvfb-run", "--auto-servernum",
-                       "sh", "-c", script, "sh", system.programFolder() + "/../bin/orvel-dev", "--data-dir",
-                       data.path(), "--content", sourcePath("tests/fixtures/showcase"), "--scene",
-                       "Showcase"});
+    return system.run({"env", "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=none",
+                       "FRAMES=" + frames.path().string(), "xvfb-run", "--auto-servernum",
+                       "--server-args=-screen 0 1280x1024x24 -fbdir " + frames.path().string(), "sh", "-c",
+                       script, "sh", system.programFolder() + "/../bin/orvel-dev", "--data-dir", data.path(),
+                       "--content", sourcePath("tests/fixtures/showcase"), "--scene", "Showcase"});
+}
+
+/// The sum of the bytes of a colour that is written as hexadecimal digits.
+int brightness(const std::string& hexadecimal) {
+    int sum = 0;
+    for (std::size_t start = 0; start + 2 <= hexadecimal.size(); start += 2) {
+        sum += std::stoi(hexadecimal.substr(start, 2), nullptr, 16);
+    }
+    return sum;
 }
 
 } // namespace
 
 // One test, since two virtual displays that start together may pick the same number.
-TEST(Orvel, OpensAWindowWithoutSoundAndQuitsOnASignalButNeedsGl) {
-    const platform::ProgramResult played = runOnVirtualDisplay(R"(
+TEST(Orvel, OpensAWindowThatTakesClicksAndQuitsOnASignalButNeedsGl) {
+    // Prints the colour at 10 600 in the window before and after a click on "Open", whose sheet darkens it.
+    const platform::ProgramResult played = runOnVirtualDisplay(R"sh(
+        word() { od -An -tu4 --endian=big -j "$1" -N4 "$FRAMES/Xvfb_screen0" | tr -d ' '; }
+        pixel() {
+            od -An -tx1 -N3 -j $(($(word 0) + $(word 76) * 12 + (Y + $2) * $(word 48) + (X + $1) * 4)) \
+                "$FRAMES/Xvfb_screen0" | tr -d ' '
+        }
         "$@" 2>&1 &
-        timeout 120 xdotool search --sync --name Orvel > /dev/null || echo "no window"
+        window=$(timeout 120 xdotool search --sync --name Orvel | head -1)
+        [ -n "$window" ] || echo "no window"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        tries=600
+        while [ "$(pixel 10 600)" = 000000 ] && [ $((tries -= 1)) -gt 0 ]; do sleep 0.2; done
+        before=$(pixel 10 600)
+        xdotool mousemove --window "$window" 270 900 click 1
+        while [ "$(pixel 10 600)" = "$before" ] && [ $((tries -= 1)) -gt 0 ]; do sleep 0.2; done
+        sleep 1
+        echo "$before $(pixel 10 600)"
         kill -TERM $!
-        wait $!)");
+        wait $!)sh");
     EXPECT_EQ(played.exitCode, 0) << played.errors;
     EXPECT_THAT(played.output, testing::Not(testing::ContainsRegex("no window|error")));
+    std::string before;
+    std::string after;
+    std::istringstream(played.output) >> before >> after;
+    EXPECT_GT(brightness(before), 100) << "nothing was drawn: " << played.output;
+    EXPECT_LT(brightness(after) * 4, brightness(before) * 3)
+        << "the click went unanswered: " << played.output;
 
     const platform::ProgramResult refused =
         runOnVirtualDisplay(R"(__EGL_VENDOR_LIBRARY_FILENAMES=/none "$@" 2>&1)");
