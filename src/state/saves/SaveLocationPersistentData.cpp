@@ -99,7 +99,7 @@ std::vector<std::string> SaveLocationPersistentData::copies() const {
 
 std::optional<std::string> SaveLocationPersistentData::LastUpdatedFile() const {
     const std::vector<std::string> candidates = copies();
-    const std::optional<std::string> newest = mostRecentlyWritten(candidates);
+    std::optional<std::string> newest = mostRecentlyWritten(candidates);
     // Only the name counts, so that the data folder may be moved.
     const std::string pointer = readPointer();
     const auto recorded = std::ranges::find(candidates, fileNameOf(pointer), fileNameOf);

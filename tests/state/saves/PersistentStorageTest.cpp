@@ -1,6 +1,7 @@
 #include "state/saves/PersistentStorage.h"
 
 #include "state/saves/SaveFormat.h"
+#include "state/saves/SaveLocationPersistentData.h"
 #include "support/ServicesTest.h"
 #include "support/TestPlatform.h"
 
@@ -144,6 +145,8 @@ TEST_F(SavesTest, AFullDiskHarmsNoCopyAndIsReportedOnce) {
     device.files.mend();
     EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("The game was not saved")));
     EXPECT_EQ(loadedRound(), 2);
+    // What the cut-off writes left behind is no copy.
+    EXPECT_EQ(SaveLocationPersistentData().GetSaveFileCount(), 2);
 
     EXPECT_TRUE(storage.save());
     EXPECT_EQ(device.folder.read("rec.dmp"), pathOf("core.dmp.2.3"));
