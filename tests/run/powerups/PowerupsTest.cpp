@@ -2,6 +2,7 @@
 #include "presentation/animator/SimpleAnimator.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "run/powerups/PP_Unstoppable.h"
+#include "run/powerups/PowerupController.h"
 #include "support/RunTest.h"
 #include "ui_framework/PLSR.h"
 
@@ -69,6 +70,30 @@ TEST_F(PowerupsTest, EachUnstoppableTakesItsOwnBonusOffAsItEnds) {
     PLSR::Send("KillRunningPowerups");
     stepSeconds(1);
     EXPECT_FLOAT_EQ(hopSpeedBonus(), 0);
+}
+
+TEST_F(PowerupsTest, EveryCrystalStarAndTicketCountsThoughTheLastIsStillActive) {
+    const struct {
+        PowerupType type;
+        std::string_view notification;
+        int (GameplayControl::*collected)() const;
+    } currencies[] = {
+        {PowerupType::CRYSTAL, "PlayerCollectedCrystal", &GameplayControl::GetCurrCrystals},
+        {PowerupType::STAR, "PlayerCollectedStar", &GameplayControl::GetCurrStars},
+        {PowerupType::TICKET, "PlayerCollectedTicket", &GameplayControl::GetCurrTickets},
+    };
+    for (const auto& [type, notification, collected] : currencies) {
+        const auto pickup = std::make_shared<PowerupData>();
+        pickup->type = type;
+        pickup->duration = 5;
+        PowerupController::instance()->ActivatePowerup(pickup);
+        stepFrames(1);
+        PowerupController::instance()->ActivatePowerup(pickup);
+
+        EXPECT_EQ((run().*collected)(), 2) << notification;
+        EXPECT_EQ(heard(notification), 2);
+        EXPECT_TRUE(PowerupController::instance()->IsPowerupActive(pickup)) << notification;
+    }
 }
 
 } // namespace
