@@ -1,10 +1,14 @@
 #include "screens/run/YorvGameplayPanel.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "run/abilities/CharacterAbility.h"
 #include "support/RunTest.h"
 
 namespace {
+
+using engine::InputEvent;
+using engine::Key;
 
 class YorvGameplayPanelTest : public RunTest {
 protected:
@@ -27,6 +31,12 @@ protected:
         stepFrames(1);
     }
 
+    void press(Key key) {
+        engine::input().push(InputEvent::keyDown(key));
+        engine::input().push(InputEvent::keyUp(key));
+        stepFrames(1);
+    }
+
     CharacterActivatedAbility* ability = nullptr;
     engine::Button* abilityButton = nullptr;
 };
@@ -44,6 +54,18 @@ TEST_F(YorvGameplayPanelTest, AnAbilityThatStartsChargedRechargesOnlyFromItsUse)
     EXPECT_FALSE(abilityButton->isEnabled());
     stepSeconds(3);
     EXPECT_TRUE(abilityButton->isEnabled());
+}
+
+TEST_F(YorvGameplayPanelTest, TheAbilityAnswersToShiftAndEAndThePauseToEscape) {
+    for (const Key key : {Key::E, Key::Shift}) {
+        chargeAbility();
+        forgetPosts();
+        press(key);
+        EXPECT_EQ(heard("PlayerActivatedAbility"), 1) << engine::enumName(key);
+    }
+
+    press(Key::Escape);
+    EXPECT_TRUE(run().isPaused());
 }
 
 } // namespace
