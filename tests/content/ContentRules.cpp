@@ -3,11 +3,13 @@
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
 #include "content/ViewRules.h"
+#include "core/logging/ZDebug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/render/Art.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
+#include "terrain/levels/LevelData.h"
 
 namespace {
 
@@ -35,10 +37,19 @@ void everySoundOpens() {
     }
 }
 
+// A broken level logs its own error as it loads, whatever the game would log otherwise.
+void everyLevelParses() {
+    ZDebug::SetLogLevel(ZDebug::LogLevel::ErrorOnly);
+    for (const std::string& path : list("LevelData", ".json")) {
+        LevelData::load(path);
+    }
+}
+
 constexpr ContentRule rules[] = {
     {"EveryXmlFileLoads", everyXmlFileLoads},
     {"EveryPictureParses", everyPictureParses},
     {"EverySoundOpens", everySoundOpens},
+    {"EveryLevelParses", everyLevelParses},
     {"EveryViewIsComplete", everyViewIsComplete},
     {"EveryCatalogueIsWellFormed", everyCatalogueIsWellFormed},
     {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},

@@ -52,6 +52,7 @@ TEST(ContentRules, NameEachDamagedFile) {
     damaged.write("Widgets/Loose.xml", R"(<Object><Label text="3/5"/><LocalizedTextContainer/></Object>)");
     damaged.write("Art/torn.svg", "<svg");
     damaged.write("Audio/hiss.ogg", "not a sound");
+    damaged.write("LevelData/torn.json", R"({"fileName": "torn", "chunkList": ["start"]})");
 
     std::vector<std::string> breaches;
     for (const ContentRule& rule : contentRules()) {
@@ -59,7 +60,7 @@ TEST(ContentRules, NameEachDamagedFile) {
     }
 
     for (const char* place : {"UI/Odd.xml:2", "UI/Odd.xml needs", "Widgets/Mute.xml", "Widgets/Loose.xml",
-                              "Art/torn.svg", "Audio/hiss.ogg"}) {
+                              "Art/torn.svg", "Audio/hiss.ogg", "LevelData/torn"}) {
         EXPECT_THAT(breaches, Contains(HasSubstr(place)));
     }
 }

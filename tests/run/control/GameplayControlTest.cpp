@@ -1,0 +1,107 @@
+#include "run/abilities/CharacterAbility.h"
+#include "run/player/PlayerCharacterControl.h"
+#include "run/roster/PlayerCharacter.h"
+#include "support/RunTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class GameplayControlTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        team = run().GetPlayerCharacterList();
+        ASSERT_EQ(team.size(), 3U);
+    }
+
+    /// The figures of members that stand ready under the player, in play or not.
+    static std::size_t figures() {
+        return run()
+            .character->object()
+            .findAllInChildren<CharacterAbility>(engine::Search::IncludeInactive)
+            .size();
+    }
+
+    GameplayControl::Team team;
+};
+
+TEST_F(GameplayControlTest, AnAbandonedOrResetRunNeverRespawnsEndsOrWinsLater) {
+    const struct {
+        std::string_view name;
+        std::function<void(const GameplayControl::Team&)> begin;
+        std::vector<std::string_view> neverAfterwards;
+    } pendingSteps[] = {
+        {"respawn",
+         [](const GameplayControl::Team& all) {
+             startRun(all);
+             run().playerDied(nullptr);
+         },
+         {"CharacterDied", "CharacterSpawnFinished"}},
+        {"end of the run",
+         [](const GameplayControl::Team& all) {
+             startRun({all.front()});
+             run().playerDied(nullptr);
+         },
+         {"GameDidEndNotification", "ProgressiveContinueSuccess"}},
+        {"win",
+         [](const GameplayControl::Team& all) {
+             startRun(all);
+             run().ForceWinGame();
+         },
+         {"LevelVictory", "GameDidEndNotification"}},
+    };
+    const struct {
+        std::string_view name;
+        void (*cancel)();
+    } cancellers[] = {
+        {"abandoning", [] { run().SilentKillGame(true); }},
+        {"resetting", [] { run().resetLevel(); }},
+    };
+
+    for (const auto& [stepName, begin, neverAfterwards] : pendingSteps) {
+        for (const auto& [cancelName, cancel] : cancellers) {
+            begin(team);
+            stepSeconds(0.2);
+            cancel();
+            forgetPosts();
+            stepSeconds(3);
+            for (const std::string_view notification : neverAfterwards) {
+                EXPECT_EQ(heard(notification), 0) << cancelName << " with the " << stepName << " to come";
+            }
+        }
+    }
+}
+
+TEST_F(GameplayControlTest, ATeamWithAGapFailsTheRunBeforeAnyFigureIsMade) {
+    auto figureless = std::make_shared<PlayerCharacter>(*team[1]);
+    figureless->prefab = nullptr;
+    const struct {
+        std::string_view name;
+        GameplayControl::Team members;
+        std::string_view error;
+    } teams[] = {
+        {"an empty slot", {team[0], nullptr, team[2]}, "within _playCharList at index '1' is null"},
+        {"a member without a figure",
+         {team[0], figureless, team[2]},
+         "within _playCharList at index '1' is null"},
+        {"nobody", {}, "invalid index value of '0' while _playCharList.Count is '0'"},
+    };
+
+    for (const auto& [name, members, error] : teams) {
+        forgetPosts();
+        startRun(members);
+        stepFrames(1);
+
+        EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr(error))) << name;
+        EXPECT_EQ(figures(), 0U) << name;
+        EXPECT_FALSE(run().playerIsAlive) << name;
+        EXPECT_FALSE(run().gameIsActive) << name;
+        EXPECT_TRUE(run().gameHasEnded) << name;
+        EXPECT_EQ(heard("GameDidEndNotification"), 1) << name;
+        EXPECT_EQ(heard("GameDidStartNotification"), 0) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "screens/run/YorvGameplayPanel.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "run/abilities/CharacterAbility.h"
+#include "support/RunTest.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+
+class YorvGameplayPanelTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        ability = run().GetPlayerCharacterObject()->findInChildren<CharacterActivatedAbility>();
+        ASSERT_TRUE(ability);
+        abilityButton = engine::scenes()
+                            .find<YorvGameplayPanel>()
+                            ->object()
+                            .findChild("Hud/Ability/AbilityButton")
+                            ->get<engine::Button>();
+        ASSERT_TRUE(abilityButton);
+    }
+
+    /// Makes the ability one that starts charged, and tells the screen of it as a respawn does.
+    void chargeAbility() {
+        ability->startsCharged = true;
+        NotificationServer::postNotification("ShowAbilityButton", static_cast<CharacterAbility*>(ability));
+        stepFrames(1);
+    }
+
+    void press(Key key) {
+        engine::input().push(InputEvent::keyDown(key));
+        engine::input().push(InputEvent::keyUp(key));
+        stepFrames(1);
+    }
+
+    CharacterActivatedAbility* ability = nullptr;
+    engine::Button* abilityButton = nullptr;
+};
+
+TEST_F(YorvGameplayPanelTest, AnAbilityThatStartsChargedRechargesOnlyFromItsUse) {
+    chargeAbility();
+    ASSERT_TRUE(abilityButton->isEnabled());
+    const auto charge = static_cast<float>(ability->GetChargeTarget());
+    ASSERT_GT(charge, 4);
+
+    stepSeconds(charge / 2);
+    NotificationServer::postNotification("ActivateCurrAbility");
+    EXPECT_FALSE(abilityButton->isEnabled());
+    stepSeconds(ability->GetDuration() + charge - 2);
+    EXPECT_FALSE(abilityButton->isEnabled());
+    stepSeconds(3);
+    EXPECT_TRUE(abilityButton->isEnabled());
+}
+
+TEST_F(YorvGameplayPanelTest, TheAbilityAnswersToShiftAndEAndThePauseToEscape) {
+    for (const Key key : {Key::E, Key::Shift}) {
+        chargeAbility();
+        forgetPosts();
+        press(key);
+        EXPECT_EQ(heard("PlayerActivatedAbility"), 1) << engine::enumName(key);
+    }
+
+    press(Key::Escape);
+    EXPECT_TRUE(run().isPaused());
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/notifications/NotificationServer.h"
+#include "run/control/GameplayControl.h"
+#include "support/BootedGameTest.h"
+
+#include <algorithm>
+
+/// The booted game with its first level under way: the first member stands on the field, and the field waits
+/// for the first move. Write to `content` in the constructor to lay files over the game's.
+class RunTest : public BootedGameTest {
+protected:
+    /// The game posts as it ends, and must not find the record of posts gone.
+    ~RunTest() override { game.reset(); }
+
+    void SetUp() override {
+        boot();
+        ASSERT_TRUE(stepUntil([] { return run().playerIsAlive && run().gameIsActive; })) << "No run started";
+        NotificationServer::instance().posted.listen(
+            [this](std::string_view name) { posts.emplace_back(name); });
+    }
+
+    static GameplayControl& run() { return *GameplayControl::instance(); }
+
+    /// Prepares and starts a run of `level` with `team`, as the run screen does when it moves in.
+    static void startRun(GameplayControl::Team team, std::string_view level = "desertlevel01") {
+        run().prepareRegularRun(level);
+        run().SetNewPlayerCharacter(std::move(team));
+        run().resetLevel();
+        run().startGame();
+    }
+
+    /// How often the bus has carried the notification since the run started, or since `forgetPosts`.
+    int heard(std::string_view name) const { return static_cast<int>(std::ranges::count(posts, name)); }
+    void forgetPosts() { posts.clear(); }
+
+private:
+    std::vector<std::string> posts;
+};
