@@ -57,11 +57,13 @@ void registerRunTypes() {
     engine::registerType<AbilityCrystalMagnet>();
     engine::registerType<AbilityFarSight>();
     engine::registerType<AbilityProjectile>();
+    engine::registerType<AbilityProjectileLogic>();
     engine::registerType<AbilityShieldMode>();
     engine::registerType<AbilitySlowMode>();
     engine::registerType<AbilitySwordSlash>();
     engine::registerType<AbilityWaterWalk>();
     engine::registerType<CharacterAbility>();
+    engine::registerType<CharacterActivatedAbility>();
 
     // Powerups
     engine::registerType<BigJumpLeap>();

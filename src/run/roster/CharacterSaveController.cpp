@@ -82,6 +82,7 @@ void CharacterSaveController::describe(engine::Type<CharacterSaveController>& ty
 void CharacterSaveController::bootstrap() {
     CommandDispatch::dispatcher().registerFunction("defineCharacterItem", *this,
                                                    &CharacterSaveController::defineCharacter);
+    CommandDispatch::dispatcher().registerFunction("setTeam", *this, &CharacterSaveController::setTeam);
     ApplicationPauseController::registerForPauses(*this);
 }
 
@@ -97,6 +98,23 @@ void CharacterSaveController::defineCharacter(Command& command) {
         roster.push_back(std::make_shared<const PlayerCharacter>(*std::move(character)));
         charactersMap[roster.back()->id] = roster.back();
     }
+}
+
+void CharacterSaveController::setTeam(Command& command) {
+    Team team;
+    for (int index = 1; command.hasArg(index); ++index) {
+        const CharacterPtr member = latestDefinition(command[index]);
+        if (!member || !IsCharacterUnlocked(member)) {
+            command.setError(fmt::format("{} is not a character that the player has", command[index]));
+            return;
+        }
+        team.push_back(member);
+    }
+    if (team.size() != teamSize) {
+        command.setError(fmt::format("a team has {} members", teamSize));
+        return;
+    }
+    SetTeamList(team);
 }
 
 void CharacterSaveController::InitSaveCharacters() {

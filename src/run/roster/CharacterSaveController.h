@@ -110,6 +110,8 @@ public:
 
 private:
     void defineCharacter(Command& command);
+    /// Makes the named characters, which must be unlocked, the team, in that order.
+    void setTeam(Command& command);
     CharacterPtr latestDefinition(std::string_view id) const;
 
     std::vector<engine::Ref<engine::Object>> characterPrefabs;

@@ -153,7 +153,7 @@ void YorvGameplayPanel::toggleAbilityBar(const engine::Value& ability) {
 }
 
 void YorvGameplayPanel::setAbilityReady(bool ready) {
-    abilityButton->setEnabled(ready);
+    // It stays enabled, or it would neither look grey nor keep a press from reaching the field as a hop.
     abilityButton->setInteractable(ready);
     abilityReadyEffect->setActive(ready);
 }
@@ -206,7 +206,7 @@ engine::Routine YorvGameplayPanel::waitForPlayerInvuln() {
 }
 
 void YorvGameplayPanel::ActivateCurrAbility() {
-    if (_currAbility && abilityButton->isEnabled() && run().playerIsAlive) {
+    if (_currAbility && abilityButton->isInteractable() && run().playerIsAlive) {
         _currAbility->ActivateAbility();
         showAbilityCharge();
     }

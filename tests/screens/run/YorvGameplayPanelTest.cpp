@@ -43,17 +43,30 @@ protected:
 
 TEST_F(YorvGameplayPanelTest, AnAbilityThatStartsChargedRechargesOnlyFromItsUse) {
     chargeAbility();
-    ASSERT_TRUE(abilityButton->isEnabled());
+    ASSERT_TRUE(abilityButton->isInteractable());
     const auto charge = static_cast<float>(ability->GetChargeTarget());
     ASSERT_GT(charge, 4);
 
     stepSeconds(charge / 2);
     NotificationServer::postNotification("ActivateCurrAbility");
-    EXPECT_FALSE(abilityButton->isEnabled());
+    EXPECT_FALSE(abilityButton->isInteractable());
     stepSeconds(ability->GetDuration() + charge - 2);
-    EXPECT_FALSE(abilityButton->isEnabled());
+    EXPECT_FALSE(abilityButton->isInteractable());
     stepSeconds(3);
+    EXPECT_TRUE(abilityButton->isInteractable());
+}
+
+TEST_F(YorvGameplayPanelTest, AChargingButtonLooksDisabledAndKeepsPressesFromTheField) {
+    NotificationServer::postNotification("ShowAbilityButton", static_cast<CharacterAbility*>(ability));
+    stepFrames(1);
     EXPECT_TRUE(abilityButton->isEnabled());
+    EXPECT_TRUE(abilityButton->looksDisabled());
+
+    forgetPosts();
+    press(Key::E);
+    EXPECT_EQ(heard("PlayerActivatedAbility"), 0);
+    stepSeconds(static_cast<float>(ability->GetChargeTarget()) + 0.1f);
+    EXPECT_FALSE(abilityButton->looksDisabled());
 }
 
 TEST_F(YorvGameplayPanelTest, TheAbilityAnswersToShiftAndEAndThePauseToEscape) {
