@@ -3,6 +3,7 @@
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
 #include "content/ViewRules.h"
+#include "core/json/GenericsJSONParser.h"
 #include "core/logging/ZDebug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
 #include "terrain/levels/LevelData.h"
+#include "terrain/levels/ValueString.h"
+#include "terrain/movers/TileMoverMeta.h"
 
 namespace {
 
@@ -45,11 +48,93 @@ void everyLevelParses() {
     }
 }
 
+/// The pieces that level files may name: the templates in a folder of a kind of row, by their file names.
+CaseBlindMap<bool> namedPieces() {
+    CaseBlindMap<bool> pieces;
+    for (const std::string& path : list("Templates/Pieces", ".xml")) {
+        for (std::string_view kind : {"/Land/", "/Water/", "/Road/", "/Train/"}) {
+            if (text::contains(path, kind)) {
+                pieces.set(path.substr(path.rfind('/') + 1), true);
+            }
+        }
+    }
+    return pieces;
+}
+
+/// A tile alias that names no piece is an empty tile, and a mover that names none never comes, so a slip of
+/// the pen shows only in play.
+void everyPieceALevelNamesExists() {
+    ZDebug::SetLogLevel(ZDebug::LogLevel::ErrorOnly);
+    const CaseBlindMap<bool> pieces = namedPieces();
+    for (const std::string& path : list("LevelData", ".json")) {
+        const std::shared_ptr<const LevelData> level = LevelData::load(path);
+        const OrderedMap<std::string>& aliases = level->GetTileAliases();
+        const auto missing = [&](std::string_view item, std::string_view name, std::string_view what) {
+            engine::log::error("{}: {} names \"{}\", which is no {}", path, item, name, what);
+        };
+
+        for (const auto& [alias, value] : aliases) {
+            const std::string item = fmt::format("the tile alias \"{}\"", alias);
+            if (!text::contains(value, ",")) {
+                const std::string_view token = std::string_view(value).substr(0, value.find(':'));
+                if (!pieces.contains(value) && !aliases.contains(token)) {
+                    missing(item, value, "piece");
+                }
+                continue;
+            }
+            // What a weighted list draws is another alias, or a blank token that leaves the tile empty.
+            for (const WeightedName& entry : readWeightedNames(value)) {
+                if (!aliases.contains(entry.name) && !text::contains(".=~-_", entry.name)) {
+                    missing(item, entry.name, "tile alias of the level");
+                }
+            }
+        }
+
+        for (const auto& [name, mover] : level->GetTileMovers()) {
+            const std::string item = fmt::format("the mover \"{}\"", name);
+            if (!text::contains(mover->prefabExp, ",")) {
+                if (!pieces.contains(mover->prefabExp) && !aliases.contains(mover->prefabExp)) {
+                    missing(item, mover->prefabExp, "piece");
+                }
+            } else {
+                for (const WeightedName& entry : readWeightedNames(mover->prefabExp)) {
+                    if (!pieces.contains(entry.name)) {
+                        missing(item, entry.name, "piece");
+                    }
+                }
+            }
+            if (!mover->warningPrefab.empty() && !pieces.contains(mover->warningPrefab)) {
+                missing(item, mover->warningPrefab, "piece");
+            }
+        }
+
+        // A row that names a mover of its own is read from the file, since the level keeps only those found.
+        const JsonValue file =
+            GenericsJSONParser::JsonDecode(engine::resources::read(path + ".json").value_or(""));
+        const JsonValue* chunks = file.asObject() ? file.asObject()->find("chunkData") : nullptr;
+        for (const auto& [chunk, rows] : chunks && chunks->asObject() ? *chunks->asObject() : JsonObject()) {
+            for (std::size_t index = 0; rows.asArray() && index < rows.asArray()->size(); ++index) {
+                const JsonObject* row = (*rows.asArray())[index].asObject();
+                const JsonValue* mover = row ? row->find("overrideMover") : nullptr;
+                const JsonValue* wall = row ? row->find("defaultWall") : nullptr;
+                const std::string item = fmt::format("the row chunkData.{}[{}]", chunk, index);
+                if (mover && !level->GetTileMovers().contains(mover->toText())) {
+                    missing(item, mover->toText(), "mover of the level");
+                }
+                if (wall && !pieces.contains(wall->toText()) && !aliases.contains(wall->toText())) {
+                    missing(item, wall->toText(), "piece");
+                }
+            }
+        }
+    }
+}
+
 constexpr ContentRule rules[] = {
     {"EveryXmlFileLoads", everyXmlFileLoads},
     {"EveryPictureParses", everyPictureParses},
     {"EverySoundOpens", everySoundOpens},
     {"EveryLevelParses", everyLevelParses},
+    {"EveryPieceALevelNamesExists", everyPieceALevelNamesExists},
     {"EveryViewIsComplete", everyViewIsComplete},
     {"EveryCatalogueIsWellFormed", everyCatalogueIsWellFormed},
     {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},

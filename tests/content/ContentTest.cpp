@@ -65,4 +65,32 @@ TEST(ContentRules, NameEachDamagedFile) {
     }
 }
 
+TEST(ContentRules, NameEachPieceOrMoverThatALevelMisnames) {
+    const TemporaryFolder level;
+    level.write("LevelData/slips.json", R"({
+        "fileName": "slips", "chunkList": ["start", "river"],
+        "tileAliases": {"wallOb": "desert_wall", "C": "Desert_Cactus", "c": "C:1,.:3", "R": "desert_rok",
+                        "?": "C:1,desert_rock:2"},
+        "enemyMover": [{"platformMover": "desert_raft_3"}, {"enemyMover": "desert_beetle,desert_bug:2"},
+                       {"trainMover": "desert_train", "warningPrefab": "desert_signa"}],
+        "chunkData": {
+            "start": [{"tiles": ["#","#","#",".",".",".",".","C","c","?","R"]}],
+            "river": [{"tiles": ["~","~","~","~","~","~","~","~","~","~","~"], "terrainType": "water",
+                       "overrideMover": "raftMover", "defaultWall": "desert_wal"}]
+        }
+    })");
+    const auto rule = std::ranges::find(contentRules(), std::string_view("EveryPieceALevelNamesExists"),
+                                        &ContentRule::name);
+    ASSERT_NE(rule, contentRules().end());
+
+    const std::vector<std::string> breaches = breachesOf(*rule, {level.path()});
+
+    for (const char* slip : {R"(alias "R" names "desert_rok")", R"(alias "?" names "desert_rock")",
+                             R"(mover "enemyMover" names "desert_bug")", R"(names "desert_signa")",
+                             R"(river[0] names "raftMover")", R"(river[0] names "desert_wal")"}) {
+        EXPECT_THAT(breaches, Contains(HasSubstr(slip)));
+    }
+    EXPECT_THAT(breaches, testing::SizeIs(6));
+}
+
 } // namespace
