@@ -316,6 +316,7 @@ std::vector<std::string> runReport() {
         items.push_back(fmt::format("side {:.2f} of {:.2f}", field->worldX, field->sideLimit));
         const engine::Vec2 view = game->characterViewportPosition();
         items.push_back(fmt::format("view-point {:.2f} {:.2f}", view.x, view.y));
+        items.push_back(fmt::format("view-height {:.2f}", view.y));
         const bool inView = engine::Box{{0, 0}, {1, 1}}.contains(view);
         items.push_back(fmt::format("in-view {}", yesNo(inView)));
         for (auto lane = field->lanes.rbegin(); lane != field->lanes.rend(); ++lane) {
