@@ -17,5 +17,16 @@ import rows
 import storm
 
 if __name__ == "__main__":
-    for module in (beetles, buttons, characters, enemies, mapscenery, mapnodes, mapbackdrop, rafts, rows, storm):
+    for module in (
+        beetles,
+        buttons,
+        characters,
+        enemies,
+        mapscenery,
+        mapnodes,
+        mapbackdrop,
+        rafts,
+        rows,
+        storm,
+    ):
         module.generate()

@@ -1,8 +1,8 @@
-"""The world map's backdrop: one tall strip cut into a section for each world, from the future at the bottom to the
-mountain at the top.
+"""The world map's backdrop: one tall strip cut into a section for each world, from the future at the
+bottom to the mountain at the top.
 
-The strip is drawn whole, in its own coordinates, and each section keeps what reaches into it, so that the pieces
-meet without a seam. Each world gives way to the next near the top of its own section.
+The strip is drawn whole, in its own coordinates, and each section keeps what reaches into it, so that
+the pieces meet without a seam. Each world gives way to the next near the top of its own section.
 """
 
 import math
@@ -42,7 +42,7 @@ HANDOVER = 330  # How far below the top of its section a world gives way to the 
 
 
 def top_of(world):
-    """The strip's y of the top of a world's section; y grows downward, and the mountain's section is first."""
+    """The strip's y of the top of a world's section. It grows downward: the mountain's section is first."""
     return STRIP - (WORLDS.index(world) + 1) * HEIGHT
 
 
@@ -116,7 +116,10 @@ def future():
             band(y - 12, 7, 100, SLATE[3], swell=0),
             band(y, 8, 76, MINT[2], swell=0),
             band(y + 8, 9, 26, MINT[1], swell=0),
-            [line(f"M{x} {y + 46} Q{x + 20} {y + 38} {x + 40} {y + 46}", MINT[0], 4, opacity=0.8) for x in range(-760, 760, 130)],
+            [
+                line(f"M{x} {y + 46} Q{x + 20} {y + 38} {x + 40} {y + 46}", MINT[0], 4, opacity=0.8)
+                for x in range(-760, 760, 130)
+            ],
             band(y + 76, 10, 12, "#2E3866", swell=0, opacity=0.5),
         ]
 
@@ -134,7 +137,17 @@ def future():
         oval(0, top + 1880, 300, 92, SLATE[3]),
         oval(0, top + 1872, 290, 86, "#8698CF"),
         oval(0, top + 1872, 230, 64, SLATE[1]),
-        line(smooth([(math.cos(a / 20 * math.tau) * 260, top + 1872 + math.sin(a / 20 * math.tau) * 76) for a in range(21)]), PINK[1], 5, opacity=0.8),
+        line(
+            smooth(
+                [
+                    (math.cos(a / 20 * math.tau) * 260, top + 1872 + math.sin(a / 20 * math.tau) * 76)
+                    for a in range(21)
+                ]
+            ),
+            PINK[1],
+            5,
+            opacity=0.8,
+        ),
     ]
     standing = [
         piece("Future", "dome", -520, top + 560, 1.25),
@@ -162,7 +175,11 @@ def lit_box(x, y, width, height, light, dark):
 
 def train(x, y):
     car = [
-        path(f"M{x - 150} {y - 4} L{x - 140} {y - 56} Q{x - 100} {y - 80} {x + 60} {y - 80} H{x + 150} V{y - 4}Z", "#E6EBFA"),
+        path(
+            f"M{x - 150} {y - 4} L{x - 140} {y - 56} Q{x - 100} {y - 80} {x + 60} {y - 80} H{x + 150} "
+            f"V{y - 4}Z",
+            "#E6EBFA",
+        ),
         path(f"M{x - 150} {y - 4} H{x + 150} V{y - 20} H{x - 146}Z", "#B7C2E6"),
         box(x - 90, y - 62, 220, 20, 10, "#3E4B82"),
         [box(x - 80 + 46 * i, y - 60, 34, 16, 7, MINT[1], opacity=0.9) for i in range(5)],
@@ -181,22 +198,37 @@ def desert():
     ]
 
     def drift(x, y):
-        return path(f"M{x - 90} {y} Q{x - 24} {y - 34} {x + 90} {y + 4} Q{x} {y + 14} {x - 90} {y}Z", "#FDE5AE", opacity=0.55)
+        return path(
+            f"M{x - 90} {y} Q{x - 24} {y - 34} {x + 90} {y + 4} Q{x} {y + 14} {x - 90} {y}Z",
+            "#FDE5AE",
+            opacity=0.55,
+        )
 
     def ripple(x, y):
-        return line(f"M{x - 28} {y} Q{x - 4} {y - 12} {x + 20} {y} M{x - 4} {y + 14} Q{x + 14} {y + 6} {x + 32} {y + 14}", "#E4B369", 4)
+        return line(
+            f"M{x - 28} {y} Q{x - 4} {y - 12} {x + 20} {y} M{x - 4} {y + 14} "
+            f"Q{x + 14} {y + 6} {x + 32} {y + 14}",
+            "#E4B369",
+            4,
+        )
 
     def pebble(x, y):
         return [oval(x + 2, y + 3, 9, 5, "#E0A860"), oval(x, y, 8, 5, "#FFEDBE")]
 
     def tuft(x, y):
-        return line(f"M{x - 6} {y} L{x - 14} {y - 12} M{x} {y} V{y - 18} M{x + 6} {y} L{x + 14} {y - 12}", "#B9AE55", 4.5)
+        return line(
+            f"M{x - 6} {y} L{x - 14} {y - 12} M{x} {y} V{y - 18} M{x + 6} {y} L{x + 14} {y - 12}",
+            "#B9AE55",
+            4.5,
+        )
 
     ground += spread(rng, 26, top, top + HEIGHT, drift)
     ground += spread(rng, 40, top, top + HEIGHT, ripple)
     ground += spread(rng, 60, top, top + HEIGHT, lambda x, y: oval(x, y, 3.5, 2.5, "#E4B369"))
     ground += spread(rng, 22, top, top + HEIGHT, pebble)
-    ground += spread(rng, 14, top, top + HEIGHT, tuft, -700, -330) + spread(rng, 14, top, top + HEIGHT, tuft, 330, 700)
+    ground += spread(rng, 14, top, top + HEIGHT, tuft, -700, -330) + spread(
+        rng, 14, top, top + HEIGHT, tuft, 330, 700
+    )
     # The ore railway crosses the desert.
     rail_y = top + 980
     ground += [
@@ -212,7 +244,12 @@ def desert():
         oval(ox, oy + 4, 218, 86, "#DDF9FF"),
         oval(ox, oy + 8, 204, 76, "#36B7E6"),
         oval(ox - 30, oy + 14, 120, 30, "#1F9BD6", opacity=0.4),
-        line(f"M{ox - 120} {oy} Q{ox - 100} {oy - 10} {ox - 80} {oy} M{ox + 20} {oy + 30} Q{ox + 40} {oy + 20} {ox + 60} {oy + 30}", "#DDF9FF", 5),
+        line(
+            f"M{ox - 120} {oy} Q{ox - 100} {oy - 10} {ox - 80} {oy} M{ox + 20} {oy + 30} "
+            f"Q{ox + 40} {oy + 20} {ox + 60} {oy + 30}",
+            "#DDF9FF",
+            5,
+        ),
     ]
     standing = [
         piece("Desert", "mesa_1", -560, top + 520, 1.5),
@@ -266,7 +303,12 @@ def sea():
         ]
 
     def wavelet(x, y):
-        return line(f"M{x - 26} {y} Q{x - 13} {y - 9} {x} {y} Q{x + 13} {y + 9} {x + 26} {y}", "#B5F5F0", 4, opacity=0.9)
+        return line(
+            f"M{x - 26} {y} Q{x - 13} {y - 9} {x} {y} Q{x + 13} {y + 9} {x + 26} {y}",
+            "#B5F5F0",
+            4,
+            opacity=0.9,
+        )
 
     def sparkle(x, y):
         return line(f"M{x} {y} H{x + 14} M{x + 24} {y} H{x + 26}", WHITE, 4, opacity=0.6)
@@ -321,10 +363,17 @@ def cave():
     ground = []
 
     def patch(x, y):
-        return oval(x, y, rng.uniform(40, 110), rng.uniform(14, 30), rng.choice((PLUM[0], PLUM[2])), opacity=0.45)
+        return oval(
+            x, y, rng.uniform(40, 110), rng.uniform(14, 30), rng.choice((PLUM[0], PLUM[2])), opacity=0.45
+        )
 
     def crack(x, y):
-        return line(f"M{x} {y} L{x + 20} {y + 8} L{x + 34} {y + 4} M{x + 20} {y + 8} L{x + 26} {y + 22}", PLUM[3], 4, opacity=0.6)
+        return line(
+            f"M{x} {y} L{x + 20} {y + 8} L{x + 34} {y + 4} M{x + 20} {y + 8} L{x + 26} {y + 22}",
+            PLUM[3],
+            4,
+            opacity=0.6,
+        )
 
     def spark(x, y):
         return [glow(x, y, 26, TEAL[1], 0.5), dot(x, y, 4, TEAL[0])]
@@ -369,7 +418,7 @@ def cave():
         piece("Cave", "stalagmite_1", -400, top + 1900, 0.9),
         piece("Cave", "mushroom", 340, top + 1100),
         piece("Cave", "mushroom", -320, top + 1700, 0.8),
-        piece("Cave", "cart", -520, top + 1236),
+        piece("Cave", "cart", 300, top + 1236),
         piece("Cave", "lava", 520, top + 1900, 1.1),
         piece("Cave", "lava", -560, top + 760, 0.9),
         piece("Cave", "rock", 360, top + 1340),
@@ -388,24 +437,39 @@ def snow():
     def drift(x, y):
         w = rng.uniform(80, 160)
         return [
-            path(f"M{x - w} {y} Q{x - w * 0.3} {y - w * 0.3} {x + w} {y + 4} Q{x} {y + 16} {x - w} {y}Z", SNOW[2], opacity=0.8),
-            path(f"M{x - w} {y - 4} Q{x - w * 0.3} {y - w * 0.34} {x + w * 0.8} {y - 4} Q{x} {y + 4} {x - w} {y - 4}Z", SNOW[0]),
+            path(
+                f"M{x - w} {y} Q{x - w * 0.3} {y - w * 0.3} {x + w} {y + 4} Q{x} {y + 18} {x - w} {y}Z",
+                SNOW[3],
+                opacity=0.7,
+            ),
+            path(
+                f"M{x - w} {y - 4} Q{x - w * 0.3} {y - w * 0.34} {x + w * 0.8} {y - 4} "
+                f"Q{x} {y + 4} {x - w} {y - 4}Z",
+                SNOW[0],
+            ),
         ]
 
     def track(y):
         points = [(x, y + 60 * math.sin(x / 240) + 20 * math.sin(x / 90)) for x in range(-800, 820, 40)]
-        return [line(smooth([(x, y + d) for x, y in points]), SNOW[2], 5) for d in (-12, 12)]
+        return [line(smooth([(x, y + d) for x, y in points]), SNOW[3], 5, opacity=0.8) for d in (-12, 12)]
 
     def pond(x, y, rx, ry):
         return [
             oval(x, y, rx + 14, ry + 8, SNOW[3]),
             oval(x, y - 2, rx, ry, ICE[1]),
             oval(x - rx * 0.2, y - ry * 0.25, rx * 0.6, ry * 0.45, ICE[0], opacity=0.8),
-            line(f"M{x - rx * 0.5} {y + ry * 0.1} L{x - rx * 0.1} {y + ry * 0.4} L{x + rx * 0.3} {y + ry * 0.2}", ICE[3], 3, opacity=0.6),
+            line(
+                f"M{x - rx * 0.5} {y + ry * 0.1} L{x - rx * 0.1} {y + ry * 0.4} "
+                f"L{x + rx * 0.3} {y + ry * 0.2}",
+                ICE[3],
+                3,
+                opacity=0.6,
+            ),
             line(f"M{x + rx * 0.4} {y - ry * 0.5} L{x + rx * 0.55} {y - ry * 0.2}", WHITE, 5),
         ]
 
     ground += spread(rng, 40, top, top + HEIGHT, drift)
+    ground += spread(rng, 24, top, top + HEIGHT, lambda x, y: oval(x, y, 110, 22, SNOW[2], opacity=0.45))
     ground += spread(rng, 50, top, top + HEIGHT, lambda x, y: dot(x, y, 3, SNOW[2], opacity=0.8))
     ground += track(top + 1300)
     ground += pond(-540, top + 900, 220, 90)
@@ -442,10 +506,14 @@ def mountain():
     ground = []
 
     def patch(x, y):
-        return oval(x, y, rng.uniform(50, 120), rng.uniform(16, 30), rng.choice((MOSS[0], MOSS[2])), opacity=0.5)
+        return oval(
+            x, y, rng.uniform(50, 120), rng.uniform(16, 30), rng.choice((MOSS[0], MOSS[2])), opacity=0.5
+        )
 
     def grass(x, y):
-        return line(f"M{x - 6} {y} L{x - 12} {y - 12} M{x} {y} V{y - 16} M{x + 6} {y} L{x + 12} {y - 12}", MOSS[3], 4)
+        return line(
+            f"M{x - 6} {y} L{x - 12} {y - 12} M{x} {y} V{y - 16} M{x + 6} {y} L{x + 12} {y - 12}", MOSS[3], 4
+        )
 
     def flower(x, y):
         return [dot(x, y, 5, rng.choice(("#FFFFFF", "#FFD447", "#FF9BCB"))), dot(x, y, 2, "#FFB347")]
@@ -480,14 +548,41 @@ def mountain():
         dot(-300, top + 300, 110, "#FFF1C4", opacity=0.5),
         dot(-300, top + 300, 74, "#FFF4D6"),
     ]
-    far = [(-800, 0), (-640, -230), (-520, -120), (-360, -300), (-180, -150), (0, -260), (200, -120), (380, -330), (560, -170), (700, -250), (820, 0)]
+    far = [
+        (-800, 0),
+        (-640, -230),
+        (-520, -120),
+        (-360, -300),
+        (-180, -150),
+        (0, -260),
+        (200, -120),
+        (380, -330),
+        (560, -170),
+        (700, -250),
+        (820, 0),
+    ]
     ground += [
-        path("M" + " L".join(f"{x} {horizon + y + 60}" for x, y in far) + f" L820 {horizon + 80} L-800 {horizon + 80}Z", "#C98BA8"),
-        path("M" + " L".join(f"{x} {horizon + y * 0.55 + 60}" for x, y in far[::-1]) + f" L-800 {horizon + 80} L820 {horizon + 80}Z", "#B07A9E"),
+        path(
+            "M"
+            + " L".join(f"{x} {horizon + y + 60}" for x, y in far)
+            + f" L820 {horizon + 80} L-800 {horizon + 80}Z",
+            "#C98BA8",
+        ),
+        path(
+            "M"
+            + " L".join(f"{x} {horizon + y * 0.55 + 60}" for x, y in far[::-1])
+            + f" L-800 {horizon + 80} L820 {horizon + 80}Z",
+            "#B07A9E",
+        ),
     ]
     for (ax, ay), (bx, by), (cx, cy) in zip(far, far[1:], far[2:]):
         if by < ay and by < cy and by < -200:
-            snowcap = f"M{bx} {horizon + by + 60} L{bx + (cx - bx) * 0.3} {horizon + by + (cy - by) * 0.3 + 60} L{bx} {horizon + by + 100} L{bx - (bx - ax) * 0.3} {horizon + by + (ay - by) * 0.3 + 60}Z"
+            snowcap = (
+                f"M{bx} {horizon + by + 60} "
+                f"L{bx + (cx - bx) * 0.3} {horizon + by + (cy - by) * 0.3 + 60} "
+                f"L{bx} {horizon + by + 100} "
+                f"L{bx - (bx - ax) * 0.3} {horizon + by + (ay - by) * 0.3 + 60}Z"
+            )
             ground.append(path(snowcap, "#FFF1F4"))
     ground += [band(horizon + 40, 61, 120, MOSS[2], swell=20), band(horizon + 60, 62, 200, MOSS[1], swell=24)]
     standing = [
@@ -518,7 +613,7 @@ GROUNDS = {
     "desert": (desert, "#F8D58E"),
     "sea": (sea, BEACH[1]),
     "cave": (cave, PLUM[1]),
-    "snow": (snow, SNOW[1]),
+    "snow": (snow, "#EAF3FB"),
     "mountain": (mountain, MOSS[1]),
 }
 
@@ -529,20 +624,45 @@ def handover(index):
     name = WORLDS[index]
     shapes = []
     if name == "future":
-        shapes += [line(smooth([(x, y + 10) for x, y in points]), SLATE[3], 26), line(smooth(points), SLATE[0], 12)]
+        shapes += [
+            line(smooth([(x, y + 10) for x, y in points]), SLATE[3], 26),
+            line(smooth(points), SLATE[0], 12),
+        ]
         shapes += [line(smooth([(x, y + 14) for x, y in points]), PINK[2], 4)]
         for x, y in points[1::3]:
             w = rng.uniform(50, 110)
-            shapes.append(path(f"M{x - w} {y + 2} Q{x} {y + rng.uniform(10, 40)} {x + w} {y + 2} Q{x} {y - 30} {x - w} {y + 2}Z", "#F8D58E"))
+            shapes.append(
+                path(
+                    f"M{x - w} {y + 2} Q{x} {y + rng.uniform(10, 40)} {x + w} {y + 2} "
+                    f"Q{x} {y - 30} {x - w} {y + 2}Z",
+                    "#F8D58E",
+                )
+            )
     elif name == "desert":
         shapes += [line(smooth([(x, y + 6) for x, y in points]), "#FAE0A8", 40, opacity=0.8)]
         for x, y in points[::2]:
-            shapes.append(oval(x + rng.uniform(-20, 20), y + rng.uniform(-30, 30), rng.uniform(40, 90), rng.uniform(10, 20), BEACH[1], opacity=0.7))
+            shapes.append(
+                oval(
+                    x + rng.uniform(-20, 20),
+                    y + rng.uniform(-30, 30),
+                    rng.uniform(40, 90),
+                    rng.uniform(10, 20),
+                    BEACH[1],
+                    opacity=0.7,
+                )
+            )
     elif name == "sea":
         for x, y in points[::1]:
             size = 0.9 + 0.9 * min(1, abs(x) / 500) + rng.uniform(-0.2, 0.3)
             stone = boulder(COAL[0], COAL[1], COAL[2], "#7D7090", COAL[3])
-            shapes.append(group("rock", stone, at=(x + rng.uniform(-10, 10), y + 20), scale=(size * rng.choice((-1.6, 1.6)), size * 1.6 * (0.7 if abs(x) < 340 else 1))))
+            shapes.append(
+                group(
+                    "rock",
+                    stone,
+                    at=(x + rng.uniform(-10, 10), y + 20),
+                    scale=(size * rng.choice((-1.6, 1.6)), size * 1.6 * (0.7 if abs(x) < 340 else 1)),
+                )
+            )
         for x, y in points[2::5]:
             if abs(x) > 300:
                 shapes.append(group("crystal", SCENERY["Cave"]["crystal_2"](), at=(x, y + 10)))
@@ -555,7 +675,10 @@ def handover(index):
             for _ in range(2):
                 r = rng.uniform(30, 70)
                 dy = rng.uniform(-40, 60)
-                shapes += [oval(x + 4, y + dy + 6, r, r * 0.4, SNOW[2], opacity=0.8), oval(x, y + dy, r, r * 0.4, SNOW[0])]
+                shapes += [
+                    oval(x + 4, y + dy + 6, r, r * 0.4, SNOW[2], opacity=0.8),
+                    oval(x, y + dy, r, r * 0.4, SNOW[0]),
+                ]
     return shapes
 
 

@@ -1,6 +1,8 @@
-"""The world map's buttons and marks: level nodes, world emblems and their gates, the player's pin and the path.
+"""The world map's buttons and marks: level nodes, world emblems and their gates, the player's pin and
+the path.
 
-A node or emblem is two pictures with one extent, a face that sinks onto its lip, like the interface's buttons.
+A node or emblem is two pictures with one extent, a face that sinks onto its lip, like the interface's
+buttons.
 """
 
 from mapscenery import (
@@ -29,7 +31,24 @@ from mapscenery import (
     pine,
     shadow,
 )
-from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, group, inlaid, line, lit, oval, path, save, save_set, star
+from svg import (
+    CREAM,
+    GOLD,
+    INK,
+    WHITE,
+    box,
+    dot,
+    fade,
+    group,
+    inlaid,
+    line,
+    lit,
+    oval,
+    path,
+    save,
+    save_set,
+    star,
+)
 
 OUTLINE = 6
 NODE_WIDTH, NODE_HEIGHT, NODE_LIP = 168, 122, 18
@@ -47,7 +66,14 @@ def node_face(face, shine):
     radius = 46
     return [
         box(left, top, NODE_WIDTH, NODE_HEIGHT, radius, INK),
-        box(left + OUTLINE, top + OUTLINE, NODE_WIDTH - 2 * OUTLINE, NODE_HEIGHT - 2 * OUTLINE, radius - OUTLINE, face),
+        box(
+            left + OUTLINE,
+            top + OUTLINE,
+            NODE_WIDTH - 2 * OUTLINE,
+            NODE_HEIGHT - 2 * OUTLINE,
+            radius - OUTLINE,
+            face,
+        ),
         box(left + 26, top + 14, NODE_WIDTH - 52, 30, 15, shine, opacity=0.55),
         box(left + 40, top + 18, 26, 10, 5, WHITE, opacity=0.7),
     ]
@@ -59,7 +85,14 @@ def node_lip(lip):
     radius = 46
     return [
         box(left, top, NODE_WIDTH, NODE_HEIGHT, radius, INK),
-        box(left + OUTLINE, top + OUTLINE, NODE_WIDTH - 2 * OUTLINE, NODE_HEIGHT - 2 * OUTLINE, radius - OUTLINE, lip),
+        box(
+            left + OUTLINE,
+            top + OUTLINE,
+            NODE_WIDTH - 2 * OUTLINE,
+            NODE_HEIGHT - 2 * OUTLINE,
+            radius - OUTLINE,
+            lip,
+        ),
     ]
 
 
@@ -115,7 +148,7 @@ def pin():
 
 
 def node_glow():
-    light = fade("out", (0, "#FFFBE0", 0.95), (0.4, "#FFE27A", 0.6), (0.72, GOLD, 0.22), (1, GOLD, 0))
+    light = fade("out", (0, "#FFFDF0", 1), (0.38, "#FFF1A8", 0.85), (0.7, GOLD, 0.35), (1, GOLD, 0))
     return [dot(0, 0, 170, light)]
 
 
@@ -164,7 +197,13 @@ def future_motif():
         box(-90, -90, 180, 180, 0, "#3E4B82"),
         dot(40, -34, 18, PINK[1]),
         glow(40, -34, 44, PINK[1], 0.5),
-        group("dome", [path("M-50 20 Q-50 -34 0 -34 Q50 -34 50 20Z", MINT[1]), line("M-30 0 Q-28 -22 -6 -26", MINT[0], 6)]),
+        group(
+            "dome",
+            [
+                path("M-50 20 Q-50 -34 0 -34 Q50 -34 50 20Z", MINT[1]),
+                line("M-30 0 Q-28 -22 -6 -26", MINT[0], 6),
+            ],
+        ),
         box(-90, 16, 180, 80, 0, SLATE[1]),
         box(-90, 30, 180, 10, 0, PINK[2]),
         box(-90, 46, 180, 50, 0, SLATE[2]),
@@ -276,7 +315,11 @@ def orb():
 
 
 def shard():
-    return [glow(0, -18, 34, TEAL[1], 0.5), path("M-8 0 L-5 -22 L0 -34 L5 -22 L8 0Z", TEAL[1]), path("M0 -34 L5 -22 L8 0 H0Z", TEAL[2])]
+    return [
+        glow(0, -18, 34, TEAL[1], 0.5),
+        path("M-8 0 L-5 -22 L0 -34 L5 -22 L8 0Z", TEAL[1]),
+        path("M0 -34 L5 -22 L8 0 H0Z", TEAL[2]),
+    ]
 
 
 def snowcap():
@@ -297,11 +340,21 @@ def sun_top():
 
 ARCHES = {
     "Future": ((SLATE[0], SLATE[2], SLATE[3]), (PINK[1], PINK[3]), (MINT[1], PINK[1]), orb),
-    "Desert": (("#F0AE7C", "#CE7B52", "#A65A45"), ("#C48A52", "#96603A"), ("#F4504C", GOLD, "#36B7E6"), sun_top),
+    "Desert": (
+        ("#F0AE7C", "#CE7B52", "#A65A45"),
+        ("#C48A52", "#96603A"),
+        ("#F4504C", GOLD, "#36B7E6"),
+        sun_top,
+    ),
     "Sea": (("#E2C49A", "#B98F62", "#96603A"), ("#C48A52", "#96603A"), (CORAL[1], SEA[2], WHITE), shell_top),
     "Cave": ((COAL[0], COAL[2], COAL[3]), (COAL[0], COAL[3]), (TEAL[1], PLUM[0]), shard),
     "Snow": ((ICE[1], ICE[2], ICE[3]), (ICE[0], ICE[3]), (PINE[1], "#F4504C", WHITE), snowcap),
-    "Mountain": ((GRANITE[0], GRANITE[2], GRANITE[3]), ("#A87450", "#7A5038"), (SUNSET[3], MOSS[1], SUNSET[1]), pennant),
+    "Mountain": (
+        (GRANITE[0], GRANITE[2], GRANITE[3]),
+        ("#A87450", "#7A5038"),
+        (SUNSET[3], MOSS[1], SUNSET[1]),
+        pennant,
+    ),
 }
 
 

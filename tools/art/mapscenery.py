@@ -1,7 +1,7 @@
 """The world map's scenery: what stands beside the path in each world, drawn at the map's scale.
 
-Each piece stands on its pivot, brings its contact shadow and has no outline. The map's backdrop places the same
-pieces, so loose ones scattered by the screen match the landmarks drawn into it.
+Each piece stands on its pivot, brings its contact shadow and has no outline. The map's backdrop places
+the same pieces, so loose ones scattered by the screen match the landmarks drawn into it.
 """
 
 import math
@@ -16,7 +16,9 @@ def shadow(rx, ry, x=6, y=2, opacity=0.25):
 
 
 def glow(x, y, radius, colour, strength=0.55):
-    return dot(x, y, radius, fade("out", (0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)))
+    return dot(
+        x, y, radius, fade("out", (0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0))
+    )
 
 
 # The desert. These follow the field's obstacles, at more than twice their size.
@@ -30,8 +32,14 @@ def frond(turn, fill, scale=1.0):
 
 def palm(lean=1.0, height=64):
     tip = 3.5 * lean + 7
-    trunk = path(f"M-6.5 2 Q-8 {-height / 2} {tip - 3.5} {-height} H{tip + 3.5} Q0 {-height / 2} 6.5 2 Q0 5 -6.5 2Z", "#C48A52")
-    rings = [line(f"M{-5 + i * lean * 0.3} {-9 - 9.6 * i} L{3 + i * lean * 0.3} {-7.5 - 9.6 * i}", "#7E4C30", 1.3) for i in range(int(height / 11))]
+    trunk = path(
+        f"M-6.5 2 Q-8 {-height / 2} {tip - 3.5} {-height} H{tip + 3.5} Q0 {-height / 2} 6.5 2 Q0 5 -6.5 2Z",
+        "#C48A52",
+    )
+    rings = [
+        line(f"M{-5 + i * lean * 0.3} {-9 - 9.6 * i} L{3 + i * lean * 0.3} {-7.5 - 9.6 * i}", "#7E4C30", 1.3)
+        for i in range(int(height / 11))
+    ]
     crown = group(
         "crown",
         frond(42, "#1F7650", 0.85),
@@ -47,7 +55,12 @@ def palm(lean=1.0, height=64):
         at=(tip, -height),
     )
     tuft = path("M-6 0 L-9 -8 L-3 -3 L0 -12 L3 -3 L9 -8 L6 0Z", "#8FB04E")
-    return [shadow(22, 8, 3, 1), lit(trunk, "#96603A", rings, depth=(3.5, 0)), crown, group("grass", tuft, at=(-8, 5))]
+    return [
+        shadow(22, 8, 3, 1),
+        lit(trunk, "#96603A", rings, depth=(3.5, 0)),
+        crown,
+        group("grass", tuft, at=(-8, 5)),
+    ]
 
 
 def cactus(bloom=True):
@@ -81,17 +94,24 @@ def mesa(height=54, width=21, seed=0):
     """A banded pillar of red stone with a flat top."""
     w, h = width, height
     outline = (
-        f"M{-w - 8} 0 L{-w - 6} {-h / 3} L{-w - 3} {-h / 3 - 3} L{-w - 2} {-h * 0.72} L{-w} {-h * 0.78} L{-w} {-h} "
-        f"H{w} L{w + 1} {-h * 0.76} L{w + 3} {-h * 0.7} L{w + 4} {-h / 3 - 1} L{w + 7} {-h / 3 + 3} L{w + 9} 0 "
+        f"M{-w - 8} 0 L{-w - 6} {-h / 3} L{-w - 3} {-h / 3 - 3} L{-w - 2} {-h * 0.72} L{-w} {-h * 0.78} "
+        f"L{-w} {-h} "
+        f"H{w} L{w + 1} {-h * 0.76} L{w + 3} {-h * 0.7} L{w + 4} {-h / 3 - 1} L{w + 7} {-h / 3 + 3} "
+        f"L{w + 9} 0 "
         f"Q{w + 2} 8 0 9 Q{-w - 2} 8 {-w - 8} 0Z"
     )
     span = w + 14
 
     def stripe(y, thick, fill):
-        return path(f"M{-span} {y} Q0 {y + 15} {span} {y + 1} V{y + 1 + thick} Q0 {y + 15 + thick} {-span} {y + thick}Z", fill)
+        return path(
+            f"M{-span} {y} Q0 {y + 15} {span} {y + 1} V{y + 1 + thick} "
+            f"Q0 {y + 15 + thick} {-span} {y + thick}Z",
+            fill,
+        )
 
     side = path(
-        f"M{w * 0.4} {-h} L{w * 0.5} {-h * 0.68} L{w * 0.38} {-h * 0.6} L{w * 0.63} {-h * 0.3} L{w * 0.5} {-h * 0.18} "
+        f"M{w * 0.4} {-h} L{w * 0.5} {-h * 0.68} L{w * 0.38} {-h * 0.6} L{w * 0.63} {-h * 0.3} "
+        f"L{w * 0.5} {-h * 0.18} "
         f"L{w * 0.63} 12 H{span} V{-h}Z",
         "#6E2A48",
         opacity=0.32,
@@ -107,7 +127,8 @@ def mesa(height=54, width=21, seed=0):
     )
     cap = inlaid(
         path(
-            f"M{-w} {-h} Q{-w + 1} {-h - 7} -7 {-h - 8} L9 {-h - 8} Q{w} {-h - 6} {w} {-h} Q{w - 3} {-h + 7} 5 {-h + 8} "
+            f"M{-w} {-h} Q{-w + 1} {-h - 7} -7 {-h - 8} L9 {-h - 8} Q{w} {-h - 6} {w} {-h} "
+            f"Q{w - 3} {-h + 7} 5 {-h + 8} "
             f"L-8 {-h + 7.5} Q{-w} {-h + 5} {-w} {-h}Z",
             "#F8C08A",
         ),
@@ -119,7 +140,10 @@ def mesa(height=54, width=21, seed=0):
 
 
 def boulder(light="#F0AE7C", middle="#CE7B52", dark="#A65A45", rim="#FBD0A2", crack="#B4654A"):
-    outline = "M-24 -1 L-22 -21 Q-21 -24 -19 -26 L-8 -36 Q-6 -37 -3 -37 L13 -33 Q15 -32 16 -30 L25 -14 L25 -1 Q24 2 20 3 Q0 8 -21 3 Q-24 2 -24 -1Z"
+    outline = (
+        "M-24 -1 L-22 -21 Q-21 -24 -19 -26 L-8 -36 Q-6 -37 -3 -37 L13 -33 Q15 -32 16 -30 L25 -14 "
+        "L25 -1 Q24 2 20 3 Q0 8 -21 3 Q-24 2 -24 -1Z"
+    )
     stone = inlaid(
         path(outline, middle),
         path("M-25 -23 L-7 -40 L17 -34 L7 -20 L-10 -17Z", light),
@@ -133,7 +157,11 @@ def boulder(light="#F0AE7C", middle="#CE7B52", dark="#A65A45", rim="#FBD0A2", cr
 
 def skull():
     bone, shade = "#FFF3DA", "#E3CFA8"
-    head = lit(path("M-16 -6 Q-18 -26 0 -27 Q18 -26 16 -6 Q14 0 8 0 V4 H-8 V0 Q-14 0 -16 -6Z", bone), shade, depth=(3, 2))
+    head = lit(
+        path("M-16 -6 Q-18 -26 0 -27 Q18 -26 16 -6 Q14 0 8 0 V4 H-8 V0 Q-14 0 -16 -6Z", bone),
+        shade,
+        depth=(3, 2),
+    )
     return [
         shadow(24, 7, 3, 1),
         line("M-30 2 Q-22 -4 -14 2 M14 3 Q22 -3 30 1", shade, 5),
@@ -153,7 +181,9 @@ PINK = ("#FFD0E6", "#FF8CC4", "#FF4FA3", "#C92E7E")
 
 def lamp():
     pole = lit(box(-4, -72, 8, 72, 3, SLATE[0]), SLATE[2], depth=(3, 0))
-    head = lit(path("M-14 -74 Q-14 -84 0 -86 Q14 -84 14 -74 Q0 -70 -14 -74Z", SLATE[1]), SLATE[3], depth=(3, 2))
+    head = lit(
+        path("M-14 -74 Q-14 -84 0 -86 Q14 -84 14 -74 Q0 -70 -14 -74Z", SLATE[1]), SLATE[3], depth=(3, 2)
+    )
     return [
         shadow(16, 6, 4, 1),
         lit(oval(0, -2, 12, 5, SLATE[1]), SLATE[3], depth=(2, 2)),
@@ -170,7 +200,11 @@ def dome(width=44):
     base = lit(box(-w - 4, -16, 2 * w + 8, 18, 7, SLATE[1]), SLATE[2], depth=(4, 3))
     glass = inlaid(
         path(f"M{-w} -14 Q{-w} {-w - 30} 0 {-w - 30} Q{w} {-w - 30} {w} -14Z", MINT[2]),
-        path(f"M{-w - 4} -14 Q{-w} {-w - 34} 0 {-w - 34} Q{w * 0.4} {-w - 34} {w * 0.7} {-w - 20} Q{w * 0.2} -14 {-w * 0.1} -14Z", MINT[1]),
+        path(
+            f"M{-w - 4} -14 Q{-w} {-w - 34} 0 {-w - 34} Q{w * 0.4} {-w - 34} {w * 0.7} {-w - 20} "
+            f"Q{w * 0.2} -14 {-w * 0.1} -14Z",
+            MINT[1],
+        ),
         line(f"M{-w * 0.62} -26 Q{-w * 0.6} {-w - 10} {-w * 0.1} {-w - 22}", MINT[0], 5, opacity=0.8),
         line(f"M0 {-w - 30} V-14 M{-w} -34 Q0 -44 {w} -34", MINT[3], 2.5, opacity=0.45),
     )
@@ -184,7 +218,10 @@ def tower(height=120):
         path(f"M-16 0 L-12 {-h} Q0 {-h - 8} 12 {-h} L16 0 Q0 5 -16 0Z", SLATE[1]),
         path(f"M5 {-h - 10} L8 {-h} L10 6 H30 V{-h - 10}Z", SLATE[2]),
         path(f"M-12 {-h - 10} L-9 {-h} L-11 6 H-30 V{-h - 10}Z", SLATE[0], opacity=0.7),
-        [box(-7, -h + 12 + 20 * i, 11, 9, 3, PINK[1] if i % 2 else MINT[1]) for i in range(int((h - 24) / 20))],
+        [
+            box(-7, -h + 12 + 20 * i, 11, 9, 3, PINK[1] if i % 2 else MINT[1])
+            for i in range(int((h - 24) / 20))
+        ],
     )
     return [
         shadow(24, 8, 4, 1),
@@ -196,7 +233,11 @@ def tower(height=120):
 
 
 def cart():
-    body = lit(path("M-34 -22 Q-34 -34 -20 -36 H18 Q34 -34 36 -22 Q30 -12 0 -12 Q-30 -12 -34 -22Z", PINK[2]), PINK[3], depth=(4, 3))
+    body = lit(
+        path("M-34 -22 Q-34 -34 -20 -36 H18 Q34 -34 36 -22 Q30 -12 0 -12 Q-30 -12 -34 -22Z", PINK[2]),
+        PINK[3],
+        depth=(4, 3),
+    )
     return [
         oval(3, 2, 30, 7, MINT[1], opacity=0.35),
         glow(0, -4, 36, MINT[1], 0.4),
@@ -211,8 +252,14 @@ def crystal_tree():
     """A glass sapling in a planter, the future's palm."""
     pot = lit(path("M-16 -16 H16 L12 0 Q0 4 -12 0Z", SLATE[1]), SLATE[2], depth=(3, 2))
     leaves = [
-        lit(path(f"M0 {-26 - dy} L{x} {-44 - dy} L0 {-62 - dy} L{-x * 0.2} {-44 - dy}Z", c1), c2, depth=(3, 2))
-        for dy, x, c1, c2 in ((0, -15, MINT[1], MINT[2]), (0, 15, MINT[1], MINT[3]), (16, 0.1, MINT[0], MINT[2]))
+        lit(
+            path(f"M0 {-26 - dy} L{x} {-44 - dy} L0 {-62 - dy} L{-x * 0.2} {-44 - dy}Z", c1), c2, depth=(3, 2)
+        )
+        for dy, x, c1, c2 in (
+            (0, -15, MINT[1], MINT[2]),
+            (0, 15, MINT[1], MINT[3]),
+            (16, 0.1, MINT[0], MINT[2]),
+        )
     ]
     return [shadow(20, 6, 3, 1), line("M0 -16 V-40", SLATE[2], 4), leaves, pot, dot(-5, -10, 2, PINK[1])]
 
@@ -238,8 +285,16 @@ def starfish():
 def coral():
     """A branching reef coral standing in shallow water."""
     branches = [
-        line("M0 0 Q-4 -22 -16 -34 M-8 -18 Q-20 -22 -24 -16 M0 0 Q2 -26 10 -44 M4 -26 Q14 -28 20 -20", CORAL[2], 9),
-        line("M0 0 Q-4 -22 -16 -34 M-8 -18 Q-20 -22 -24 -16 M0 0 Q2 -26 10 -44 M4 -26 Q14 -28 20 -20", CORAL[1], 5),
+        line(
+            "M0 0 Q-4 -22 -16 -34 M-8 -18 Q-20 -22 -24 -16 M0 0 Q2 -26 10 -44 M4 -26 Q14 -28 20 -20",
+            CORAL[2],
+            9,
+        ),
+        line(
+            "M0 0 Q-4 -22 -16 -34 M-8 -18 Q-20 -22 -24 -16 M0 0 Q2 -26 10 -44 M4 -26 Q14 -28 20 -20",
+            CORAL[1],
+            5,
+        ),
     ]
     tips = [dot(x, y, 3, CORAL[0]) for x, y in ((-16, -34), (-24, -16), (10, -44), (20, -20))]
     return [oval(0, 2, 28, 7, SEA[0], opacity=0.6), branches, tips]
@@ -252,7 +307,9 @@ def sea_rock():
 
 def turtle():
     shell_ = lit(oval(0, -4, 26, 18, "#5CC48A"), "#2F8F6A", depth=(3, 3))
-    plates = [dot(x, y, 5, "#8BE29E", opacity=0.7) for x, y in ((-8, -9), (8, -9), (0, -1), (-12, 2), (12, 2))]
+    plates = [
+        dot(x, y, 5, "#8BE29E", opacity=0.7) for x, y in ((-8, -9), (8, -9), (0, -1), (-12, 2), (12, 2))
+    ]
     flippers = [oval(x, y, 9, 5, "#8FD9A8") for x, y in ((-24, -12), (24, -12), (-20, 8), (20, 8))]
     return [oval(0, 0, 36, 24, SEA[1], opacity=0.5), flippers, dot(0, -26, 8, "#8FD9A8"), shell_, plates]
 
@@ -293,7 +350,10 @@ def crystal(size=1.0):
     for x, top, half, tilt, light, dark in shards:
         base = -2
         tip_x = x + tilt * -top
-        data = f"M{x - half} {base} L{x - half + tilt * 12} {top + 10} L{tip_x} {top} L{x + half + tilt * 12} {top + 10} L{x + half} {base}Z"
+        data = (
+            f"M{x - half} {base} L{x - half + tilt * 12} {top + 10} L{tip_x} {top} "
+            f"L{x + half + tilt * 12} {top + 10} L{x + half} {base}Z"
+        )
         pieces.append(lit(path(data, light), dark, depth=(4, 0)))
     return group(
         "crystal",
@@ -319,8 +379,19 @@ def stalagmite(height=70):
 
 def mushroom():
     def cap(x, y, r, light, dark):
-        head = lit(path(f"M{x - r} {y} Q{x - r} {y - r * 1.2} {x} {y - r * 1.2} Q{x + r} {y - r * 1.2} {x + r} {y}Z", light), dark, depth=(2, 2))
-        return [line(f"M{x} {y} V{y + 20}", "#E8DDF0", 5), head, dot(x - r * 0.35, y - r * 0.6, r * 0.16, WHITE, opacity=0.8)]
+        head = lit(
+            path(
+                f"M{x - r} {y} Q{x - r} {y - r * 1.2} {x} {y - r * 1.2} Q{x + r} {y - r * 1.2} {x + r} {y}Z",
+                light,
+            ),
+            dark,
+            depth=(2, 2),
+        )
+        return [
+            line(f"M{x} {y} V{y + 20}", "#E8DDF0", 5),
+            head,
+            dot(x - r * 0.35, y - r * 0.6, r * 0.16, WHITE, opacity=0.8),
+        ]
 
     return [
         glow(0, -22, 44, TEAL[1], 0.4),
@@ -339,7 +410,10 @@ def mine_cart():
         line("M-14 -30 V-14 M0 -30 V-14 M14 -30 V-14", "#5A3A2E", 2),
         [lit(dot(x, -8, 8, COAL[0]), COAL[2], depth=(2, 2)) for x in (-16, 16)],
         [dot(x, -8, 3, "#B7B2C8") for x in (-16, 16)],
-        group("ore", [lit(dot(x, -38, r, TEAL[1]), TEAL[3], depth=(2, 2)) for x, r in ((-10, 7), (4, 9), (16, 6))]),
+        group(
+            "ore",
+            [lit(dot(x, -38, r, TEAL[1]), TEAL[3], depth=(2, 2)) for x, r in ((-10, 7), (4, 9), (16, 6))],
+        ),
     ]
 
 
@@ -368,10 +442,19 @@ def pine(height=1.0, snow=True, moss=False):
     for i, (y, w) in enumerate(((-34, 30), (-58, 24), (-80, 17))):
         tier = path(f"M{-w} {y + 8} L0 {y - 30} L{w} {y + 8} Q0 {y + 14} {-w} {y + 8}Z", needles[0])
         cap = snow and path(
-            f"M{-w * 0.52} {y - 10} L0 {y - 30} L{w * 0.52} {y - 10} Q{w * 0.25} {y - 5} {w * 0.05} {y - 9} Q{-w * 0.25} {y - 4} {-w * 0.52} {y - 10}Z",
+            f"M{-w * 0.52} {y - 10} L0 {y - 30} L{w * 0.52} {y - 10} "
+            f"Q{w * 0.25} {y - 5} {w * 0.05} {y - 9} Q{-w * 0.25} {y - 4} {-w * 0.52} {y - 10}Z",
             SNOW[0],
         )
-        tiers.append(lit(tier, needles[2], [path(f"M0 {y - 30} L{w} {y + 8} Q{w * 0.5} {y + 12} 0 {y + 12}Z", needles[1], opacity=0.55)], cap, depth=(0, 0)))
+        tiers.append(
+            lit(
+                tier,
+                needles[2],
+                [path(f"M0 {y - 30} L{w} {y + 8} Q{w * 0.5} {y + 12} 0 {y + 12}Z", needles[1], opacity=0.55)],
+                cap,
+                depth=(0, 0),
+            )
+        )
     trunk = lit(box(-5, -28, 10, 30, 3, "#8A5A3E"), "#5E3C2C", depth=(3, 0))
     return group("pine", shadow(28, 8, 4, 1), trunk, tiers, scale=height)
 
@@ -408,7 +491,10 @@ def snowman():
 
 def snow_rock():
     stone = boulder("#C2C6D8", "#9598B0", "#6F7290", "#E6E9F4", "#7E8199")
-    cap = path("M-22 -22 Q-18 -30 -8 -37 L12 -34 Q20 -26 24 -16 Q14 -12 6 -18 Q-4 -12 -12 -18 Q-18 -14 -22 -22Z", SNOW[0])
+    cap = path(
+        "M-22 -22 Q-18 -30 -8 -37 L12 -34 Q20 -26 24 -16 Q14 -12 6 -18 Q-4 -12 -12 -18 Q-18 -14 -22 -22Z",
+        SNOW[0],
+    )
     return [stone, cap]
 
 
@@ -431,15 +517,30 @@ def mossy_boulder():
 
 def cairn():
     stones = [(0, -8, 22, 10, 0), (2, -24, 17, 8, 1), (-1, -37, 12, 7, 2), (1, -48, 7, 5, 3)]
-    shapes = [lit(oval(x, y, rx, ry, GRANITE[1 + i % 2 * 0]), GRANITE[3], depth=(3, 2)) for x, y, rx, ry, i in stones]
-    return [shadow(26, 7, 3, 1), shapes, line("M8 -52 V-82", "#7A5038", 3), path("M9 -82 L34 -76 L9 -68Z", SUNSET[3])]
+    shapes = [
+        lit(oval(x, y, rx, ry, GRANITE[1 + i % 2 * 0]), GRANITE[3], depth=(3, 2))
+        for x, y, rx, ry, i in stones
+    ]
+    return [
+        shadow(26, 7, 3, 1),
+        shapes,
+        line("M8 -52 V-82", "#7A5038", 3),
+        path("M9 -82 L34 -76 L9 -68Z", SUNSET[3]),
+    ]
 
 
 def cloud(width=1.0):
     puffs = [(-38, -10, 18), (-14, -22, 24), (14, -20, 22), (38, -8, 16)]
     shade = [dot(x + 4, y + 6, r, "#F5D5E6") for x, y, r in puffs]
     body = [dot(x, y, r, WHITE) for x, y, r in puffs]
-    return group("cloud", shade, box(-52, -16, 104, 18, 9, "#F5D5E6"), body, box(-50, -20, 98, 16, 8, WHITE), scale=width)
+    return group(
+        "cloud",
+        shade,
+        box(-52, -16, 104, 18, 9, "#F5D5E6"),
+        body,
+        box(-50, -20, 98, 16, 8, WHITE),
+        scale=width,
+    )
 
 
 def ram():
