@@ -9,10 +9,24 @@ import beetles
 import buttons
 import characters
 import enemies
+import mapbackdrop
+import mapnodes
+import mapscenery
 import rafts
 import rows
 import storm
 
 if __name__ == "__main__":
-    for module in (beetles, buttons, characters, enemies, rafts, rows, storm):
+    for module in (
+        beetles,
+        buttons,
+        characters,
+        enemies,
+        mapscenery,
+        mapnodes,
+        mapbackdrop,
+        rafts,
+        rows,
+        storm,
+    ):
         module.generate()
