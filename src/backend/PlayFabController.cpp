@@ -103,6 +103,12 @@ bool PlayFabController::HasPendingEarnings() {
     return queue().pendingEarnings > 0;
 }
 
+std::int64_t PlayFabController::PendingCharges(std::string_view currencyCode) {
+    const auto& charges = queue().pendingCharges;
+    const auto found = charges.find(currencyCode);
+    return found == charges.end() ? 0 : found->second;
+}
+
 std::size_t PlayFabController::queuedActionCount() {
     return queue().actionsAfterConnection.size();
 }

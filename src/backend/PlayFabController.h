@@ -86,6 +86,8 @@ public:
     /// A run report or reward is queued, on its way or waiting to be retried: until it is answered the
     /// backend's balances lack what it pays.
     static bool HasPendingEarnings();
+    /// What purchases on their way will charge of a currency, which the wallet has taken already.
+    static std::int64_t PendingCharges(std::string_view currencyCode);
     /// Actions waiting in the queue.
     static std::size_t queuedActionCount();
 
@@ -266,6 +268,8 @@ private:
         bool checkInventoryPresence = false;
         int starsSpent = -1;
         Completion completion;
+        /// The price in `arguments`, counted as pending until the call is answered or dropped.
+        std::shared_ptr<bool> chargePending;
     };
 
     void onCreate() override;
@@ -288,6 +292,7 @@ private:
     void queueFunction(FunctionCall call, bool isEarning, ScheduledAction dropped);
     void applyFunctionReply(const FunctionCall& call, const FunctionResult& result);
     static Completion countedAsEarning(Completion completion);
+    static void releaseCharge(const FunctionCall& call);
     void callPricedFunction(std::string_view operation, std::string_view function, std::string_view idKey,
                             std::string_view prefix, std::string_view id, std::string_view code, int amount,
                             int lowestAmount, std::string failure, ChangeSource source,

@@ -58,12 +58,23 @@ PlayFabController::Completion PlayFabController::countedAsEarning(Completion com
     };
 }
 
+void PlayFabController::releaseCharge(const FunctionCall& call) {
+    if (call.chargePending && std::exchange(*call.chargePending, false)) {
+        engine::service<PlayFabQueue>().pendingCharges[call.arguments["currencyCode"].stringOr()] -=
+            call.arguments["currencyAmount"].integerOr(0);
+    }
+}
+
 void PlayFabController::runFunction(FunctionCall call) {
     auto shared = std::make_shared<FunctionCall>(std::move(call));
     CallFunctionWithRetry(
-        shared->function, shared->arguments,
-        whileAlive([this, shared](const FunctionResult& result) { applyFunctionReply(*shared, result); }),
+        shared->function, shared->arguments, whileAlive([this, shared](const FunctionResult& result) {
+            // The reply's balances have been charged the price.
+            releaseCharge(*shared);
+            applyFunctionReply(*shared, result);
+        }),
         [shared](const platform::BackendError* error) {
+            releaseCharge(*shared);
             ZDebug::LogError("{} Got error:\n{}", shared->failure, error ? error->report() : "");
             answer(shared->completion, false);
         });
@@ -123,6 +134,7 @@ void PlayFabController::queueFunction(FunctionCall call, bool isEarning, Schedul
                           .kind = shared->operation,
                           .onDropped =
                               [shared, onDropped] {
+                                  releaseCharge(*shared);
                                   if (onDropped) {
                                       onDropped();
                                   }
@@ -230,6 +242,7 @@ void PlayFabController::callPricedFunction(std::string_view operation, std::stri
     }
     arguments.set("currencyCode", code);
     arguments.set("currencyAmount", amount);
+    engine::service<PlayFabQueue>().pendingCharges[std::string(code)] += amount;
     queueFunction({.operation = std::string(operation),
                    .function = std::string(function),
                    .arguments = std::move(arguments),
@@ -238,7 +251,8 @@ void PlayFabController::callPricedFunction(std::string_view operation, std::stri
                    .currencySubId = std::string(id),
                    .inventory = inventory,
                    .starsSpent = postsStarsSpent && code == "WS" ? amount : -1,
-                   .completion = std::move(completion)},
+                   .completion = std::move(completion),
+                   .chargePending = std::make_shared<bool>(true)},
                   false, {.onDropped = refund, .isPurchase = true});
 }
 

@@ -14,4 +14,6 @@ struct PlayFabQueue {
     int actionsProcessingNow = 0;
     /// Run reports and rewards between their call and their completion.
     int pendingEarnings = 0;
+    /// By currency code: prices that the wallet has taken and the backend has yet to charge.
+    std::map<std::string, std::int64_t, std::less<>> pendingCharges;
 };

@@ -179,7 +179,9 @@ bool WealthController::isSettling() const {
 // a later reply would ask again and push or charge the same amount twice.
 void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSource source,
                               std::string_view subId) {
-    const std::int64_t local = balances[currency];
+    // Prices taken here that the backend has yet to charge are no surplus.
+    const std::int64_t uncharged = PlayFabController::PendingCharges(codeOf(currency));
+    const std::int64_t local = balances[currency] + uncharged;
     if (newCount == local) {
         // Agreement leaves nothing to charge: a log that stayed behind would later swallow a reward.
         if (!settling[currency] && offlineSpent(currency) != 0) {
@@ -201,7 +203,7 @@ void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSo
         chargeOfflineSpends(currency, spent);
         return;
     }
-    adopt(currency, newCount, source, subId);
+    adopt(currency, newCount - uncharged, source, subId);
 }
 
 void WealthController::pushSurplus(Currency currency, std::int64_t surplus) {
