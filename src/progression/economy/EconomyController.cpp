@@ -239,8 +239,8 @@ void EconomyController::updateDurableItem(const EconomyItem& theItem, bool postU
 void EconomyController::updateExchangeItem(const ExchangeItem& theItem, bool postUpdatedNotification) {
     const auto existing = findById(exchangeItemDefinitions, theItem.itemID);
     if (existing == exchangeItemDefinitions.end()) {
-        ZDebug::LogError(
-            "[EconomyController]TODO: we should probably allow the config data to add new exchange Items");
+        ZDebug::LogError("[EconomyController] updateExchangeItem cannot add the new exchange {}",
+                         theItem.itemID);
         return;
     }
     *existing = theItem;
