@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "app/GameOverseer.h"
+#include "backend/BackendTypes.h"
 #include "core/CoreTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -20,6 +21,7 @@ void registerGameTypes() {
     registerTerrainTypes();
     registerRunTypes();
     registerProgressionTypes();
+    registerBackendTypes();
     registerScreensTypes();
     registerServicesTypes();
     engine::registerType<GameOverseer>();

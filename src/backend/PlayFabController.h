@@ -1,13 +1,338 @@
 #pragma once
 
-/// The client of the game's backend.
-///
-/// TODO: the login, the action queue and the server functions.
-class PlayFabController {
-public:
-    /// Logged in, with the internet in reach.
-    static bool PlayfabIsVeryReady() { return false; }
+#include "backend/PlayFabDailyLevelData.h"
+#include "backend/PlayFabJsonItem.h"
+#include "core/boot/BootableBehaviour.h"
+#include "core/objects/SingletonBehaviour.h"
+#include "engine/tween/Tween.h"
+#include "platform/backend/BackendProtocol.h"
+#include "progression/wallet/ChangeSource.h"
 
-    /// The first-time tutorial has been completed on this device.
+#include <deque>
+#include <map>
+
+class PlayFabLevelCompletedData;
+
+/// The game's one client of its backend. Most backend work waits in one queue until a player is logged in
+/// and the backend is in reach; every server function goes through `CallFunctionWithRetry`, and its reply's
+/// balances, items and catalogue time reach the wallet, the saves and the shop. See docs/backend.md.
+///
+/// Completions take a success flag, run on the main thread and run at most once.
+class PlayFabController : public SingletonBehaviour<PlayFabController> {
+public:
+    using Json = platform::Json;
+    using Completion = std::function<void(bool)>;
+    using StringMap = std::map<std::string, std::string, std::less<>>;
+
+    using CatalogItemType = ::CatalogItemType;
+    using SyncDownOptions = ::SyncDownOptions;
+
+    enum class LogInType { Anonymous, Apple, Google, Facebook, Email, Huawei };
+    enum class GenericRewardSource { Unknown, Achievement, DailyMission, HubInteraction, LevelFirstComplete };
+
+    /// One entry of the action queue. `kind` names the operation that queued it.
+    struct ScheduledAction {
+        engine::Action action;
+        std::string kind;
+        /// Runs in place of `action` when the queue drops it after a lost connection.
+        engine::Action onDropped;
+        /// Purchases wait until the balances have settled after a connection.
+        bool isPurchase = false;
+    };
+
+    /// What a server function answered.
+    struct FunctionResult {
+        std::string functionName;
+        std::int64_t executionMilliseconds = 0;
+        /// An object, unless the reply is malformed.
+        Json functionResult;
+    };
+    using ResultCallback = std::function<void(const FunctionResult&)>;
+    /// Null when the call was not made.
+    using ErrorCallback = std::function<void(const platform::BackendError*)>;
+
+    struct AccountInfo {
+        std::string playerId;
+        std::string email;
+        std::string username;
+        std::string displayName;
+    };
+    using AccountInfoCallback = std::function<void(const std::optional<AccountInfo>&)>;
+
+    static constexpr int processingLimit = 5;
+    static constexpr int defaultTries = 3;
+    static constexpr float defaultRetrySeconds = 5;
+
+    static void describe(engine::Type<PlayFabController>& type);
+
+    // The frame
+
+    /// A player is logged in and the backend is in reach.
+    static bool PlayfabIsVeryReady();
+    bool IsLoggedIn() const;
+    static void AddToPlayfabSchedule(ScheduledAction action);
+    void CallFunctionWithRetry(std::string_view functionName, Json functionParameter,
+                               ResultCallback resultCallback, ErrorCallback errorCallback);
+    void CallFunctionWithRetry(std::string_view functionName, Json functionParameter, int retryCount,
+                               float retryCooldown, ResultCallback resultCallback,
+                               ErrorCallback errorCallback);
+    /// True when the function refused; `errorText` then says why.
+    static bool CheckForCloudFunctionError(const FunctionResult* result,
+                                           std::optional<std::string>& errorText);
+    /// Starts the client and logs in; `completion` runs at each successful login.
+    void Bootstrap(engine::Action completion);
+    static void SetConnectionDelay(int seconds);
+    static int connectionDelay();
+    /// A run report or reward is queued, on its way or waiting to be retried: until it is answered the
+    /// backend's balances lack what it pays.
+    static bool HasPendingEarnings();
+    /// What purchases on their way will charge of a currency, which the wallet has taken already.
+    static std::int64_t PendingCharges(std::string_view currencyCode);
+    /// Actions waiting in the queue.
+    static std::size_t queuedActionCount();
+
+    // Login
+
+    void PerformLogin(Completion completion);
+    void AutomaticLogin(Completion onLogInCompletion);
+    void LogInAnonymous(Completion completion);
+    void LogInWithGoogle(Completion completion);
+    void LogInWithGoogleAuthenticated(Completion completion);
+    void LogInWithEmailCustomId(std::string_view email, std::string_view emailCustomId,
+                                Completion completion);
+    void LogInWithAppleQuick(Completion completion);
+    void LogInWithApple(Completion completion);
+    void LogInWithFacebook(Completion completion);
+    void LogInWithHuaweiQuick(Completion completion);
+    void LogInWithHuawei(Completion completion);
+    /// `loginData` is the result of a login call, or null when the account was already the right one.
+    void OnLogInSuccess(const Json* loginData, Completion completion);
+    static LogInType LastUsedLogInType();
+    static void SetLastUsedLogInType(LogInType type);
+    bool isLoginInProgress() const { return loginInProgress; }
+
+    // Account and profile
+
+    void LogInWithEmail(std::string_view email, std::string_view password, Completion completion);
+    void RegisterWithEmail(std::string_view email, std::string_view password, Completion completion);
+    void OnEmailLogInSuccess(const Json* result, std::string_view email, std::string_view emailCustomId,
+                             Completion completion);
+    void GetCurrentUsersAccountInfo(AccountInfoCallback completion);
+    void SetUserDisplayName(std::string_view displayName, Completion completion);
+    /// Takes a two-letter code.
+    void SetUserLanguage(std::string_view language, Completion completion);
+    void SetTutorialRailroadComplete(bool tutorialRailroadComplete, Completion completion);
+    void CheckIsChildUserData(const Json* record);
+    void UnlinkLogin(Completion completion);
+    void CallDeleteAccountFunction(Completion completion);
+    void CallClearSaveFunction(Completion completion);
+    std::string GetPlayerId() const;
+    std::string GetDeviceID() const;
+    void LogIDs() const;
     static bool FTUECompletedLocally();
+    bool FTUECompletedInCloud() const;
+    static bool TryPromptAccountLink(bool /*shopPrompt*/) { return false; }
+
+    // Connection watchers
+
+    void InitializeBindings();
+    void InitializeResolveConnectionStability();
+    /// Each throws `std::logic_error` when it cannot.
+    static void DisconnectPlayfab();
+    static void ConnectPlayfab();
+
+    // Push messages
+
+    void RegisterForAndroidPushNotifications();
+
+    // Remote configuration
+
+    void CheckRemoteConfigUpdateTimes(std::string_view remoteConfigUpdateTimesData);
+    void CallGetRemoteConfigFunction(
+        std::string_view gameVersion,
+        std::function<void(bool, const std::optional<std::vector<std::string>>&)> completion);
+
+    // Server functions
+
+    void CallCheckPlayerInventoryForUpdatesFunction(Completion completion);
+    void CallLevelCompletedFunction(const PlayFabLevelCompletedData& data, Completion completion);
+    void CallDoubleLevelRewardFromAdFunction(std::string_view levelId, int crystalCount, int starCount,
+                                             Completion completion);
+    void CallUnlockLevelFunction(std::string_view levelId, std::string_view currencyCode, int currencyAmount,
+                                 Completion completion);
+    void CallPayForDailyLevelFunction(std::string_view currencyCode, int currencyAmount,
+                                      Completion completion);
+    void CallProgressiveContinueFunction(std::string_view currencyCode, int currencyAmount,
+                                         Completion completion);
+    void CallAddTicketsFromAdFunction(int ticketCount, Completion completion);
+    void CallTryRedeemGenericRewardFunction(ChangeSource rewardSource, std::string_view rewardId,
+                                            std::string_view rewardContents, Completion completion);
+    void CallUnlockCharacterFunction(std::string_view characterId, std::string_view currencyCode,
+                                     int currencyAmount, Completion completion);
+    void CallRestoreCharacterFunction(std::string_view characterId, std::string_view currencyCode,
+                                      int currencyAmount, Completion completion);
+    void CallAddLifeCharacterFunction(std::string_view characterId, std::string_view currencyCode,
+                                      int currencyAmount, Completion completion);
+    void CallLevelUpCharacterFunction(std::string_view characterId, std::string_view currencyCode,
+                                      int currencyAmount, Completion completion);
+    void CallSetCharacterLivesFunction(std::string_view characterId, int lifeCountToSet,
+                                       Completion completion);
+    void CallSetCharacterXPFunction(std::string_view characterId, int xpToSet, Completion completion);
+    void CallUnlockNarrativeFunction(std::string_view narrativeId, std::string_view currencyCode,
+                                     int currencyAmount, Completion completion);
+    void CallSetCustomDataFunction(std::string_view itemId, CatalogItemType type,
+                                   const StringMap& passedValues, Completion completion);
+    // Achievements stay on the device: these answer true at once.
+    static void CallAddAchievement(std::string_view achievementId, const Completion& completion);
+    static void CallAddAndUpdateAchievement(std::string_view achievementId, float lastReportedProgress,
+                                            bool isCollected, bool isCompleted, bool isStarted,
+                                            int basicCounter, const Completion& completion);
+    static void CallUpdateAchievement(std::string_view achievementId, float lastReportedProgress,
+                                      bool isCollected, bool isCompleted, bool isStarted, int basicCounter,
+                                      const Completion& completion);
+
+    // Inventory
+
+    /// An inventory as a login or a fetch gives it. Ignored before the first-time tutorial is done here.
+    void SyncDownwardFromInventory(const Json& inventory, SyncDownOptions options);
+    /// The "Inventory" of a reply; also unlocks on the backend what it lacks.
+    void SyncDownward(const Json& inventory, SyncDownOptions options);
+    void ProcessInventoryItem(const PlayFabJsonItem& item, SyncDownOptions options);
+    static void SyncUpward(CatalogItemType type, std::string_view itemId, const StringMap& customData);
+    void ForceSyncDownwardNow();
+    void GetUserInventoryAndUpdateLocalData(ChangeSource changeSource, std::string_view changeSourceSubId,
+                                            Completion completion);
+    void GetUserInventoryAndUpdateLocalAchievementData(Completion completion);
+    static bool CloudhasAchievementsInitialised(const Json& inventory);
+
+    // Currencies
+
+    /// Balances of a login or a fetch, by code. Ignored before the first-time tutorial is done here.
+    void UpdateLocalCurrencyFromInventory(const Json& userVirtualCurrency, ChangeSource changeSource,
+                                          std::string_view changeSourceSubId);
+    /// The "VirtualCurrency" of a reply.
+    void UpdateLocalCurrencyFromPlayFabData(const Json& userVirtualCurrency, ChangeSource changeSource,
+                                            std::string_view changeSourceSubId);
+    /// `failureAction` runs when the backend refused or did not answer.
+    static void AddCurrencyInPlayFab(int amount, std::string_view currencyId,
+                                     engine::Action successAction = {}, engine::Action failureAction = {});
+    static void RemoveCurrencyInPlayFab(int amount, std::string_view currencyId,
+                                        engine::Action successAction = {}, engine::Action failureAction = {});
+    void ForceSyncMoneyDownwardNow();
+    void CallExchangeCurrency(std::string_view exchangeItemId, Completion completion);
+
+    // Catalogue
+
+    void CheckIfShouldUpdateShopCatalogue(const Json* resultObject);
+    void UpdateShopBundleConfigFromPlayFabData(const Json& catalog);
+    void UnlockCatalogItem(std::string_view itemID, CatalogItemType itemType, Completion completion);
+    static void GetItemPrice(std::string_view itemId, std::string_view catalogVersion,
+                             std::function<void(unsigned, std::string_view)> onPriceRetrieved);
+
+    // Daily level and leaderboards
+
+    void SetDailyLevelDataCache(std::string_view dataString);
+    void SetDailyLevelDataCache(const PlayFabDailyLevelData& data);
+    bool NeedsToRefreshDailyLevelDataCache() const;
+    void
+    GetCurrentDailyLevelData(std::function<void(const std::optional<PlayFabDailyLevelData>&)> completion);
+    void GetDailyHighScores(
+        std::function<void(const std::optional<std::vector<PlayFabLeaderboardEntry>>&)> completion);
+    void CallGetLeaderboardFunction(
+        std::string_view leaderboardId,
+        std::function<void(bool, const std::optional<std::vector<LeaderboardScoreFromCloud>>&)> completion);
+    void CallTryRedeemLeaderboardRewardFunction(
+        std::string_view leaderboardId,
+        std::function<void(bool, const std::optional<LeaderboardRewardForGame>&)> completion);
+    const std::optional<PlayFabDailyLevelData>& dailyLevelData() const { return dailyLevelDataCache; }
+
+    std::int64_t bundledConfigUpdateTime = std::numeric_limits<std::int64_t>::min();
+    std::int64_t lastEconomyUpdateTime = std::numeric_limits<std::int64_t>::min();
+    std::optional<std::string> cloudTutorialRailroadCompleteData;
+    std::string cloudAchievementSyncEnabled = "False";
+    std::optional<std::string> firebasePushToken;
+    std::optional<Json> lastSavedInventoryArray;
+
+private:
+    /// One server function: what to send, what of its reply to apply, and how to tell of a failure.
+    struct FunctionCall {
+        std::string operation;
+        std::string function;
+        Json arguments = Json::object();
+        /// "Unlocking character 'fox' by spending '5' of 'WS' virtual currency failed."
+        std::string failure;
+        std::optional<ChangeSource> currencySource;
+        std::string currencySubId;
+        bool reportMissingCurrency = true;
+        std::optional<SyncDownOptions> inventory;
+        bool checkInventoryPresence = false;
+        int starsSpent = -1;
+        Completion completion;
+        /// The price in `arguments`, counted as pending until the call is answered or dropped.
+        std::shared_ptr<bool> chargePending;
+    };
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onFrame() override;
+
+    // The queue
+    void InitializeScheduler();
+    bool shouldProcessScheduledActions() const;
+    void ScheduleProcess();
+    bool isHoldingPurchases() const;
+    void settleAfterConnecting();
+    void retryFunction(std::string functionName, Json functionParameter, int retryCount, float retryCooldown,
+                       ResultCallback resultCallback, ErrorCallback errorCallback, std::string requestId);
+    void sendFunction(std::string functionName, Json functionParameter, int retryCount, float retryCooldown,
+                      ResultCallback resultCallback, ErrorCallback errorCallback, std::string requestId);
+
+    // Server functions
+    void runFunction(FunctionCall call);
+    void queueFunction(FunctionCall call, bool isEarning, ScheduledAction dropped);
+    void applyFunctionReply(const FunctionCall& call, const FunctionResult& result);
+    static Completion countedAsEarning(Completion completion);
+    static void releaseCharge(const FunctionCall& call);
+    void callPricedFunction(std::string_view operation, std::string_view function, std::string_view idKey,
+                            std::string_view prefix, std::string_view id, std::string_view code, int amount,
+                            int lowestAmount, std::string failure, ChangeSource source,
+                            std::optional<SyncDownOptions> inventory, bool postsStarsSpent,
+                            Completion completion);
+
+    // Login
+    void onLogInReport(bool success, Completion completion);
+    void applyLoginData(const Json& loginData);
+    void checkTutorialInCloud();
+    void setRandomDisplayName(Completion completion, int triesLeft);
+    void sendLogin(platform::BackendCall call, Json arguments, std::string_view success,
+                   std::string_view failure, LogInType type, Completion completion);
+    void updateUserData(std::string_view key, std::string_view value, Completion completion = {});
+
+    // Inventory
+    void applyInventoryItems(const std::vector<PlayFabJsonItem>& items, SyncDownOptions options);
+    void unlockWhatTheBackendLacks(const std::vector<PlayFabJsonItem>& items, SyncDownOptions options);
+    void fetchInventory(std::function<void(const platform::BackendReply&)> done);
+
+    std::optional<PlayFabDailyLevelData> dailyLevelDataCache;
+    platform::DateTime dailyLevelDataCacheUpdateTime;
+    engine::Tween LoginRetryer;
+    engine::Tween delayedLogin;
+    std::vector<engine::Tween> watchers;
+    bool loginInProgress = false;
+    bool wasReady = false;
+    /// From a new connection until its balances have been fetched.
+    bool fetchingBalances = false;
+    bool bootstrapped = false;
+};
+
+/// The backend's boot step: completes when a login succeeds and the inventory check has been answered.
+class PlayFabControllerBooter : public BootableBehaviour {
+public:
+    void bootstrap(engine::Action completion) override;
+    void bootstrapDidComplete(engine::Action completion) override;
+    Role role() const override { return Role::Backend; }
+
+private:
+    bool checkPlayerInventoryForUpdatesFinished = false;
+    engine::Action bootstrapDidCompleteCallback;
 };

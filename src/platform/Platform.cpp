@@ -17,7 +17,9 @@ struct Platform::Parts {
           deviceId(files, dataFolder.pathOf("device-id"), options.newDeviceId),
           device(options.device ? *options.device : DeviceFacts::ofThisMachine()),
           operatingSystem(options.operatingSystem ? *options.operatingSystem : desktop),
-          gamesService(options.gamesService ? *options.gamesService : noGamesService) {}
+          gamesService(options.gamesService ? *options.gamesService : noGamesService),
+          appleSignIn(options.appleSignIn ? *options.appleSignIn : noAppleSignIn),
+          pushMessaging(options.pushMessaging ? *options.pushMessaging : noPushMessaging) {}
 
     void retryFailedWrites() {
         preferences.flush();
@@ -29,6 +31,8 @@ struct Platform::Parts {
     Files disk;
     OperatingSystem desktop;
     GamesService noGamesService;
+    AppleSignIn noAppleSignIn;
+    PushMessaging noPushMessaging;
 
     const Clock& clock;
     Files& files;
@@ -39,6 +43,8 @@ struct Platform::Parts {
     DeviceFacts device;
     OperatingSystem& operatingSystem;
     GamesService& gamesService;
+    AppleSignIn& appleSignIn;
+    PushMessaging& pushMessaging;
     Reachability reachability;
     NtpClient ntp{clock, reachability};
     HttpClient http{reachability};
@@ -133,6 +139,14 @@ NtpClient& ntp() {
 
 GamesService& gamesService() {
     return running().gamesService;
+}
+
+AppleSignIn& appleSignIn() {
+    return running().appleSignIn;
+}
+
+PushMessaging& pushMessaging() {
+    return running().pushMessaging;
 }
 
 const std::string& deviceId() {

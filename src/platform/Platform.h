@@ -9,6 +9,8 @@
 #include "platform/network/HttpClient.h"
 #include "platform/network/NtpClient.h"
 #include "platform/network/Reachability.h"
+#include "platform/push/PushMessaging.h"
+#include "platform/signin/AppleSignIn.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SecureStorage.h"
 #include "platform/time/Clock.h"
@@ -31,6 +33,10 @@ struct Options {
     OperatingSystem* operatingSystem = nullptr;
     /// Must outlive the `Platform`.
     GamesService* gamesService = nullptr;
+    /// Must outlive the `Platform`.
+    AppleSignIn* appleSignIn = nullptr;
+    /// Must outlive the `Platform`.
+    PushMessaging* pushMessaging = nullptr;
     /// Taken in place of a random id when the data folder has none yet.
     std::string newDeviceId;
 };
@@ -67,6 +73,8 @@ Reachability& reachability();
 HttpClient& http();
 NtpClient& ntp();
 GamesService& gamesService();
+AppleSignIn& appleSignIn();
+PushMessaging& pushMessaging();
 
 /// Stays the same when preferences and saves are wiped. It is an anonymous account's only key: never log it.
 const std::string& deviceId();

@@ -1,8 +1,11 @@
 #include "progression/ProgressionTypes.h"
 
+#include "progression/economy/EconomyController.h"
 #include "progression/wallet/WealthController.h"
 
 void registerProgressionTypes() {
     engine::registerType<WealthController>();
     engine::registerType<WealthControllerBooter>();
+    engine::registerType<EconomyController>();
+    engine::registerType<EconomyBooter>();
 }

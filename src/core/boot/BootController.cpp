@@ -1,5 +1,6 @@
 #include "core/boot/BootController.h"
 
+#include "backend/PlayFabController.h"
 #include "core/boot/BuildKind.h"
 #include "core/config/CommandDispatch.h"
 #include "core/notifications/NotificationServer.h"
@@ -64,7 +65,8 @@ void BootController::Begin() {
     stopListening();
     CommandDispatch::dispatcher().clearCommandRegistry();
     preBootEvent.invoke();
-    // TODO: PlayFabController::AddToPlayfabSchedule an action that logs "Playfab is very ready!".
+    PlayFabController::AddToPlayfabSchedule(
+        {.action = [] { ZDebug::Log("Playfab is very ready!"); }, .kind = "BootController"});
     PLSR::DoIn(0, [this] {
         runFirstPhases();
         runCompletionPass();
@@ -92,8 +94,8 @@ void BootController::stopListening() {
 }
 
 void BootController::beginWithDelay(int seconds) {
-    // TODO: hand this to PlayFabController::connectionDelay.
     chosenDelay = seconds;
+    PlayFabController::SetConnectionDelay(seconds);
     Begin();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/time/TimeSpan.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,29 @@ public:
 
     virtual ~GamesService() = default;
 
+    using ReportCallback = std::function<void(bool success)>;
+
     virtual void enableDebugLog() {}
+    /// Makes this the game's social service. Either kind of failure may throw.
+    virtual void activate() {}
 
     virtual bool isSignedIn() const { return false; }
     virtual void signIn(const SignInCallback& done) { done(false, "This device has no games service"); }
+    virtual std::string userName() const { return {}; }
+    virtual std::string userId() const { return {}; }
+    /// A one-time code with which the backend checks the sign-in; empty without one. Never log it.
+    virtual std::string serverAuthCode(bool /*reauthenticate*/) { return {}; }
+
+    /// `progress` is a percentage.
+    virtual void reportProgress(std::string_view /*achievementId*/, double /*progress*/,
+                                const ReportCallback& done) {
+        done(false);
+    }
+    virtual void reportScore(std::int64_t /*score*/, std::string_view /*board*/, const ReportCallback& done) {
+        done(false);
+    }
+    virtual void showAchievements() {}
+    virtual void showLeaderboards() {}
 
     /// Opens or creates a saved game, from the cache or the network. A conflict keeps the earlier version.
     virtual void openSavedGame(std::string_view /*name*/, const StatusCallback& done) {

@@ -2,6 +2,9 @@
 
 #include "backend/PlayFabController.h"
 #include "core/notifications/NotificationServer.h"
+#include "core/text/MathfExtensions.h"
+#include "core/text/Text.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "state/store/GameStateController.h"
 #include "state/values/GameStateHash.h"
 #include "state/values/GameStateList.h"
@@ -9,28 +12,76 @@
 
 namespace {
 
-struct CurrencyNames {
+using Currency = WealthController::Currency;
+
+struct CurrencyRow {
+    std::string_view code;
     std::string_view didChange;
     std::string_view offlineLogKey;
+    std::string_view awardName;
+    analytics::ResourceCurrency analyticsCurrency;
 };
 
 /// By `WealthController::Currency`.
-constexpr CurrencyNames currencyNames[] = {
-    {"CrystalCountDidChange", "OfflineSpentCrystals"},
-    {"StarCountDidChange", "OfflineSpentStars"},
-    {"TicketCountDidChange", "OfflineSpentTickets"},
-    {"TokenCountDidChange", "OfflineSpentTokens"},
+constexpr CurrencyRow currencies[] = {
+    {"CR", "CrystalCountDidChange", "OfflineSpentCrystals", "crystals",
+     analytics::ResourceCurrency::Crystals},
+    {"WS", "StarCountDidChange", "OfflineSpentStars", "stars", analytics::ResourceCurrency::Stars},
+    {"TI", "TicketCountDidChange", "OfflineSpentTickets", "tickets", analytics::ResourceCurrency::Tickets},
+    {"TK", "TokenCountDidChange", "OfflineSpentTokens", "tokens", analytics::ResourceCurrency::Tokens},
 };
 
-/// Notes what the backend has yet to be told.
-void logOfflineSpend(std::string_view key, std::int64_t amount) {
-    GameStateHash log("PlayfabCurrencyLog");
-    log.setValueForKey(key, amount + log.intForKey(key));
+constexpr Currency allCurrencies[] = {WealthController::Crystals, WealthController::Stars,
+                                      WealthController::Tickets, WealthController::Tokens};
+
+int offlineSpent(Currency currency) {
+    return GameStateHash(std::string(WealthController::offlineLogKey))
+        .intForKey(currencies[currency].offlineLogKey);
+}
+
+void setOfflineSpent(Currency currency, std::int64_t amount) {
+    GameStateHash log{std::string(WealthController::offlineLogKey)};
+    log.setValueForKey(currencies[currency].offlineLogKey, amount);
     log.save();
     GameStateController::save();
 }
 
+bool isTrusted(Currency currency, ChangeSource source) {
+    if (currency != WealthController::Tokens) {
+        return WealthController::ChangeSourceIsPurchase(source);
+    }
+    switch (source) {
+    case ChangeSource::CharacterUnlock:
+    case ChangeSource::CharacterLife:
+    case ChangeSource::CharacterLevelUp:
+    case ChangeSource::NarrativeUnlock:
+    case ChangeSource::LevelUnlock:
+    case ChangeSource::WheelSpin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int clampToInt(std::int64_t amount) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 } // namespace
+
+std::string_view WealthController::codeOf(Currency currency) {
+    return currencies[currency].code;
+}
+
+std::optional<WealthController::Currency> WealthController::currencyWithCode(std::string_view code) {
+    for (const Currency currency : allCurrencies) {
+        if (currencies[currency].code == code) {
+            return currency;
+        }
+    }
+    return std::nullopt;
+}
 
 void WealthController::setBalance(Currency currency, std::int64_t balance) {
     balances[currency] = balance;
@@ -45,11 +96,31 @@ bool WealthController::spend(Currency currency, std::int64_t amount) {
     }
     setBalance(currency, balances[currency] - amount);
     saveState();
-    NotificationServer::postNotification(currencyNames[currency].didChange, balances[currency]);
+    NotificationServer::postNotification(currencies[currency].didChange, balances[currency]);
     if (!PlayFabController::PlayfabIsVeryReady()) {
-        logOfflineSpend(currencyNames[currency].offlineLogKey, amount);
+        setOfflineSpent(currency, amount + offlineSpent(currency));
     }
     return true;
+}
+
+void WealthController::award(Currency currency, std::int64_t amount) {
+    setBalance(currency, balances[currency] + amount);
+    saveState();
+    NotificationServer::postNotification(currencies[currency].didChange, balances[currency]);
+    const int earned = clampToInt(amount);
+    switch (currency) {
+    case Crystals:
+        MirelayAnalyticsController::logCrystalsCollectedThroughGameplay(earned, balances[currency]);
+        break;
+    case Stars:
+        MirelayAnalyticsController::logStarsCollectedThroughGameplay(earned, balances[currency]);
+        break;
+    case Tickets:
+        MirelayAnalyticsController::logTicketsEarnedThroughGameplay(earned, balances[currency]);
+        break;
+    case Tokens:
+        break;
+    }
 }
 
 void WealthController::AddLocalValues(int crystals, int stars, int tickets, int tokens) {
@@ -61,10 +132,126 @@ void WealthController::AddLocalValues(int crystals, int stars, int tickets, int 
     saveState();
 }
 
+std::map<std::string, int, std::less<>> WealthController::ParseToDictionary(std::string_view input) {
+    std::map<std::string, int, std::less<>> amounts;
+    for (const std::string& piece : text::split(input, ",")) {
+        const std::vector<std::string> parts = text::split(piece, ":");
+        if (parts.size() != 2) {
+            continue;
+        }
+        constexpr int notANumber = std::numeric_limits<int>::min();
+        if (const int amount = MathfExtensions::parseInt(text::trim(parts[1]), notANumber);
+            amount != notANumber) {
+            amounts.emplace(std::string(parts[0]), amount);
+        }
+    }
+    return amounts;
+}
+
+void WealthController::SetLocalValues(std::string_view genericJoinedString) {
+    const auto amounts = ParseToDictionary(genericJoinedString);
+    const auto amountOf = [&amounts](Currency currency) {
+        const auto found = amounts.find(currencies[currency].awardName);
+        return found == amounts.end() ? 0 : found->second;
+    };
+    AddLocalValues(amountOf(Crystals), amountOf(Stars), amountOf(Tickets), amountOf(Tokens));
+}
+
+bool WealthController::ChangeSourceIsPurchase(ChangeSource source) {
+    switch (source) {
+    case ChangeSource::CurrencyExchange:
+    case ChangeSource::CharacterUnlock:
+    case ChangeSource::CharacterLife:
+    case ChangeSource::CharacterLevelUp:
+    case ChangeSource::NarrativeUnlock:
+    case ChangeSource::LevelUnlock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WealthController::isSettling() const {
+    return std::ranges::any_of(settling, std::identity());
+}
+
+// Each reply of the backend says where it stands. Until the one settlement of a currency has been answered,
+// a later reply would ask again and push or charge the same amount twice.
+void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSource source,
+                              std::string_view subId) {
+    // Prices taken here that the backend has yet to charge are no surplus.
+    const std::int64_t uncharged = PlayFabController::PendingCharges(codeOf(currency));
+    const std::int64_t local = balances[currency] + uncharged;
+    if (newCount == local) {
+        // Agreement leaves nothing to charge: a log that stayed behind would later swallow a reward.
+        if (!settling[currency] && offlineSpent(currency) != 0) {
+            setOfflineSpent(currency, 0);
+        }
+        return;
+    }
+    if (settling[currency]) {
+        return;
+    }
+    if (!isTrusted(currency, source) && newCount < local) {
+        // A report or reward still on its way will pay the backend what the wallet has already counted.
+        if (!PlayFabController::HasPendingEarnings()) {
+            pushSurplus(currency, local - newCount);
+        }
+        return;
+    }
+    if (const int spent = offlineSpent(currency); spent > 0) {
+        chargeOfflineSpends(currency, spent);
+        return;
+    }
+    adopt(currency, newCount - uncharged, source, subId);
+}
+
+void WealthController::pushSurplus(Currency currency, std::int64_t surplus) {
+    settling[currency] = true;
+    setOfflineSpent(currency, 0);
+    const auto done = whileAlive([this, currency] { settling[currency] = false; });
+    PlayFabController::AddCurrencyInPlayFab(clampToInt(surplus), codeOf(currency), done, done);
+}
+
+void WealthController::chargeOfflineSpends(Currency currency, int spent) {
+    settling[currency] = true;
+    PlayFabController::RemoveCurrencyInPlayFab(spent, codeOf(currency), whileAlive([this, currency, spent] {
+                                                   settling[currency] = false;
+                                                   // What was spent offline meanwhile waits for the next
+                                                   // reply.
+                                                   setOfflineSpent(
+                                                       currency, std::max(0, offlineSpent(currency) - spent));
+                                               }),
+                                               whileAlive([this, currency] { settling[currency] = false; }));
+}
+
+void WealthController::adopt(Currency currency, std::int64_t newCount, ChangeSource source,
+                             std::string_view subId) {
+    const std::int64_t local = balances[currency];
+    setBalance(currency, newCount);
+    saveState();
+    NotificationServer::postNotification(currencies[currency].didChange, newCount);
+    MirelayAnalyticsController::logCurrencyAmountChange(
+        newCount > local ? analytics::ResourceFlowType::Source : analytics::ResourceFlowType::Sink,
+        currencies[currency].analyticsCurrency, clampToInt(std::abs(newCount - local)), source, subId);
+}
+
+void WealthController::refund(Currency currency, std::int64_t amount, bool spentOffline) {
+    if (amount <= 0) {
+        return;
+    }
+    if (spentOffline) {
+        setOfflineSpent(currency, std::max<std::int64_t>(0, offlineSpent(currency) - amount));
+    }
+    setBalance(currency, balances[currency] + amount);
+    saveState();
+    NotificationServer::postNotification(currencies[currency].didChange, balances[currency]);
+}
+
 void WealthController::loadState() {
     GameStateList saved{std::string(gameStateKey)};
     isLoaded = true;
-    for (const Currency currency : {Crystals, Stars, Tickets, Tokens}) {
+    for (const Currency currency : allCurrencies) {
         setBalance(currency, saved.nextLong());
     }
 }
@@ -85,6 +272,12 @@ void WealthController::clearState() {
     if (isLoaded) {
         GameStateController::removePlayerKey(gameStateKey);
         loadState();
+    }
+}
+
+void WealthController::SaveStateLocallyNow() {
+    if (const auto wallet = instance()) {
+        wallet->saveState();
     }
 }
 

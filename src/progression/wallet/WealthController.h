@@ -2,18 +2,32 @@
 
 #include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
+#include "progression/wallet/ChangeSource.h"
 
-/// The wallet: the player's four balances, each saved as soon as it changes.
-///
-/// TODO: the awards, SetLocalValues, and settling the balances with the backend's.
+#include <array>
+#include <map>
+
+/// The wallet: the player's four balances, each saved as soon as it changes. It is the local authority:
+/// spending and earning change a balance at once. When the backend reports its own balances, the wallet
+/// decides for each whether to take it, to push its own surplus up, or first to settle what was spent while
+/// the backend was out of reach.
 class WealthController : public SingletonBehaviour<WealthController> {
 public:
     static constexpr std::string_view gameStateKey = "wcntrl";
+    static constexpr std::string_view offlineLogKey = "PlayfabCurrencyLog";
+
+    /// In the order in which they are saved.
+    enum Currency { Crystals, Stars, Tickets, Tokens };
+
+    /// "CR", "WS", "TI" or "TK".
+    static std::string_view codeOf(Currency currency);
+    static std::optional<Currency> currencyWithCode(std::string_view code);
 
     std::int64_t crystalCount() const { return balances[Crystals]; }
     std::int64_t starCount() const { return balances[Stars]; }
     std::int64_t ticketCount() const { return balances[Tickets]; }
     std::int64_t tokenCount() const { return balances[Tokens]; }
+    std::int64_t balanceOf(Currency currency) const { return balances[currency]; }
 
     // Each answers false, and changes nothing, when the balance is short.
     bool useCrystals(std::int64_t amount) { return spend(Crystals, amount); }
@@ -21,22 +35,63 @@ public:
     bool useTickets(std::int64_t amount) { return spend(Tickets, amount); }
     bool useTokens(std::int64_t amount) { return spend(Tokens, amount); }
 
-    /// Posts nothing on the bus.
+    // Earnings of play. The source only names them. There is no award of tokens.
+    void awardCrystals(std::int64_t amount, std::string_view /*source*/ = {}) { award(Crystals, amount); }
+    void awardStars(std::int64_t amount, std::string_view /*source*/ = {}) { award(Stars, amount); }
+    void awardTickets(std::int64_t amount, std::string_view /*source*/ = {}) { award(Tickets, amount); }
+
+    /// Negative amounts subtract. Posts nothing on the bus.
     void AddLocalValues(int crystals, int stars, int tickets, int tokens);
+    /// Adds the pieces of "crystals:10,tickets:2"; other names and pieces without a number are skipped.
+    void SetLocalValues(std::string_view genericJoinedString);
+    static std::map<std::string, int, std::less<>> ParseToDictionary(std::string_view input);
+
+    // Balances that the backend reports, with the act whose reply carried them.
+    void setCrystalsFromPlayFab(std::int64_t newCount, ChangeSource source, std::string_view subId) {
+        settle(Crystals, newCount, source, subId);
+    }
+    void setStarsFromPlayFab(std::int64_t newCount, ChangeSource source, std::string_view subId) {
+        settle(Stars, newCount, source, subId);
+    }
+    void setTicketsFromPlayFab(std::int64_t newCount, ChangeSource source, std::string_view subId) {
+        settle(Tickets, newCount, source, subId);
+    }
+    void setTokensFromPlayFab(std::int64_t newCount, ChangeSource source, std::string_view subId) {
+        settle(Tokens, newCount, source, subId);
+    }
+    void setFromPlayFab(Currency currency, std::int64_t newCount, ChangeSource source,
+                        std::string_view subId) {
+        settle(currency, newCount, source, subId);
+    }
+
+    /// The acts trusted to lower crystals, stars and tickets.
+    static bool ChangeSourceIsPurchase(ChangeSource source);
+
+    /// An addition or subtraction of some currency is on its way to the backend.
+    bool isSettling() const;
+    /// Gives back the price of a purchase that the backend never heard of. `spentOffline` takes it off the
+    /// amounts that the backend has yet to be charged.
+    void refund(Currency currency, std::int64_t amount, bool spentOffline);
 
     void loadState();
     /// Does nothing before the first load.
     void saveState() const;
     void clearState();
+    static void SaveStateLocallyNow();
+    void bootstrap() { loadState(); }
 
 private:
-    /// In the order in which they are saved.
-    enum Currency { Crystals, Stars, Tickets, Tokens };
-
     void setBalance(Currency currency, std::int64_t balance);
     bool spend(Currency currency, std::int64_t amount);
+    void award(Currency currency, std::int64_t amount);
+    void settle(Currency currency, std::int64_t newCount, ChangeSource source, std::string_view subId);
+    void pushSurplus(Currency currency, std::int64_t surplus);
+    void chargeOfflineSpends(Currency currency, int spent);
+    void adopt(Currency currency, std::int64_t newCount, ChangeSource source, std::string_view subId);
 
     std::array<std::int64_t, 4> balances{};
+    /// Only one settlement of a currency is under way at a time; its reply ends it.
+    std::array<bool, 4> settling{};
     bool isLoaded = false;
 };
 

@@ -281,8 +281,13 @@ void CharacterSaveController::UpdateData(std::string_view id, bool unlocked, int
                   {keys::currLives, record.intForKey(keys::currLives), cloudLives}};
 
     record.setValueForKey(keys::unlocked, unlocked);
-    // TODO: if unlocked, and unless all three are -1, send the reported values up as "xp", "level" and
-    // "lives" with PlayFabController::SyncUpward.
+    if (unlocked &&
+        !std::ranges::all_of(fields, [](const auto& field) { return field.reported == takeTheClouds; })) {
+        PlayFabController::SyncUpward(CatalogItemType::Character, id,
+                                      {{"xp", std::to_string(fields[0].reported)},
+                                       {"level", std::to_string(fields[1].reported)},
+                                       {"lives", std::to_string(fields[2].reported)}});
+    }
     for (const auto& [key, reported, cloud] : fields) {
         if (reported == takeTheClouds) {
             record.setValueForKey(key, cloud);

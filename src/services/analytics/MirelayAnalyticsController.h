@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/SingletonBehaviour.h"
+#include "progression/wallet/ChangeSource.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AnalyticsSources.h"
 #include "services/analytics/EventCatalogue.h"
@@ -14,28 +15,7 @@ public:
     using Text = analytics::Text;
     using AnalyticsResourceCurrency = analytics::ResourceCurrency;
 
-    /// The act behind a change of currency.
-    enum class AnalyticsResourceItemType {
-        Unknown,
-        CurrencyExchange,
-        CollectedInLevel,
-        Ad,
-        LeaderboardReward,
-        AchievementReward,
-        DailyMissionReward,
-        HubInteractionReward,
-        LevelFirstCompleteReward,
-        CharacterUnlock,
-        CharacterLife,
-        CharacterRestore,
-        CharacterLevelUp,
-        NarrativeUnlock,
-        LevelUnlock,
-        DailyLevelPayment,
-        Cheat,
-        ProgressiveContinue,
-        WheelSpin,
-    };
+    using AnalyticsResourceItemType = ChangeSource;
 
     /// The preference that counts the starts of the game.
     static constexpr Text OPEN_COUNT_KEY = "ALYT_OC";

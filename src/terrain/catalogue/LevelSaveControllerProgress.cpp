@@ -1,3 +1,4 @@
+#include "backend/PlayFabController.h"
 #include "state/store/GameStateController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 
@@ -97,8 +98,15 @@ void LevelSaveController::UpdateLevelData(std::string_view levelId, int cloudHig
     const int localScore = record.intForKey(highscore);
     const bool localCompleted = record.boolForKey(completed);
 
-    // TODO: when the backend lacks the completion or the score, send it "attemptCount" and "completedCount"
-    // as "1" and "highscore" with PlayFabController::SyncUpward, each as "-1" if it has that already.
+    const bool sendCompletion = localCompleted && !cloudCompleted;
+    const bool sendScore = localScore > cloudHighScore;
+    if (sendCompletion || sendScore) {
+        const std::string completion = sendCompletion ? "1" : "-1";
+        PlayFabController::SyncUpward(CatalogItemType::Level, levelId,
+                                      {{"attemptCount", completion},
+                                       {"completedCount", completion},
+                                       {"highscore", sendScore ? std::to_string(localScore) : "-1"}});
+    }
     setAll(record, true, std::max(localScore, cloudHighScore), localCompleted || cloudCompleted);
     store(record);
 }

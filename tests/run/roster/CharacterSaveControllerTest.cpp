@@ -177,6 +177,9 @@ TEST_F(RosterTest, TheCloudsCopyWinsOnlyWhereItIsAheadAndNeverForLives) {
 
     EXPECT_EQ(saved("char_dear"),
               "unlocked,True,currXP,120,currLevel,2,currLives,2,currCooldownStart,0,currCooldownLength,60");
+    // Out of the backend's reach, what is ahead stays here until the next merge.
+    EXPECT_THAT(logs.takeErrors(),
+                ElementsAre(HasSubstr("SyncUpward was called when no user was logged in")));
 }
 
 TEST_F(RosterTest, TheTeamIsPickedFromWhoIsAvailableAndThenKept) {

@@ -135,6 +135,8 @@ TEST_F(LevelCatalogue, MergesTheBackendsCopyToTheBetterOfBoth) {
 
     EXPECT_EQ(saved("level_one"), "completed,True,highscore,1200,unlocked,True");
     EXPECT_EQ(saved("level_two"), "highscore,70,unlocked,True,completed,True");
+    // Out of the backend's reach, what is ahead stays here until the next merge.
+    EXPECT_EQ(logs.takeErrors().size(), 2);
 }
 
 TEST_F(LevelCatalogue, KnowsTheLastLevelAndTheNext) {

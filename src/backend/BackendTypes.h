@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components of the backend client known to templates.
+void registerBackendTypes();

@@ -1,0 +1,512 @@
+#include "backend/PlayFabController.h"
+
+#include "backend/PlayFabLevelCompletedData.h"
+#include "backend/PlayFabQueue.h"
+#include "core/notifications/NotificationServer.h"
+#include "platform/Platform.h"
+#include "progression/wallet/WealthController.h"
+
+namespace {
+
+using platform::Json;
+
+void answer(const PlayFabController::Completion& completion, bool success) {
+    if (completion) {
+        completion(success);
+    }
+}
+
+bool refuseEmpty(std::string_view operation, std::string_view argument, std::string_view value,
+                 const PlayFabController::Completion& completion) {
+    if (!value.empty()) {
+        return false;
+    }
+    ZDebug::LogError("[PlayFabController] {} was passed a null or empty value for '{}'", operation, argument);
+    answer(completion, false);
+    return true;
+}
+
+bool refuseBelow(std::string_view operation, std::string_view argument, int value, int lowest,
+                 const PlayFabController::Completion& completion) {
+    if (value >= lowest) {
+        return false;
+    }
+    ZDebug::LogError("[PlayFabController] {} was passed an invalid value of '{}' for '{}'", operation, value,
+                     argument);
+    answer(completion, false);
+    return true;
+}
+
+bool refuseUnready(std::string_view message, const PlayFabController::Completion& completion) {
+    if (PlayFabController::PlayfabIsVeryReady()) {
+        return false;
+    }
+    ZDebug::LogError("[PlayFabController] {}", message);
+    answer(completion, false);
+    return true;
+}
+
+} // namespace
+
+PlayFabController::Completion PlayFabController::countedAsEarning(Completion completion) {
+    ++engine::service<PlayFabQueue>().pendingEarnings;
+    return [answered = std::make_shared<bool>(false), completion = std::move(completion)](bool success) {
+        if (!std::exchange(*answered, true)) {
+            --engine::service<PlayFabQueue>().pendingEarnings;
+        }
+        answer(completion, success);
+    };
+}
+
+void PlayFabController::releaseCharge(const FunctionCall& call) {
+    if (call.chargePending && std::exchange(*call.chargePending, false)) {
+        engine::service<PlayFabQueue>().pendingCharges[call.arguments["currencyCode"].stringOr()] -=
+            call.arguments["currencyAmount"].integerOr(0);
+    }
+}
+
+void PlayFabController::runFunction(FunctionCall call) {
+    auto shared = std::make_shared<FunctionCall>(std::move(call));
+    CallFunctionWithRetry(
+        shared->function, shared->arguments, whileAlive([this, shared](const FunctionResult& result) {
+            // The reply's balances have been charged the price.
+            releaseCharge(*shared);
+            applyFunctionReply(*shared, result);
+        }),
+        [shared](const platform::BackendError* error) {
+            releaseCharge(*shared);
+            ZDebug::LogError("{} Got error:\n{}", shared->failure, error ? error->report() : "");
+            answer(shared->completion, false);
+        });
+}
+
+void PlayFabController::applyFunctionReply(const FunctionCall& call, const FunctionResult& result) {
+    ZDebug::Log("[PlayFabController] The '{}' function took {}ms to complete", result.functionName,
+                result.executionMilliseconds);
+    std::optional<std::string> errorText;
+    if (CheckForCloudFunctionError(&result, errorText)) {
+        ZDebug::LogError("{} Got error: {}", call.failure, errorText.value_or(""));
+        answer(call.completion, false);
+        return;
+    }
+    const Json& reply = result.functionResult;
+    if (!reply.asObject()) {
+        ZDebug::LogError("[PlayFabController] {} failed to get a value for the function result",
+                         call.operation);
+        answer(call.completion, false);
+        return;
+    }
+    if (call.currencySource) {
+        if (const Json* balances = reply.find("VirtualCurrency")) {
+            UpdateLocalCurrencyFromPlayFabData(*balances, *call.currencySource, call.currencySubId);
+        } else if (call.reportMissingCurrency) {
+            ZDebug::LogError(
+                "[PlayFabController] {} failed to get a value for 'VirtualCurrency' from the function "
+                "result",
+                call.operation);
+        }
+    }
+    if (call.inventory || call.checkInventoryPresence) {
+        if (const Json* inventory = reply.find("Inventory")) {
+            if (call.inventory) {
+                SyncDownward(*inventory, *call.inventory);
+            }
+        } else {
+            ZDebug::LogError(
+                "[PlayFabController] {} failed to get a value for 'Inventory' from the function result",
+                call.operation);
+        }
+    }
+    CheckIfShouldUpdateShopCatalogue(&reply);
+    answer(call.completion, true);
+    if (call.starsSpent >= 0) {
+        NotificationServer::postNotification("StarsSpent", call.starsSpent);
+    }
+}
+
+void PlayFabController::queueFunction(FunctionCall call, bool isEarning, ScheduledAction dropped) {
+    if (isEarning) {
+        call.completion = countedAsEarning(std::move(call.completion));
+    }
+    auto shared = std::make_shared<FunctionCall>(std::move(call));
+    const engine::Action onDropped = dropped.onDropped;
+    AddToPlayfabSchedule({.action = whileAlive([this, shared] { runFunction(*shared); }),
+                          .kind = shared->operation,
+                          .onDropped =
+                              [shared, onDropped] {
+                                  releaseCharge(*shared);
+                                  if (onDropped) {
+                                      onDropped();
+                                  }
+                                  answer(shared->completion, false);
+                              },
+                          .isPurchase = dropped.isPurchase});
+}
+
+void PlayFabController::CallCheckPlayerInventoryForUpdatesFunction(Completion completion) {
+    AddToPlayfabSchedule(
+        {.action = whileAlive([this, completion] {
+             CallFunctionWithRetry(
+                 "CheckPlayerInventoryForUpdates", Json::object(),
+                 whileAlive([this, completion](const FunctionResult& result) {
+                     if (const Json* inventory = result.functionResult.find("Inventory")) {
+                         lastSavedInventoryArray = *inventory;
+                     }
+                     applyFunctionReply({.operation = "CallCheckPlayerInventoryForUpdatesFunction",
+                                         .function = "CheckPlayerInventoryForUpdates",
+                                         .failure =
+                                             "[PlayFabController] Checking player inventory for updates "
+                                             "failed.",
+                                         .inventory = SyncDownOptions::Default,
+                                         .completion = completion},
+                                        result);
+                 }),
+                 [completion](const platform::BackendError* error) {
+                     ZDebug::LogError("[PlayFabController] Checking player inventory for updates failed. Got "
+                                      "error:\n{}",
+                                      error ? error->report() : "");
+                     answer(completion, false);
+                 });
+         }),
+         .kind = "CallCheckPlayerInventoryForUpdatesFunction"});
+}
+
+// Only the backend grants experience, so the report's reply updates the team as well as the level.
+void PlayFabController::CallLevelCompletedFunction(const PlayFabLevelCompletedData& data,
+                                                   Completion completion) {
+    queueFunction({.operation = "CallLevelCompletedFunction",
+                   .function = "LevelCompleted",
+                   .arguments = Json::object({{"data", data.toJson()}}),
+                   .failure = "[PlayFabController] Calling the 'LevelCompleted' function failed.",
+                   .currencySource = ChangeSource::CollectedInLevel,
+                   .currencySubId = data.LevelName,
+                   .inventory = SyncDownOptions::CharactersAndLevels,
+                   .completion = std::move(completion)},
+                  true, {});
+}
+
+void PlayFabController::CallDoubleLevelRewardFromAdFunction(std::string_view levelId, int crystalCount,
+                                                            int starCount, Completion completion) {
+    constexpr std::string_view operation = "CallDoubleLevelRewardFromAdFunction";
+    if (refuseEmpty(operation, "levelId", levelId, completion) ||
+        refuseBelow(operation, "crystalCount", crystalCount, 0, completion) ||
+        refuseBelow(operation, "starCount", starCount, 0, completion)) {
+        return;
+    }
+    if (crystalCount == 0 && starCount == 0) {
+        ZDebug::LogError(
+            "[PlayFabController] CallDoubleLevelRewardFromAdFunction was passed 0 values for both "
+            "'crystalCount' and 'starCount'. At least one of these values needs to be a value greater "
+            "than 0");
+        answer(completion, false);
+        return;
+    }
+    if (refuseUnready(
+            "CallDoubleLevelRewardFromAdFunction was called when no user was logged in, so we can't "
+            "double the level's reward",
+            completion)) {
+        return;
+    }
+    runFunction({.operation = std::string(operation),
+                 .function = "DoubleLevelRewardFromAd",
+                 .arguments = Json::object({{"crystalCount", crystalCount}, {"starCount", starCount}}),
+                 .failure = "[PlayFabController] Calling the 'DoubleLevelRewardFromAd' function failed.",
+                 .currencySource = ChangeSource::Ad,
+                 .currencySubId = "DoubleLevelReward_" + std::string(levelId),
+                 .completion = countedAsEarning(std::move(completion))});
+}
+
+void PlayFabController::callPricedFunction(std::string_view operation, std::string_view function,
+                                           std::string_view idKey, std::string_view prefix,
+                                           std::string_view id, std::string_view code, int amount,
+                                           int lowestAmount, std::string failure, ChangeSource source,
+                                           std::optional<SyncDownOptions> inventory, bool postsStarsSpent,
+                                           Completion completion) {
+    if (refuseEmpty(operation, idKey, id, completion) ||
+        refuseEmpty(operation, "currencyCode", code, completion) ||
+        refuseBelow(operation, "currencyAmount", amount, lowestAmount, completion)) {
+        return;
+    }
+    // The wallet has spent the price already. Should the queue drop the call, it gives the price back, and
+    // takes it off what the backend has yet to be charged when it was spent out of reach.
+    const bool spentOffline = !PlayfabIsVeryReady();
+    const auto refund = [code = std::string(code), amount, spentOffline] {
+        const auto currency = WealthController::currencyWithCode(code);
+        if (const auto wallet = WealthController::instance(); wallet && currency) {
+            wallet->refund(*currency, amount, spentOffline);
+        }
+    };
+    Json arguments = Json::object();
+    if (!idKey.empty()) {
+        arguments.set(idKey, std::string(prefix) + std::string(id));
+    }
+    arguments.set("currencyCode", code);
+    arguments.set("currencyAmount", amount);
+    engine::service<PlayFabQueue>().pendingCharges[std::string(code)] += amount;
+    queueFunction({.operation = std::string(operation),
+                   .function = std::string(function),
+                   .arguments = std::move(arguments),
+                   .failure = std::move(failure),
+                   .currencySource = source,
+                   .currencySubId = std::string(id),
+                   .inventory = inventory,
+                   .starsSpent = postsStarsSpent && code == "WS" ? amount : -1,
+                   .completion = std::move(completion),
+                   .chargePending = std::make_shared<bool>(true)},
+                  false, {.onDropped = refund, .isPurchase = true});
+}
+
+void PlayFabController::CallUnlockLevelFunction(std::string_view levelId, std::string_view currencyCode,
+                                                int currencyAmount, Completion completion) {
+    callPricedFunction(
+        "CallUnlockLevelFunction", "UnlockLevel", "levelId", "level_", levelId, currencyCode, currencyAmount,
+        0,
+        fmt::format("[PlayFabController] Unlocking level '{}' by spending '{}' of '{}' virtual "
+                    "currency failed.",
+                    levelId, currencyAmount, currencyCode),
+        ChangeSource::LevelUnlock, SyncDownOptions::LevelsOnly, true, std::move(completion));
+}
+
+void PlayFabController::CallPayForDailyLevelFunction(std::string_view currencyCode, int currencyAmount,
+                                                     Completion completion) {
+    constexpr std::string_view operation = "CallPayForDailyLevelFunction";
+    if (refuseEmpty(operation, "currencyCode", currencyCode, completion) ||
+        refuseBelow(operation, "currencyAmount", currencyAmount, 1, completion) ||
+        refuseUnready(
+            "CallPayForDailyLevelFunction was called when no user was logged in, so we can't pay for "
+            "the daily level",
+            completion)) {
+        return;
+    }
+    runFunction(
+        {.operation = std::string(operation),
+         .function = "PayForDailyLevel",
+         .arguments = Json::object({{"currencyCode", currencyCode}, {"currencyAmount", currencyAmount}}),
+         .failure = fmt::format("[PlayFabController] Paying '{}' of '{}' virtual currency for the daily "
+                                "level failed.",
+                                currencyAmount, currencyCode),
+         .currencySource = ChangeSource::DailyLevelPayment,
+         .currencySubId = dailyLevelDataCache ? std::to_string(dailyLevelDataCache->DayNumber) : "Unknown",
+         .completion = std::move(completion)});
+}
+
+void PlayFabController::CallProgressiveContinueFunction(std::string_view currencyCode, int currencyAmount,
+                                                        Completion completion) {
+    callPricedFunction(
+        "CallProgressiveContinueFunction", "PayForProgressiveContinue", {}, {}, "ProgressiveContinue",
+        currencyCode, currencyAmount, 1,
+        fmt::format("[PlayFabController] Paying '{}' of '{}' virtual currency for the progressive "
+                    "continue failed.",
+                    currencyAmount, currencyCode),
+        ChangeSource::ProgressiveContinue, std::nullopt, false, std::move(completion));
+}
+
+void PlayFabController::CallAddTicketsFromAdFunction(int ticketCount, Completion completion) {
+    constexpr std::string_view operation = "CallAddTicketsFromAdFunction";
+    if (refuseBelow(operation, "ticketCount", ticketCount, 1, completion) ||
+        refuseUnready(
+            "CallAddTicketsFromAdFunction was called when no user was logged in, so we can't get free "
+            "tickets",
+            completion)) {
+        return;
+    }
+    runFunction({.operation = std::string(operation),
+                 .function = "AddTicketsFromAd",
+                 .arguments = Json::object({{"ticketCount", ticketCount}}),
+                 .failure = "[PlayFabController] Calling the 'AddTicketsFromAd' function failed.",
+                 .currencySource = ChangeSource::Ad,
+                 .currencySubId = "DailyLevelTickets",
+                 .completion = countedAsEarning(std::move(completion))});
+}
+
+void PlayFabController::CallTryRedeemGenericRewardFunction(ChangeSource rewardSource,
+                                                           std::string_view rewardId,
+                                                           std::string_view rewardContents,
+                                                           Completion completion) {
+    constexpr std::string_view operation = "CallTryRedeemGenericRewardFunction";
+    const std::string_view sourceName = [rewardSource] {
+        switch (rewardSource) {
+        case ChangeSource::AchievementReward:
+            return "Achievement";
+        case ChangeSource::DailyMissionReward:
+            return "DailyMission";
+        case ChangeSource::HubInteractionReward:
+            return "HubInteraction";
+        case ChangeSource::LevelFirstCompleteReward:
+            return "LevelFirstComplete";
+        default:
+            return "";
+        }
+    }();
+    if (sourceName.empty()) {
+        ZDebug::LogError("[PlayFabController] CallTryRedeemGenericRewardFunction was passed a value for "
+                         "'rewardSource' of '{}' which is not supported by this cloud function",
+                         static_cast<int>(rewardSource));
+        answer(completion, false);
+        return;
+    }
+    if (refuseEmpty(operation, "rewardId", rewardId, completion) ||
+        refuseEmpty(operation, "rewardContents", rewardContents, completion)) {
+        return;
+    }
+    queueFunction(
+        {.operation = std::string(operation),
+         .function = "TryRedeemGenericReward",
+         .arguments = Json::object(
+             {{"rewardSource", sourceName}, {"rewardId", rewardId}, {"rewardContents", rewardContents}}),
+         .failure = "[PlayFabController] Calling the 'TryRedeemGenericReward' function failed.",
+         .currencySource = rewardSource,
+         .currencySubId = std::string(rewardId),
+         .reportMissingCurrency = false,
+         .completion = std::move(completion)},
+        true, {});
+}
+
+void PlayFabController::CallUnlockCharacterFunction(std::string_view characterId,
+                                                    std::string_view currencyCode, int currencyAmount,
+                                                    Completion completion) {
+    callPricedFunction(
+        "CallUnlockCharacterFunction", "UnlockCharacter", "characterId", "character_", characterId,
+        currencyCode, currencyAmount, 1,
+        fmt::format("[PlayFabController] Unlocking character '{}' by spending '{}' of '{}' virtual "
+                    "currency failed.",
+                    characterId, currencyAmount, currencyCode),
+        ChangeSource::CharacterUnlock, SyncDownOptions::CharactersOnly, true, std::move(completion));
+}
+
+void PlayFabController::CallRestoreCharacterFunction(std::string_view characterId,
+                                                     std::string_view currencyCode, int currencyAmount,
+                                                     Completion completion) {
+    callPricedFunction(
+        "CallRestoreCharacterFunction", "RestoreCharacter", "characterId", "character_", characterId,
+        currencyCode, currencyAmount, 1,
+        fmt::format("[PlayFabController] Restoring character '{}' by spending '{}' of '{}' virtual "
+                    "currency failed.",
+                    characterId, currencyAmount, currencyCode),
+        ChangeSource::CharacterRestore, SyncDownOptions::CharactersOnly, true, std::move(completion));
+}
+
+void PlayFabController::CallAddLifeCharacterFunction(std::string_view characterId,
+                                                     std::string_view currencyCode, int currencyAmount,
+                                                     Completion completion) {
+    callPricedFunction(
+        "CallAddLifeCharacterFunction", "AddLifeCharacter", "characterId", "character_", characterId,
+        currencyCode, currencyAmount, 1,
+        fmt::format("[PlayFabController] Adding a life to character '{}' by spending '{}' of '{}' "
+                    "virtual currency failed.",
+                    characterId, currencyAmount, currencyCode),
+        ChangeSource::CharacterLife, SyncDownOptions::CharactersOnly, false, std::move(completion));
+}
+
+void PlayFabController::CallLevelUpCharacterFunction(std::string_view characterId,
+                                                     std::string_view currencyCode, int currencyAmount,
+                                                     Completion completion) {
+    callPricedFunction("CallLevelUpCharacterFunction", "LevelUpCharacter", "characterId", "character_",
+                       characterId, currencyCode, currencyAmount, 1,
+                       fmt::format("[PlayFabController] Leveling up character '{}' by spending '{}' of '{}' "
+                                   "virtual currency failed.",
+                                   characterId, currencyAmount, currencyCode),
+                       ChangeSource::CharacterLevelUp, SyncDownOptions::CharactersOnly, false,
+                       std::move(completion));
+}
+
+void PlayFabController::CallUnlockNarrativeFunction(std::string_view narrativeId,
+                                                    std::string_view currencyCode, int currencyAmount,
+                                                    Completion completion) {
+    callPricedFunction(
+        "CallUnlockNarrativeFunction", "UnlockNarrative", "narrativeId", "narrative_", narrativeId,
+        currencyCode, currencyAmount, 1,
+        fmt::format("[PlayFabController] Unlocking narrative '{}' by spending '{}' of '{}' virtual "
+                    "currency failed.",
+                    narrativeId, currencyAmount, currencyCode),
+        ChangeSource::NarrativeUnlock, SyncDownOptions::NarrativesOnly, false, std::move(completion));
+}
+
+void PlayFabController::CallSetCharacterLivesFunction(std::string_view characterId, int lifeCountToSet,
+                                                      Completion completion) {
+    constexpr std::string_view operation = "CallSetCharacterLivesFunction";
+    if (refuseEmpty(operation, "characterId", characterId, completion) ||
+        refuseBelow(operation, "lifeCountToSet", lifeCountToSet, 0, completion)) {
+        return;
+    }
+    queueFunction({.operation = std::string(operation),
+                   .function = "SetCharacterLives",
+                   .arguments = Json::object({{"characterId", "character_" + std::string(characterId)},
+                                              {"lifeCount", lifeCountToSet}}),
+                   .failure = fmt::format("[PlayFabController] Setting character '{}' lives to '{}' failed.",
+                                          characterId, lifeCountToSet),
+                   .inventory = SyncDownOptions::CharactersOnly,
+                   .completion = std::move(completion)},
+                  false, {});
+}
+
+void PlayFabController::CallSetCharacterXPFunction(std::string_view characterId, int xpToSet,
+                                                   Completion completion) {
+    constexpr std::string_view operation = "CallSetCharacterXPFunction";
+    if (refuseEmpty(operation, "characterId", characterId, completion) ||
+        refuseBelow(operation, "xpToSet", xpToSet, 0, completion)) {
+        return;
+    }
+    queueFunction({.operation = std::string(operation),
+                   .function = "SetCharacterXP",
+                   .arguments = Json::object(
+                       {{"characterId", "character_" + std::string(characterId)}, {"xp", xpToSet}}),
+                   .failure = fmt::format("[PlayFabController] Setting character '{}' XP to '{}' failed.",
+                                          characterId, xpToSet),
+                   .inventory = SyncDownOptions::CharactersOnly,
+                   .completion = std::move(completion)},
+                  false, {});
+}
+
+void PlayFabController::CallSetCustomDataFunction(std::string_view itemId, CatalogItemType type,
+                                                  const StringMap& passedValues, Completion completion) {
+    constexpr std::string_view operation = "CallSetCustomDataFunction";
+    if (refuseEmpty(operation, "itemId", itemId, completion) ||
+        refuseUnready(
+            "CallSetCustomDataFunction was called when no user was logged in, so we can't set custom "
+            "data on the server",
+            completion)) {
+        return;
+    }
+    if (type != CatalogItemType::Character && type != CatalogItemType::Level) {
+        ZDebug::LogError(
+            "[PlayFabController] CallSetCustomDataFunction was passed an item type of '{}', You "
+            "cannot update the custom data of that item type becuase either it has no custom data or "
+            "it's custom data is not saved in PlayFab as a standart catalog item",
+            nameOf(type));
+        answer(completion, false);
+        return;
+    }
+    Json values = Json::object();
+    for (const auto& [key, value] : passedValues) {
+        values.set(key, value);
+    }
+    queueFunction(
+        {.operation = std::string(operation),
+         .function = "SetCustomData",
+         .arguments = Json::object({{"itemId", std::string(prefixOf(type)) + std::string(itemId)},
+                                    {"type", nameOf(type)},
+                                    {"passedValues", std::move(values)}}),
+         .failure = fmt::format("[PlayFabController] Updating Item Custom Data '{}' failed.", itemId),
+         .checkInventoryPresence = true,
+         .completion = std::move(completion)},
+        false, {});
+}
+
+void PlayFabController::CallAddAchievement(std::string_view /*achievementId*/, const Completion& completion) {
+    answer(completion, true);
+}
+
+void PlayFabController::CallAddAndUpdateAchievement(std::string_view /*achievementId*/,
+                                                    float /*lastReportedProgress*/, bool /*isCollected*/,
+                                                    bool /*isCompleted*/, bool /*isStarted*/,
+                                                    int /*basicCounter*/, const Completion& completion) {
+    answer(completion, true);
+}
+
+void PlayFabController::CallUpdateAchievement(std::string_view /*achievementId*/,
+                                              float /*lastReportedProgress*/, bool /*isCollected*/,
+                                              bool /*isCompleted*/, bool /*isStarted*/, int /*basicCounter*/,
+                                              const Completion& completion) {
+    answer(completion, true);
+}

@@ -1,0 +1,448 @@
+#include "backend/PlayFabController.h"
+
+#include "core/notifications/NotificationServer.h"
+#include "core/text/MathfExtensions.h"
+#include "platform/Platform.h"
+#include "progression/wallet/WealthController.h"
+#include "run/roster/CharacterSaveController.h"
+#include "terrain/catalogue/LevelSaveController.h"
+#include "ui_framework/PLSR.h"
+
+namespace {
+
+using platform::BackendCall;
+using platform::BackendReply;
+using platform::Json;
+
+constexpr std::string_view prematureSync = "While downward syncing, the FTUE was not completed locally. This "
+                                           "is a premature FTUE and we will not sync "
+                                           "downward.";
+
+bool selected(const PlayFabJsonItem& item, SyncDownOptions options) {
+    return (options.ShouldSyncCharacters && item.IsCharacterClass()) ||
+           (options.ShouldSyncLevels && item.IsLevelClass()) ||
+           (options.ShouldSyncNarratives && item.IsNarrativeClass());
+}
+
+} // namespace
+
+void PlayFabController::fetchInventory(std::function<void(const BackendReply&)> done) {
+    platform::backend().send({BackendCall::GetInventory}, std::move(done));
+}
+
+void PlayFabController::SyncDownwardFromInventory(const Json& inventory, SyncDownOptions options) {
+    if (!inventory.asArray()) {
+        ZDebug::LogWarning(
+            "[PlayFabController] While downward syncing, the passed in user inventory was null");
+        return;
+    }
+    if (!FTUECompletedLocally()) {
+        ZDebug::LogWarning("[PlayFabController] {}", prematureSync);
+        return;
+    }
+    std::vector<PlayFabJsonItem> items;
+    for (const Json& entry : inventory.elements()) {
+        if (entry.isNull()) {
+            ZDebug::LogWarning("[PlayFabController] Null item found in user inventory");
+            continue;
+        }
+        if (PlayFabJsonItem item(entry); !item.Invalid()) {
+            items.push_back(std::move(item));
+        }
+    }
+    if (items.empty()) {
+        ZDebug::LogWarning("[PlayFabController] No valid items to sync after filtering");
+        return;
+    }
+    for (const PlayFabJsonItem& item : items) {
+        if (!selected(item, options)) {
+            continue;
+        }
+        try {
+            ProcessInventoryItem(item, options);
+        } catch (const std::exception& failure) {
+            ZDebug::LogError("[PlayFabController] Error processing inventory item {}: {}",
+                             item.ItemId.value_or(""), failure.what());
+        }
+    }
+    NotificationServer::postNotification("InventorySyncComplete");
+}
+
+void PlayFabController::ProcessInventoryItem(const PlayFabJsonItem& item, SyncDownOptions options) {
+    const std::string localId = item.SubstringedItemId();
+    if (localId.empty()) {
+        ZDebug::LogWarning("[PlayFabController] Invalid itemId after substring");
+        return;
+    }
+    if (options.ShouldSyncCharacters && item.IsCharacterClass()) {
+        const PlayFabCharacterInstanceCustomData data = *item.PlayFabCharacterCustomData();
+        if (const auto roster = CharacterSaveController::instance()) {
+            roster->UpdateData(localId, true, data.XP, data.Level, data.Lives);
+        }
+        return;
+    }
+    if (options.ShouldSyncLevels && item.IsLevelClass()) {
+        const auto levels = LevelSaveController::instance();
+        if (!levels) {
+            return;
+        }
+        if (!levels->IsLevelUnlocked(localId)) {
+            levels->UnlockLockNewLevel(localId);
+        }
+        const PlayFabLevelInstanceCustomData data = *item.PlayFabLevelCustomData();
+        levels->UpdateLevelData(localId, data.HighScore, data.CompletedCount > 0);
+    }
+}
+
+void PlayFabController::SyncDownward(const Json& inventory, SyncDownOptions options) {
+    if (!inventory.asArray()) {
+        ZDebug::LogWarning("While downward syncing, the passed in JSON array was null");
+        return;
+    }
+    if (!FTUECompletedLocally()) {
+        ZDebug::LogWarning("{}", prematureSync);
+        return;
+    }
+    std::vector<PlayFabJsonItem> items;
+    for (const Json& element : inventory.elements()) {
+        PlayFabJsonItem item(element);
+        if (item.Invalid() || (!options.ShouldSyncCharacters && item.IsCharacterClass()) ||
+            (!options.ShouldSyncLevels && item.IsLevelClass()) ||
+            (!options.ShouldSyncNarratives && item.IsNarrativeClass())) {
+            continue;
+        }
+        items.push_back(std::move(item));
+    }
+    if (items.empty()) {
+        ZDebug::LogWarning(
+            "While downward syncing, the passed in JSON array had no valid items to sync. Options "
+            "were all false.");
+        return;
+    }
+    applyInventoryItems(items, options);
+    unlockWhatTheBackendLacks(items, options);
+}
+
+void PlayFabController::applyInventoryItems(const std::vector<PlayFabJsonItem>& items,
+                                            SyncDownOptions options) {
+    for (const PlayFabJsonItem& item : items) {
+        if ((options.ShouldSyncCharacters && item.IsCharacterClass()) ||
+            (options.ShouldSyncLevels && item.IsLevelClass())) {
+            ProcessInventoryItem(item, options);
+        }
+    }
+}
+
+void PlayFabController::unlockWhatTheBackendLacks(const std::vector<PlayFabJsonItem>& items,
+                                                  SyncDownOptions options) {
+    const auto names = [&items](bool (PlayFabJsonItem::*isOfClass)() const, std::string_view id) {
+        return std::ranges::any_of(items, [&](const PlayFabJsonItem& item) {
+            return (item.*isOfClass)() && item.SubstringedItemId() == id;
+        });
+    };
+    if (options.ShouldSyncCharacters) {
+        if (std::ranges::any_of(items, &PlayFabJsonItem::IsCharacterClass)) {
+            PLSR::Send("UpdateCharacterList");
+        }
+        if (const auto roster = CharacterSaveController::instance()) {
+            for (const CharacterPtr& character : roster->charactersInOrder()) {
+                if (!names(&PlayFabJsonItem::IsCharacterClass, character->id) &&
+                    roster->IsCharacterUnlocked(character)) {
+                    UnlockCatalogItem(character->id, CatalogItemType::Character, {});
+                }
+            }
+        }
+    }
+    if (options.ShouldSyncLevels) {
+        if (const auto levels = LevelSaveController::instance()) {
+            for (const LevelItem& level : levels->levelsInOrder) {
+                if (!names(&PlayFabJsonItem::IsLevelClass, level.levelId) &&
+                    levels->IsLevelUnlocked(level.levelId)) {
+                    UnlockCatalogItem(level.levelId, CatalogItemType::Level, {});
+                }
+            }
+        }
+    }
+}
+
+void PlayFabController::SyncUpward(CatalogItemType type, std::string_view itemId,
+                                   const StringMap& customData) {
+    const auto controller = instance();
+    if (!controller || !PlayfabIsVeryReady()) {
+        ZDebug::LogError(
+            "[PlayFabController] SyncUpward was called when no user was logged in, so we can't sync "
+            "upward");
+        return;
+    }
+    controller->CallSetCustomDataFunction(
+        itemId, type, customData, [id = std::string(itemId), type](bool success) {
+            if (success) {
+                ZDebug::Log("[PlayFabController] SyncUpward successfully synced item '{}' of type '{}'", id,
+                            nameOf(type));
+            } else {
+                ZDebug::LogError("[PlayFabController] SyncUpward failed to sync item '{}' of type '{}'", id,
+                                 nameOf(type));
+            }
+        });
+}
+
+void PlayFabController::ForceSyncDownwardNow() {
+    if (!PlayfabIsVeryReady()) {
+        ZDebug::LogError(
+            "[PlayFabController] ForceSyncDownwardNow was called when no user was logged in, so we "
+            "can't sync downward");
+        return;
+    }
+    fetchInventory(whileAlive([this](const BackendReply& reply) {
+        if (!reply.succeeded()) {
+            ZDebug::LogError("[PlayFabController] Failed to get user inventory. Got error:\n{}",
+                             reply.error->report());
+            return;
+        }
+        SyncDownwardFromInventory(reply.result["inventory"], SyncDownOptions::Default);
+    }));
+}
+
+void PlayFabController::GetUserInventoryAndUpdateLocalData(ChangeSource changeSource,
+                                                           std::string_view changeSourceSubId,
+                                                           Completion completion) {
+    if (!PlayfabIsVeryReady()) {
+        ZDebug::LogError(
+            "[PlayFabController] GetUserInventoryAndUpdateLocalData was called when no user was logged "
+            "in, so we can't get cloud data");
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
+    fetchInventory(whileAlive(
+        [this, changeSource, subId = std::string(changeSourceSubId), completion](const BackendReply& reply) {
+            if (!reply.succeeded()) {
+                ZDebug::LogError("[PlayFabController] Failed to get user inventory. Got error:\n{}",
+                                 reply.error->report());
+            } else {
+                UpdateLocalCurrencyFromInventory(reply.result["virtualCurrency"], changeSource, subId);
+                SyncDownwardFromInventory(reply.result["inventory"], SyncDownOptions::Default);
+            }
+            if (completion) {
+                completion(reply.succeeded());
+            }
+        }));
+}
+
+void PlayFabController::GetUserInventoryAndUpdateLocalAchievementData(Completion completion) {
+    if (!PlayfabIsVeryReady()) {
+        ZDebug::LogError(
+            "[PlayFabController] GetUserInventoryAndUpdateLocalAchievementData was called when no user "
+            "was logged in, so we can't get cloud data");
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
+    fetchInventory(whileAlive([this, completion](const BackendReply& reply) {
+        if (!reply.succeeded()) {
+            ZDebug::LogError("[PlayFabController] Failed to get user inventory. Got error:\n{}",
+                             reply.error->report());
+        } else {
+            SyncDownwardFromInventory(reply.result["inventory"], SyncDownOptions::AchievementsOnly);
+        }
+        if (completion) {
+            completion(reply.succeeded());
+        }
+    }));
+}
+
+bool PlayFabController::CloudhasAchievementsInitialised(const Json& inventory) {
+    if (!inventory.asArray()) {
+        ZDebug::LogError("[PlayFabController] CloudhasAchievementsInitialised was passed a null inventory");
+        return false;
+    }
+    return std::ranges::any_of(inventory.elements(), [](const Json& entry) {
+        return entry["customData"].asObject() && entry["itemClass"].stringOr() == "achievement";
+    });
+}
+
+// Currencies
+
+void PlayFabController::UpdateLocalCurrencyFromInventory(const Json& userVirtualCurrency,
+                                                         ChangeSource changeSource,
+                                                         std::string_view changeSourceSubId) {
+    if (!FTUECompletedLocally()) {
+        ZDebug::LogWarning("{}", prematureSync);
+        return;
+    }
+    const auto wallet = WealthController::instance();
+    if (!userVirtualCurrency.asObject() || !wallet) {
+        ZDebug::LogError("[PlayFabController] UpdateLocalCurrencyFromPlayFabData was passed a null value for "
+                         "userVirtualCurrency");
+        return;
+    }
+    for (const auto currency : {WealthController::Crystals, WealthController::Stars,
+                                WealthController::Tickets, WealthController::Tokens}) {
+        if (const auto amount = userVirtualCurrency[WealthController::codeOf(currency)].asInt32()) {
+            wallet->setFromPlayFab(currency, *amount, changeSource, changeSourceSubId);
+        }
+    }
+}
+
+void PlayFabController::UpdateLocalCurrencyFromPlayFabData(const Json& userVirtualCurrency,
+                                                           ChangeSource changeSource,
+                                                           std::string_view changeSourceSubId) {
+    const auto wallet = WealthController::instance();
+    if (!userVirtualCurrency.asObject() || !wallet) {
+        ZDebug::LogError("[PlayFabController] UpdateLocalCurrencyFromPlayFabData was passed a null value for "
+                         "userVirtualCurrency");
+        return;
+    }
+    for (const auto currency :
+         {WealthController::Crystals, WealthController::Stars, WealthController::Tickets}) {
+        const std::string_view code = WealthController::codeOf(currency);
+        const Json* value = userVirtualCurrency.find(code);
+        if (!value) {
+            continue;
+        }
+        if (const std::int64_t* amount = value->asInteger()) {
+            wallet->setFromPlayFab(currency, *amount, changeSource, changeSourceSubId);
+        } else if (const std::string* textAmount = value->asString()) {
+            if (const std::int64_t amount = MathfExtensions::parseLong(*textAmount, -1); amount >= 0) {
+                wallet->setFromPlayFab(currency, amount, changeSource, changeSourceSubId);
+            } else {
+                ZDebug::LogError(
+                    "[PlayFabController] UpdateLocalCurrencyFromPlayFabData failed to parse a string of "
+                    "'{}' for currency '{}' into a valid value",
+                    *textAmount, code);
+            }
+        } else {
+            ZDebug::LogError(
+                "[PlayFabController] UpdateLocalCurrencyFromPlayFabData was passed an unexpected value "
+                "type of '{}' for currency '{}'",
+                value->toText(), code);
+        }
+    }
+    if (const Json* tokens = userVirtualCurrency.find("TK"); tokens && !tokens->isNull()) {
+        std::optional<int> amount = tokens->asInt32();
+        if (!amount && tokens->asString()) {
+            constexpr int notANumber = std::numeric_limits<int>::min();
+            if (const int parsed = MathfExtensions::parseInt(*tokens->asString(), notANumber);
+                parsed != notANumber) {
+                amount = parsed;
+            }
+        }
+        if (amount) {
+            wallet->setTokensFromPlayFab(*amount, changeSource, changeSourceSubId);
+        }
+    }
+}
+
+void PlayFabController::AddCurrencyInPlayFab(int amount, std::string_view currencyId,
+                                             engine::Action successAction, engine::Action failureAction) {
+    AddToPlayfabSchedule(
+        {.action =
+             [amount, code = std::string(currencyId), successAction, failureAction] {
+                 platform::backend().send(
+                     {BackendCall::AddCurrency, Json::object({{"currency", code}, {"amount", amount}})},
+                     [amount, code, successAction, failureAction](const BackendReply& reply) {
+                         if (!reply.succeeded()) {
+                             ZDebug::Log("Failed to add {} {}, faced an error: {}", amount, code,
+                                         reply.error->message);
+                             if (failureAction) {
+                                 failureAction();
+                             }
+                             return;
+                         }
+                         ZDebug::Log("Successfully added {} {}", amount, code);
+                         if (successAction) {
+                             successAction();
+                         }
+                         PLSR::Send("CurrencyChanged", {code, amount});
+                     });
+             },
+         .kind = "AddCurrencyInPlayFab"});
+}
+
+void PlayFabController::RemoveCurrencyInPlayFab(int amount, std::string_view currencyId,
+                                                engine::Action successAction, engine::Action failureAction) {
+    AddToPlayfabSchedule(
+        {.action =
+             [amount, code = std::string(currencyId), successAction, failureAction] {
+                 platform::backend().send(
+                     {BackendCall::SubtractCurrency, Json::object({{"currency", code}, {"amount", amount}})},
+                     [amount, code, successAction, failureAction](const BackendReply& reply) {
+                         if (!reply.succeeded()) {
+                             ZDebug::Log("Failed to remove {} {}, faced an error: {}", amount, code,
+                                         reply.error->message);
+                             if (failureAction) {
+                                 failureAction();
+                             }
+                             return;
+                         }
+                         ZDebug::Log("Successfully removed {} {}", amount, code);
+                         if (successAction) {
+                             successAction();
+                         }
+                         PLSR::Send("CurrencyChanged", {code, -amount});
+                     });
+             },
+         .kind = "RemoveCurrencyInPlayFab"});
+}
+
+void PlayFabController::ForceSyncMoneyDownwardNow() {
+    if (!PlayfabIsVeryReady()) {
+        ZDebug::LogError(
+            "[PlayFabController] ForceSyncMoneyDownwardNow was called when no user was logged in, so "
+            "we can't sync downward");
+        return;
+    }
+    fetchInventory(whileAlive([this](const BackendReply& reply) {
+        if (!reply.succeeded()) {
+            ZDebug::LogError("[PlayFabController] Failed to get user inventory. Got error:\n{}",
+                             reply.error->report());
+            return;
+        }
+        UpdateLocalCurrencyFromInventory(reply.result["virtualCurrency"], ChangeSource::Unknown,
+                                         "ForceSyncMoneyDownwardNow");
+    }));
+}
+
+void PlayFabController::CallExchangeCurrency(std::string_view exchangeItemId, Completion completion) {
+    const std::string id(exchangeItemId);
+    AddToPlayfabSchedule(
+        {.action = whileAlive([this, id, completion] {
+             CallFunctionWithRetry(
+                 "ExchangeCurrency", Json::object({{"exchangeItemId", id}}),
+                 whileAlive([this, id, completion](const FunctionResult& result) {
+                     ZDebug::Log("[PlayFabController] The '{}' function took {}ms to complete",
+                                 result.functionName, result.executionMilliseconds);
+                     std::optional<std::string> errorText;
+                     if (CheckForCloudFunctionError(&result, errorText)) {
+                         ZDebug::LogError("[PlayFabController] Exchange currency '{}' failed. Got error: {}",
+                                          id, errorText.value_or(""));
+                         if (completion) {
+                             completion(false);
+                         }
+                         return;
+                     }
+                     PLSR::DoIn(1, whileAlive([this, id, completion] {
+                                    GetUserInventoryAndUpdateLocalData(ChangeSource::CurrencyExchange, id,
+                                                                       completion);
+                                }))
+                         .ownedBy(*this);
+                 }),
+                 [id, completion](const platform::BackendError* error) {
+                     ZDebug::LogError("[PlayFabController] Exchange currency '{}' failed. Got error:\n{}", id,
+                                      error ? error->report() : "");
+                     if (completion) {
+                         completion(false);
+                     }
+                 });
+         }),
+         .kind = "CallExchangeCurrency",
+         .onDropped =
+             [completion] {
+                 if (completion) {
+                     completion(false);
+                 }
+             },
+         .isPurchase = true});
+}

@@ -1,0 +1,500 @@
+#include "backend/PlayFabController.h"
+
+#include "backend/SocialWrapper.h"
+#include "core/config/EnvironmentController.h"
+#include "core/text/MathfExtensions.h"
+#include "core/text/Text.h"
+#include "engine/base/Random.h"
+#include "platform/Platform.h"
+#include "screens/dialogs/BootErrorPanel.h"
+#include "state/store/GameStateController.h"
+#include "tutorial/TutorialController.h"
+#include "ui_framework/PLSR.h"
+
+namespace {
+
+using platform::BackendCall;
+using platform::BackendReply;
+using platform::Json;
+using LogInType = PlayFabController::LogInType;
+
+constexpr std::string_view lastUsedLogInTypeKey = "PFC_LULIT";
+constexpr std::string_view newAccountKey = "PFC_WDV";
+constexpr std::string_view emailKey = "PFC_E";
+constexpr std::string_view emailCustomIdKey = "PFC_ECI";
+constexpr std::string_view googleStore = "google";
+/// Rejected names are drawn again, but not for ever.
+constexpr int displayNameTries = 5;
+
+constexpr std::string_view displayNameOptions[] = {"Anvel",  "Brisa", "Corun",  "Delvi", "Eskin",
+                                                   "Fenra",  "Gilo",  "Hesper", "Ivon",  "Jessa",
+                                                   "Korbin", "Lumi",  "Nerro",  "Oswin", "Pella"};
+
+constexpr std::string_view logInTypeNames[] = {"Anonymous", "Apple", "Google", "Facebook", "Email", "Huawei"};
+
+std::string_view nameOf(LogInType type) {
+    return logInTypeNames[static_cast<int>(type)];
+}
+
+Json loginArguments(Json arguments) {
+    return arguments;
+}
+
+} // namespace
+
+PlayFabController::LogInType PlayFabController::LastUsedLogInType() {
+    const int stored = platform::preferences().getInt(lastUsedLogInTypeKey, 0);
+    if (stored < 0 || stored > static_cast<int>(LogInType::Huawei)) {
+        ZDebug::LogError(
+            "[PlayFabController] LastUsedLogInType found the invalid value '{}'. Going to fallback "
+            "to 'Anonymous'.",
+            stored);
+        platform::preferences().setInt(lastUsedLogInTypeKey, 0);
+        return LogInType::Anonymous;
+    }
+    return static_cast<LogInType>(stored);
+}
+
+void PlayFabController::SetLastUsedLogInType(LogInType type) {
+    platform::preferences().setInt(lastUsedLogInTypeKey, static_cast<int>(type));
+}
+
+void PlayFabController::PerformLogin(Completion completion) {
+    if (loginInProgress) {
+        ZDebug::Log("[PlayfabController] Login already in progress, skipping.");
+        return;
+    }
+    const Completion handler =
+        whileAlive([this, completion](bool success) { onLogInReport(success, completion); });
+    delayedLogin.kill();
+    delayedLogin = PLSR::DoIn(static_cast<float>(connectionDelay()),
+                              whileAlive([this, handler] { AutomaticLogin(handler); }))
+                       .ownedBy(*this);
+    if (connectionDelay() > 0) {
+        PLSR::Listener("SkipFakeWaiting", whileAlive([this, handler] {
+                           delayedLogin.kill();
+                           AutomaticLogin(handler);
+                       }),
+                       true, *this);
+    }
+}
+
+void PlayFabController::onLogInReport(bool success, Completion completion) {
+    loginInProgress = false;
+    if (success) {
+        if (completion) {
+            completion(true);
+        }
+        return;
+    }
+    const Completion handler =
+        whileAlive([this, completion](bool again) { onLogInReport(again, completion); });
+    if (platform::reachability().isReachable()) {
+        if (LastUsedLogInType() == LogInType::Anonymous) {
+            BootErrorPanel::showPanel("boot_error_generic",
+                                      whileAlive([this, handler] { AutomaticLogin(handler); }));
+            return;
+        }
+        ZDebug::LogError(
+            "[PlayFabController] Bootstrap failed to log in with LogInType '{}'. Going to fallback "
+            "to 'Anonymous' as a last ditch effort.",
+            nameOf(LastUsedLogInType()));
+        SetLastUsedLogInType(LogInType::Anonymous);
+        LogInAnonymous(handler);
+        return;
+    }
+    if (LoginRetryer.isActive()) {
+        return;
+    }
+    LoginRetryer = PLSR::DoWhen([] { return platform::reachability().isReachable(); },
+                                whileAlive([this, handler] { AutomaticLogin(handler); }))
+                       .ownedBy(*this);
+}
+
+void PlayFabController::AutomaticLogin(Completion onLogInCompletion) {
+    SetConnectionDelay(0);
+    loginInProgress = true;
+    switch (LastUsedLogInType()) {
+    case LogInType::Anonymous:
+        LogInAnonymous(std::move(onLogInCompletion));
+        break;
+    case LogInType::Apple:
+        LogInWithAppleQuick(std::move(onLogInCompletion));
+        break;
+    case LogInType::Google:
+        LogInWithGoogle(std::move(onLogInCompletion));
+        break;
+    case LogInType::Facebook:
+        LogInWithFacebook(std::move(onLogInCompletion));
+        break;
+    case LogInType::Email: {
+        const std::string email = platform::preferences().getString(emailKey);
+        const std::string customId = platform::secureStorage().get(emailCustomIdKey).value_or("");
+        if (!email.empty() && !customId.empty()) {
+            LogInWithEmailCustomId(email, customId, std::move(onLogInCompletion));
+        } else {
+            ZDebug::LogError(
+                "[PlayFabController] AutomaticLogin found a last used log in type of 'Email' but "
+                "found no previously saved email custom Id somehow. Going to fallback to "
+                "'Anonymous'.");
+            LogInAnonymous(std::move(onLogInCompletion));
+        }
+        break;
+    }
+    case LogInType::Huawei:
+        LogInWithHuaweiQuick(std::move(onLogInCompletion));
+        break;
+    }
+}
+
+void PlayFabController::sendLogin(BackendCall call, Json arguments, std::string_view success,
+                                  std::string_view failure, LogInType type, Completion completion) {
+    platform::backend().send({call, loginArguments(std::move(arguments))},
+                             whileAlive([this, success = std::string(success), failure = std::string(failure),
+                                         type, completion](const BackendReply& reply) {
+                                 if (!reply.succeeded()) {
+                                     ZDebug::LogError("{}{}", failure, reply.error->report());
+                                     if (completion) {
+                                         completion(false);
+                                     }
+                                     return;
+                                 }
+                                 ZDebug::Log("{}", success);
+                                 LogIDs();
+                                 SetLastUsedLogInType(type);
+                                 OnLogInSuccess(&reply.result, completion);
+                             }));
+}
+
+void PlayFabController::LogInAnonymous(Completion completion) {
+    sendLogin(BackendCall::LoginWithDevice,
+              Json::object({{"deviceId", platform::deviceId()}, {"createAccount", true}}),
+              "[PlayFabController] Logged in anonymously with Android device ID",
+              "[PlayFabController] Logging in anonymously with Android device ID failed. Got error:\n",
+              LogInType::Anonymous, std::move(completion));
+}
+
+void PlayFabController::LogInWithGoogle(Completion completion) {
+    if (SocialWrapper::localUser::authenticated()) {
+        LogInWithGoogleAuthenticated(std::move(completion));
+        return;
+    }
+    SocialWrapper::localUser::Authenticate(
+        std::function<void(bool)>(whileAlive([this, completion](bool signedIn) {
+            if (signedIn) {
+                LogInWithGoogleAuthenticated(completion);
+                return;
+            }
+            ZDebug::LogError(
+                "[PlayFabController] Logging in with Google failed. Failed to authenticate with GPGS");
+            if (completion) {
+                completion(false);
+            }
+        })));
+}
+
+void PlayFabController::LogInWithGoogleAuthenticated(Completion completion) {
+    const auto fail = [completion] {
+        if (completion) {
+            completion(false);
+        }
+    };
+    const std::string code = platform::gamesService().serverAuthCode(false);
+    if (code.empty()) {
+        ZDebug::LogError(
+            "[PlayFabController] LogInWithGoogleAuthenticated got a null or empty server auth code. "
+            "LogInWithGoogleAuthenticated should not have been called in this case but somehow was.");
+        fail();
+        return;
+    }
+    const engine::Action logInAgain = whileAlive([this, completion, fail] {
+        const std::string again = platform::gamesService().serverAuthCode(true);
+        if (again.empty()) {
+            ZDebug::LogError("[PlayFabController] Failed to get another server auth code");
+            fail();
+            return;
+        }
+        ZDebug::Log("[PlayFabController] Got another server auth code");
+        sendLogin(BackendCall::LoginWithStore,
+                  Json::object({{"store", googleStore}, {"token", again}, {"createAccount", false}}),
+                  "[PlayFabController] Logged in with Google (1)",
+                  "[PlayFabController] Logging in with Google failed. Got error:\n", LogInType::Google,
+                  completion);
+    });
+    if (!IsLoggedIn()) {
+        ZDebug::Log("[PlayFabController] Logging in with new Google account");
+        sendLogin(BackendCall::LoginWithStore,
+                  Json::object({{"store", googleStore}, {"token", code}, {"createAccount", true}}),
+                  "[PlayFabController] Logged in with Google",
+                  "[PlayFabController] Logging in with Google failed. Got error:\n", LogInType::Google,
+                  std::move(completion));
+        return;
+    }
+    platform::backend().send(
+        {BackendCall::LinkStore, Json::object({{"store", googleStore}, {"token", code}})},
+        whileAlive([logInAgain, fail](const BackendReply& reply) {
+            if (reply.succeeded()) {
+                ZDebug::Log("[PlayFabController] Linking Google");
+                logInAgain();
+                return;
+            }
+            ZDebug::LogError("[PlayFabController] Linking with Google failed. Got error:\n{}",
+                             reply.error->report());
+            using Code = platform::BackendErrorCode;
+            if (reply.error->code != Code::LinkAlreadyClaimed &&
+                reply.error->code != Code::InvalidStoreToken) {
+                fail();
+                return;
+            }
+            platform::backend().send(
+                {BackendCall::LinkDevice,
+                 Json::object({{"deviceId", platform::deviceId()}, {"force", true}})},
+                [logInAgain, fail](const BackendReply& linked) {
+                    if (!linked.succeeded()) {
+                        ZDebug::LogError("[PlayFabController] Logging in with Google failed. Got error:\n{}",
+                                         linked.error->report());
+                        fail();
+                        return;
+                    }
+                    logInAgain();
+                });
+        }));
+}
+
+void PlayFabController::LogInWithEmailCustomId(std::string_view email, std::string_view emailCustomId,
+                                               Completion completion) {
+    if (email.empty() || emailCustomId.empty()) {
+        ZDebug::LogError(
+            "[PlayFabController] LogInWithEmailCustomId was passed a null or empty value for either "
+            "email or emailCustomId");
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
+    const engine::Action logIn =
+        whileAlive([this, email = std::string(email), customId = std::string(emailCustomId), completion] {
+            platform::backend().send(
+                {BackendCall::LoginWithCustomId,
+                 Json::object({{"customId", customId}, {"createAccount", false}})},
+                whileAlive([this, email, customId, completion](const BackendReply& reply) {
+                    if (!reply.succeeded()) {
+                        ZDebug::LogError(
+                            "[PlayFabController] Logging in with email/custom Id failed. Got error:\n{}",
+                            reply.error->report());
+                        if (completion) {
+                            completion(false);
+                        }
+                        return;
+                    }
+                    LogIDs();
+                    OnEmailLogInSuccess(&reply.result, email, customId, completion);
+                }));
+        });
+    if (!PlayfabIsVeryReady()) {
+        logIn();
+        return;
+    }
+    GetCurrentUsersAccountInfo(
+        whileAlive([this, email = std::string(email), customId = std::string(emailCustomId), completion,
+                    logIn](const std::optional<AccountInfo>& info) {
+            if (!info) {
+                if (completion) {
+                    completion(false);
+                }
+            } else if (info->email == email) {
+                OnEmailLogInSuccess(nullptr, email, customId, completion);
+            } else {
+                if (info->email.empty()) {
+                    ZDebug::LogWarning(
+                        "[PlayFabController] Current anonymous account doesn't have an email attached, "
+                        "trying to log into another account");
+                } else {
+                    ZDebug::LogWarning(
+                        "[PlayFabController] Current anonymous account already registered with email "
+                        "{}, trying to log into another account",
+                        info->email);
+                }
+                logIn();
+            }
+        }));
+}
+
+void PlayFabController::LogInWithAppleQuick(Completion completion) {
+    ZDebug::LogError(
+        "[PlayFabController] LogInWithAppleQuick was called in a build where Apple sign-in cannot "
+        "be used");
+    if (completion) {
+        completion(false);
+    }
+}
+
+void PlayFabController::LogInWithApple(Completion completion) {
+    ZDebug::LogError(
+        "[PlayFabController] LogInWithApple was called in a build where Apple sign-in cannot be used");
+    if (completion) {
+        completion(false);
+    }
+}
+
+void PlayFabController::LogInWithFacebook(Completion completion) {
+    ZDebug::LogError("[PlayFabController] LogInWithFacebook method has not yet been implemented");
+    if (completion) {
+        completion(false);
+    }
+}
+
+void PlayFabController::LogInWithHuaweiQuick(Completion completion) {
+    ZDebug::LogError(
+        "[PlayFabController] LogInWithHuaweiQuick method was called in a build that doesn't support "
+        "Huawei accounts");
+    if (completion) {
+        completion(false);
+    }
+}
+
+void PlayFabController::LogInWithHuawei(Completion completion) {
+    ZDebug::LogError(
+        "[PlayFabController] LogInWithHuawei method was called in a build that doesn't support Huawei "
+        "accounts");
+    if (completion) {
+        completion(false);
+    }
+}
+
+void PlayFabController::OnLogInSuccess(const Json* loginData, Completion completion) {
+    PLSR::Send("PlayfabConnected");
+    if (loginData) {
+        if ((*loginData)["newlyCreated"].boolOr(false)) {
+            const std::string id = (*loginData)["playerId"].stringOr();
+            ZDebug::LogBlue("[PlayfabController] Created a new account with Playfab ID: {}", id);
+            GameStateController::setPlayerStringForKey(GameStateController::PlayfabMasterIdKey, id);
+            if (const auto state = GameStateController::instance()) {
+                state->newPlayfabAccountID = id;
+                state->playfabAccountNewlyCreated = true;
+            }
+            platform::preferences().setInt(newAccountKey, 1);
+            updateUserData("cloudAchievementSyncEnabled", "True");
+        } else {
+            ZDebug::Log("logging in and not newly created");
+            if (CloudhasAchievementsInitialised((*loginData)["info"]["inventory"])) {
+                cloudAchievementSyncEnabled = "True";
+            }
+        }
+    }
+    ZDebug::Log("[Playfab Controller] PlayFabController.instance.cloudAchievementSyncEnabled: {}",
+                text::toLower(cloudAchievementSyncEnabled));
+    if (loginData) {
+        applyLoginData(*loginData);
+    }
+    checkTutorialInCloud();
+    GetCurrentUsersAccountInfo(whileAlive([this, completion](const std::optional<AccountInfo>& info) {
+        if (!info) {
+            if (completion) {
+                completion(false);
+            }
+        } else if (info->displayName.empty()) {
+            setRandomDisplayName(completion, displayNameTries);
+        } else if (completion) {
+            completion(true);
+        }
+    }));
+    RegisterForAndroidPushNotifications();
+    // The tutorials' own check answers at once: the service has no state to wait for.
+    if (completion) {
+        completion(true);
+    }
+}
+
+void PlayFabController::applyLoginData(const Json& loginData) {
+    const Json* info = loginData.find("info");
+    if (!info || !info->asObject()) {
+        ZDebug::LogError("[PlayFabController] OnLogInSuccess got a null loginData.InfoResultPayload");
+        return;
+    }
+    if (const Json* titleData = info->find("titleData"); titleData && titleData->asObject()) {
+        for (const std::string_view key : {"DailyLevel", "RemoteConfigUpdateTimes"}) {
+            const Json* value = titleData->find(key);
+            if (!value) {
+                ZDebug::LogError(
+                    "[PlayFabController] OnLogInSuccess failed to find an entry for key '{}' within "
+                    "loginData.InfoResultPayload.TitleData",
+                    key);
+            } else if (key == "DailyLevel") {
+                SetDailyLevelDataCache(value->stringOr());
+            } else {
+                CheckRemoteConfigUpdateTimes(value->stringOr());
+            }
+        }
+    } else {
+        ZDebug::Log("[PlayFabController] OnLogInSuccess got a null loginData.InfoResultPayload.TitleData");
+    }
+    if (const Json* userData = info->find("userData"); userData && userData->asObject()) {
+        CheckIsChildUserData(userData->find("IsChild"));
+        if (const Json* tutorial = userData->find("TutorialRailroadComplete")) {
+            cloudTutorialRailroadCompleteData = tutorial->stringOr();
+        }
+    } else {
+        ZDebug::Log("[PlayFabController] OnLogInSuccess got a null loginData.InfoResultPayload.UserData");
+    }
+    if (const Json* balances = info->find("virtualCurrency")) {
+        UpdateLocalCurrencyFromInventory(*balances, ChangeSource::Unknown, "Boot");
+    } else {
+        ZDebug::Log(
+            "[PlayFabController] OnLogInSuccess got a null loginData.InfoResultPayload.UserVirtualCurrency");
+    }
+    if (const Json* inventory = info->find("inventory")) {
+        SyncDownwardFromInventory(*inventory, SyncDownOptions::Default);
+    } else {
+        ZDebug::Log(
+            "[PlayFabController] OnLogInSuccess got a null loginData.InfoResultPayload.UserInventory");
+    }
+}
+
+void PlayFabController::checkTutorialInCloud() {
+    if (FTUECompletedInCloud()) {
+        if (!TutorialController::FTUEComplete()) {
+            PLSR::Send("PlayFabConnectedAndFoundFTUEFinished",
+                       {EnvironmentController::stringForKey("tutorialIdForRailroadComplete")});
+        }
+    } else if (TutorialController::FTUEComplete()) {
+        updateUserData("TutorialRailroadComplete", "True");
+    }
+}
+
+void PlayFabController::setRandomDisplayName(Completion completion, int triesLeft) {
+    if (triesLeft <= 0 || !PlayfabIsVeryReady()) {
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
+    const auto option = displayNameOptions[engine::random::range(0, int(std::size(displayNameOptions)))];
+    const std::string name = fmt::format("{}{:05}", option, engine::random::range(0, 100000));
+    SetUserDisplayName(name, whileAlive([this, completion, triesLeft](bool success) {
+                           if (success) {
+                               if (completion) {
+                                   completion(true);
+                               }
+                               return;
+                           }
+                           setRandomDisplayName(completion, triesLeft - 1);
+                       }));
+}
+
+void PlayFabController::updateUserData(std::string_view key, std::string_view value, Completion completion) {
+    platform::backend().send({BackendCall::UpdateUserData,
+                              Json::object({{"data", Json::object({{std::string(key), Json(value)}})}})},
+                             [key = std::string(key), completion](const BackendReply& reply) {
+                                 if (reply.succeeded()) {
+                                     ZDebug::Log("[PlayFabController] Setting {} user data succeeded", key);
+                                 } else {
+                                     ZDebug::LogError(
+                                         "[PlayFabController] Setting {} user data failed. Got error:\n{}",
+                                         key, reply.error->report());
+                                 }
+                                 if (completion) {
+                                     completion(reply.succeeded());
+                                 }
+                             });
+}

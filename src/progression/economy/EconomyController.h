@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/boot/BootableBehaviour.h"
+#include "core/objects/SingletonBehaviour.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class Command;
+
+/// A shop item: a bundle of currencies, further awards and character unlocks, with what the shop shows of it.
+struct EconomyItem {
+    EconomyItem() = default;
+    /// From a "defineConsumableItem" or "defineDurableItem" row.
+    EconomyItem(const Command& row, std::string_view purchaseType);
+    /// From the custom data of a catalogue item; nothing unless it is a JSON object.
+    static std::optional<EconomyItem> fromJson(std::string_view text);
+
+    /// Amount of the first currency it gives: crystals, then stars, then tickets.
+    int getFirstCurrencyCount() const;
+    bool justCurrency() const { return nonCurrencyRewards.empty(); }
+
+    std::string itemID;
+    int itemIDint = 0;
+    int crystalCount = 0;
+    int starCount = 0;
+    int ticketCount = 0;
+    int tokenCount = 0;
+    /// Award pieces separated by blanks.
+    std::string nonCurrencyRewards;
+    std::string localizationID;
+    bool visibleInShop = false;
+    bool isPromotedItem = false;
+    bool availableInSpecials = false;
+    /// No limit when 0 or less.
+    int maxPurchaseCount = 0;
+    std::string svgIconIdSuffix;
+    std::string calloutLocId;
+    int shopSortOrder = 0;
+    int dealRank = 0;
+    float discountCalc = 0;
+    float discountHC = 0;
+    std::string characterUnlock;
+    std::optional<std::vector<std::string>> charactersUnlock;
+    std::string characterUnlockLevelPreReq;
+    std::optional<std::vector<std::string>> characterUnlockLevelPreReqs;
+    std::string purchaseType = "consumable";
+    bool isStarterPack = false;
+};
+
+/// An amount of one currency for an amount of another, as "crystals:50" for "stars:5".
+struct ExchangeItem {
+    ExchangeItem() = default;
+    explicit ExchangeItem(const Command& row);
+
+    std::string itemID;
+    std::string costRaw;
+    std::string returnRaw;
+    std::string costResource;
+    int costAmount = 0;
+    std::string returnResource;
+    int returnAmount = 0;
+};
+
+/// The shop's catalogue and the currency exchanges, defined by configuration and revised by the backend.
+class EconomyController : public SingletonBehaviour<EconomyController> {
+public:
+    using ItemAction = std::function<void(const std::string&)>;
+
+    static constexpr std::string_view gameStateKey = "eccnt";
+
+    void bootstrap();
+
+    /// Lower-cases the id unless told it is already.
+    const EconomyItem* economyItemWithID(std::string_view itemID, bool idAlreadyToLowered = false) const;
+    const ExchangeItem* exchangeItemWithID(std::string_view itemID, bool idAlreadyToLowered = false) const;
+    std::vector<EconomyItem> allEconomyItems() const;
+    std::vector<ExchangeItem> allExchangeItems() const;
+    int economyItemPurchaseCount(std::string_view itemID, bool idAlreadyToLowered = false) const;
+
+    // An update replaces a defined item and never adds one.
+    void updateConsumableItem(const EconomyItem& theItem, bool postUpdatedNotification);
+    void updateDurableItem(const EconomyItem& theItem, bool postUpdatedNotification);
+    void updateExchangeItem(const ExchangeItem& theItem, bool postUpdatedNotification);
+
+    /// Runs the exchange on the backend behind the wait indicator, and tells which way it went.
+    static void startExchangeWithWaitUI(std::string_view itemID, ItemAction success, ItemAction fail);
+    void itemExchange(std::string_view itemID, ItemAction success, ItemAction fail);
+
+    void loadState();
+    void saveState() const;
+
+    int consumableItemsDefined = 0;
+    int durableItemsDefined = 0;
+    int exchangeItemsDefined = 0;
+    /// Seconds that the local step of an exchange takes.
+    float exchangeSeconds = 2.7f;
+
+private:
+    void defineItem(Command& row, std::string_view purchaseType, int& definedCount);
+    void defineExchangeItem(Command& row);
+    void updateItem(const EconomyItem& theItem, bool postUpdatedNotification, std::string_view operation);
+
+    /// In the order of first definition.
+    std::vector<EconomyItem> economyItemDefinitions;
+    std::vector<ExchangeItem> exchangeItemDefinitions;
+    std::vector<std::string> durableItems;
+    std::map<std::string, int, std::less<>> purchaseCounts;
+    double savedFloatingValue = 0;
+};
+
+class EconomyBooter : public BootableBehaviour {
+public:
+    void bootstrap(engine::Action completion) override;
+    Role role() const override { return Role::Economy; }
+};

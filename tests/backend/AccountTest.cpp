@@ -1,0 +1,42 @@
+#include "backend/BackendClientFixture.h"
+
+#include "platform/Platform.h"
+
+namespace {
+
+using AccountTest = BackendClientTest;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(AccountTest, TheLogNamesThePlayerButMasksTheDevice) {
+    logs.takeInfos();
+    controller->LogIDs();
+
+    const auto lines = logs.takeInfos();
+    EXPECT_THAT(lines, Contains(HasSubstr(platform::backend().playerId())));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr(platform::deviceId()))));
+}
+
+TEST_F(AccountTest, AnEmailAccountCanBeLoggedInAgainAndDeletedWithItsCredential) {
+    std::vector<bool> answers;
+    controller->RegisterWithEmail("pat@example.com", "secret!", [&](bool ok) { answers.push_back(ok); });
+    settle();
+    EXPECT_EQ(PlayFabController::LastUsedLogInType(), PlayFabController::LogInType::Email);
+    // Back on the device's own account, the address that is stored still logs its owner in.
+    controller->LogInAnonymous({});
+    settle();
+    controller->LogInWithEmail("pat@example.com", "secret!", [&](bool ok) { answers.push_back(ok); });
+    settle();
+    controller->CallDeleteAccountFunction([&](bool ok) { answers.push_back(ok); });
+    settle();
+
+    EXPECT_FALSE(answers.empty());
+    EXPECT_TRUE(answers.back());
+    EXPECT_EQ(std::ranges::count(answers, false), 0);
+    EXPECT_EQ(platform::preferences().getString("PFC_E"), "");
+    EXPECT_FALSE(platform::secureStorage().get("PFC_ECI"));
+    EXPECT_EQ(PlayFabController::LastUsedLogInType(), PlayFabController::LogInType::Anonymous);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backend/PlayFabController.h"
+#include "progression/wallet/WealthController.h"
+#include "support/GameStateTest.h"
+#include "support/TestBackend.h"
+
+/// The wallet and the backend client, logged in to a service of their own, without a boot.
+class BackendClientTest : public GameStateTest {
+protected:
+    explicit BackendClientTest(TestBackend::Transport transport = TestBackend::Transport::InProcess)
+        : backend(transport) {
+        wallet = &make<WealthController>();
+        wallet->loadState();
+        PlayFabController::SetConnectionDelay(0);
+        controller = &make<PlayFabController>();
+        controller->Bootstrap({});
+        settle();
+        // Logins and inventories count only once the first-time tutorial is done.
+        controller->SetTutorialRailroadComplete(true, {});
+        settle();
+    }
+
+    void frame() {
+        testPlatform.clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
+        platform::http().waitUntilIdle();
+        testPlatform.poll();
+        stepFrames(1);
+    }
+
+    void settle(double seconds = 3) {
+        for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) {
+            frame();
+        }
+    }
+
+    /// The service's own balances, asked outside the client's queue.
+    platform::Json serviceBalances() {
+        std::optional<platform::BackendReply> answer;
+        platform::backend().send({platform::BackendCall::GetInventory},
+                                 [&](const platform::BackendReply& reply) { answer = reply; });
+        while (!answer) {
+            testPlatform.finishRequests();
+        }
+        return answer->result["virtualCurrency"];
+    }
+
+    TestBackend backend;
+    WealthController* wallet = nullptr;
+    PlayFabController* controller = nullptr;
+};

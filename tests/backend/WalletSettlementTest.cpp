@@ -1,0 +1,178 @@
+#include "backend/BackendClientFixture.h"
+
+#include "platform/Platform.h"
+
+#include <random>
+
+namespace {
+
+using platform::Interference;
+using platform::Json;
+
+class WalletSettlement : public BackendClientTest {
+protected:
+    std::int64_t serviceCrystals() { return serviceBalances()["CR"].integerOr(-1); }
+
+    /// Until nothing is queued, on its way or being settled, and the wallet has seen the latest balances.
+    void settleFully() {
+        platform::reachability().setReachable(true);
+        platform::backend().interfere = {};
+        for (int round = 0; round < 4; ++round) {
+            settle(8);
+            controller->ForceSyncMoneyDownwardNow();
+        }
+        settle(8);
+    }
+
+    void earnOnline(int amount, int id, std::int64_t& ledger, std::int64_t& uncertain) {
+        controller->CallTryRedeemGenericRewardFunction(
+            ChangeSource::DailyMissionReward, fmt::format("mission_{}", id),
+            fmt::format("crystals:{}", amount),
+            [&ledger, &uncertain, amount](bool paid) { (paid ? ledger : uncertain) += amount; });
+    }
+
+    void spend(int amount, std::int64_t& ledger, std::int64_t& uncertain) {
+        if (!wallet->useCrystals(amount)) {
+            return;
+        }
+        ledger -= amount;
+        controller->CallProgressiveContinueFunction("CR", amount, [&uncertain, amount](bool charged) {
+            if (!charged) {
+                // Given back when dropped; otherwise the backend may or may not have heard of it.
+                uncertain += amount;
+            }
+        });
+    }
+};
+
+TEST_F(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpendingAndTrouble) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 draw(seed);
+        const auto roll = [&draw](int below) { return static_cast<int>(draw() % below); };
+        settleFully();
+        std::int64_t ledger = wallet->crystalCount();
+        std::int64_t uncertain = 0;
+        int rewardId = static_cast<int>(seed) * 1000;
+
+        for (int step = 0; step < 40; ++step) {
+            switch (roll(8)) {
+            case 0:
+            case 1:
+                if (PlayFabController::PlayfabIsVeryReady()) {
+                    earnOnline(1 + roll(20), ++rewardId, ledger, uncertain);
+                } else {
+                    const int amount = 1 + roll(20);
+                    wallet->SetLocalValues(fmt::format("crystals:{}", amount));
+                    ledger += amount;
+                }
+                break;
+            case 2:
+            case 3:
+                spend(1 + roll(10), ledger, uncertain);
+                break;
+            case 4:
+                platform::reachability().setReachable(!platform::reachability().isReachable());
+                break;
+            case 5:
+                platform::backend().interfere = [&draw](const platform::BackendRequest&) {
+                    switch (draw() % 6) {
+                    case 0:
+                        return Interference::loseRequest();
+                    case 1:
+                        return Interference::loseReply();
+                    default:
+                        return Interference{};
+                    }
+                };
+                break;
+            case 6:
+                platform::backend().interfere = {};
+                break;
+            case 7:
+                backend.restart();
+                break;
+            }
+            settle(0.2 + roll(30) / 10.0);
+        }
+        settleFully();
+
+        EXPECT_EQ(wallet->crystalCount(), serviceCrystals());
+        EXPECT_LE(std::abs(wallet->crystalCount() - ledger), uncertain)
+            << "ledger " << ledger << ", wallet " << wallet->crystalCount();
+        logs.takeErrors();
+    }
+}
+
+TEST_F(WalletSettlement, ASurplusIsPushedOnceWhileItsAdditionIsOnItsWay) {
+    wallet->AddLocalValues(30, 0, 0, 0);
+    for (int reply = 0; reply < 3; ++reply) {
+        wallet->setCrystalsFromPlayFab(0, ChangeSource::Unknown, "test");
+    }
+    settleFully();
+
+    EXPECT_EQ(serviceCrystals(), 30);
+    EXPECT_EQ(wallet->crystalCount(), 30);
+}
+
+TEST_F(WalletSettlement, NoSurplusIsPushedWhileARewardThatPaysItIsOnItsWay) {
+    platform::reachability().setReachable(false);
+    wallet->SetLocalValues("crystals:5");
+    frame();
+    platform::reachability().setReachable(true);
+    settle();
+    earnOnline(10, 1, *std::make_unique<std::int64_t>(0), *std::make_unique<std::int64_t>(0));
+    wallet->setCrystalsFromPlayFab(0, ChangeSource::Unknown, "a reply ahead of the reward");
+    settleFully();
+
+    EXPECT_EQ(serviceCrystals(), 15);
+    EXPECT_EQ(wallet->crystalCount(), 15);
+}
+
+TEST_F(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
+    wallet->AddLocalValues(20, 0, 0, 0);
+    settleFully();
+    platform::reachability().setReachable(false);
+    EXPECT_TRUE(wallet->useCrystals(7));
+    EXPECT_EQ(GameStateController::playerStringForKey("PlayfabCurrencyLog"), "OfflineSpentCrystals,7");
+
+    wallet->setCrystalsFromPlayFab(13, ChangeSource::Unknown, "the subtraction's lost reply");
+
+    EXPECT_EQ(GameStateController::playerStringForKey("PlayfabCurrencyLog"), "OfflineSpentCrystals,0");
+}
+
+TEST_F(WalletSettlement, AnOfflinePurchaseThatTheQueueDropsIsAnsweredAndRefunded) {
+    wallet->AddLocalValues(20, 0, 0, 0);
+    settleFully();
+    platform::reachability().setReachable(false);
+    std::optional<bool> answered;
+    ASSERT_TRUE(wallet->useCrystals(8));
+    controller->CallProgressiveContinueFunction("CR", 8, [&](bool charged) { answered = charged; });
+    platform::reachability().setReachable(true);
+    settleFully();
+
+    EXPECT_EQ(answered, false);
+    EXPECT_EQ(wallet->crystalCount(), 20);
+    EXPECT_EQ(serviceCrystals(), 20);
+}
+
+TEST_F(WalletSettlement, APurchaseAfterAReconnectionKeepsWhatWasEarnedOffline) {
+    wallet->AddLocalValues(100, 0, 0, 0);
+    settleFully();
+    platform::reachability().setReachable(false);
+    wallet->SetLocalValues("crystals:50");
+    frame();
+    platform::reachability().setReachable(true);
+    std::optional<bool> charged;
+    // Made in the very frame of the connection. The unlock's reply lowers every balance to the backend's.
+    frame();
+    ASSERT_TRUE(wallet->useCrystals(10));
+    controller->CallUnlockLevelFunction("desertlevel02", "CR", 10, [&](bool success) { charged = success; });
+    settleFully();
+
+    EXPECT_EQ(charged, true);
+    EXPECT_EQ(wallet->crystalCount(), 140);
+    EXPECT_EQ(serviceCrystals(), 140);
+}
+
+} // namespace
