@@ -20,6 +20,7 @@ using Figures = std::vector<Figure>;
 Figures movingSprites();
 Figures saving();
 Figures backendReports();
+Figures busyRun();
 
 /// How often this thread has called `operator new`.
 long allocationCount();

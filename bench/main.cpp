@@ -16,6 +16,7 @@ constexpr Benchmark benchmarks[] = {
     {"sprites", movingSprites},
     {"saving", saving},
     {"backend", backendReports},
+    {"run", busyRun},
 };
 
 /// Prints the benchmark's figures, and answers whether all are within their limits.

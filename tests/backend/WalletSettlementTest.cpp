@@ -24,19 +24,24 @@ protected:
         settle(8);
     }
 
-    void earnOnline(int amount, int id, std::int64_t& ledger, std::int64_t& uncertain) {
+    // Members, since a completion from an earlier round may still arrive while the next one settles.
+    std::int64_t ledger = 0;
+    /// What calls that answered false may or may not have changed.
+    std::int64_t uncertain = 0;
+
+    void earnOnline(int amount, int id) {
         controller->CallTryRedeemGenericRewardFunction(
             ChangeSource::DailyMissionReward, fmt::format("mission_{}", id),
             fmt::format("crystals:{}", amount),
-            [&ledger, &uncertain, amount](bool paid) { (paid ? ledger : uncertain) += amount; });
+            [this, amount](bool paid) { (paid ? ledger : uncertain) += amount; });
     }
 
-    void spend(int amount, std::int64_t& ledger, std::int64_t& uncertain) {
+    void spend(int amount) {
         if (!wallet->useCrystals(amount)) {
             return;
         }
         ledger -= amount;
-        controller->CallProgressiveContinueFunction("CR", amount, [&uncertain, amount](bool charged) {
+        controller->CallProgressiveContinueFunction("CR", amount, [this, amount](bool charged) {
             if (!charged) {
                 // Given back when dropped; otherwise the backend may or may not have heard of it.
                 uncertain += amount;
@@ -51,8 +56,8 @@ TEST_F(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpending
         std::mt19937 draw(seed);
         const auto roll = [&draw](int below) { return static_cast<int>(draw() % below); };
         settleFully();
-        std::int64_t ledger = wallet->crystalCount();
-        std::int64_t uncertain = 0;
+        ledger = wallet->crystalCount();
+        uncertain = 0;
         int rewardId = static_cast<int>(seed) * 1000;
 
         for (int step = 0; step < 40; ++step) {
@@ -60,7 +65,7 @@ TEST_F(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpending
             case 0:
             case 1:
                 if (PlayFabController::PlayfabIsVeryReady()) {
-                    earnOnline(1 + roll(20), ++rewardId, ledger, uncertain);
+                    earnOnline(1 + roll(20), ++rewardId);
                 } else {
                     const int amount = 1 + roll(20);
                     wallet->SetLocalValues(fmt::format("crystals:{}", amount));
@@ -69,7 +74,7 @@ TEST_F(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpending
                 break;
             case 2:
             case 3:
-                spend(1 + roll(10), ledger, uncertain);
+                spend(1 + roll(10));
                 break;
             case 4:
                 platform::reachability().setReachable(!platform::reachability().isReachable());
@@ -121,7 +126,7 @@ TEST_F(WalletSettlement, NoSurplusIsPushedWhileARewardThatPaysItIsOnItsWay) {
     frame();
     platform::reachability().setReachable(true);
     settle();
-    earnOnline(10, 1, *std::make_unique<std::int64_t>(0), *std::make_unique<std::int64_t>(0));
+    earnOnline(10, 1);
     wallet->setCrystalsFromPlayFab(0, ChangeSource::Unknown, "a reply ahead of the reward");
     settleFully();
 

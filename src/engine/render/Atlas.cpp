@@ -69,9 +69,15 @@ const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
     if (const Picture* known = findArt(art, pixelsPerArtUnit)) {
         return *known;
     }
+    if (Picture* prepared = nearestPrepared(art, pixelsPerArtUnit)) {
+        wish(art, pixelsPerArtUnit);
+        prepared->lastUsed = frame;
+        return *prepared;
+    }
     Arrival arrival = expect(art, pixelsPerArtUnit);
     rasterise(arrival);
     admit({&arrival, 1});
+    ++drawnRasters;
     return *arrival.picture;
 }
 
@@ -106,6 +112,18 @@ void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
             picture = arrivals.emplace_back(expect(art, Vec2(pixelsPerArtUnit))).picture;
         }
         picture->prepared = true;
+        if (const auto wished = wishes.find(art.file.get()); wished != wishes.end()) {
+            for (const Pixels size : wished->second.sizes) {
+                const auto [first, last] = artPictures.equal_range(art.file.get());
+                const bool served = std::any_of(first, last, [size](const auto& entry) {
+                    return rasterSize::serves(entry.second.size, Vec2(size));
+                });
+                if (!served) {
+                    arrivals.emplace_back(expectSized(art, size)).picture->prepared = true;
+                }
+            }
+            wishes.erase(wished);
+        }
     }
     std::ranges::sort(arrivals, std::greater(),
                       [](const Arrival& arrival) { return arrival.picture->size.y; });
@@ -158,6 +176,40 @@ Picture* Atlas::findArt(const Art& art, Vec2 pixelsPerArtUnit) {
         best->lastUsed = frame;
     }
     return best;
+}
+
+Picture* Atlas::nearestPrepared(const Art& art, Vec2 pixelsPerArtUnit) {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    const auto covers = [wanted](const Picture& picture) {
+        return picture.size.x >= wanted.x && picture.size.y >= wanted.y;
+    };
+    Picture* nearest = nullptr;
+    const auto [first, last] = artPictures.equal_range(art.file.get());
+    for (auto entry = first; entry != last; ++entry) {
+        Picture& picture = entry->second;
+        if (!picture.prepared) {
+            continue;
+        }
+        const bool better =
+            !nearest || (covers(picture) ? !covers(*nearest) || picture.size.x < nearest->size.x
+                                         : !covers(*nearest) && picture.size.x > nearest->size.x);
+        nearest = better ? &picture : nearest;
+    }
+    return nearest;
+}
+
+void Atlas::wish(const Art& art, Vec2 pixelsPerArtUnit) {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    Wish& wished = wishes.try_emplace(art.file.get(), Wish{art, {}}).first->second;
+    const auto serves = [wanted](Pixels size) { return rasterSize::serves(size, wanted); };
+    if (std::ranges::none_of(wished.sizes, serves)) {
+        wished.sizes.push_back(rasterSize::stepUp(wanted, largestSide - 2));
+    }
+}
+
+Atlas::Arrival Atlas::expectSized(const Art& art, Pixels size) {
+    return {
+        &artPictures.emplace(art.file.get(), Picture{.art = art, .size = size, .lastUsed = frame})->second};
 }
 
 Atlas::Arrival Atlas::expect(const Art& art, Vec2 pixelsPerArtUnit) {
@@ -275,8 +327,13 @@ bool Atlas::isStale(const Picture& picture) const {
 void Atlas::trimOwnPages() {
     const auto budget = static_cast<std::size_t>(screen::size().x * screen::size().y * 4 * ownPagesInScreens);
     while (textureBytes() - sharedPage->bytes() > budget) {
-        const Picture* oldest = std::ranges::min(ownPagePictures, {}, &Picture::lastUsed);
-        if (oldest->lastUsed + 1 >= frame) {
+        const Picture* oldest = nullptr;
+        for (const Picture* picture : ownPagePictures) {
+            if (!picture->prepared && (!oldest || picture->lastUsed < oldest->lastUsed)) {
+                oldest = picture;
+            }
+        }
+        if (!oldest || oldest->lastUsed + 1 >= frame) {
             return;
         }
         dropIf([oldest](const Picture& picture) { return &picture == oldest; });

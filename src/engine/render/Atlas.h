@@ -44,12 +44,15 @@ public:
     /// The atlas of the display; null when nothing is drawn.
     static Atlas* current();
 
+    /// Prepared art is never rasterised here: at a size that no prepared picture serves, the nearest is
+    /// shown, and the size is rasterised at the next `prepare` of that art.
     const Picture& pictureOf(const Art& art, Vec2 pixelsPerArtUnit);
     const Picture* findBitmap(std::uint64_t key);
     const Picture& addBitmap(std::uint64_t key, const Bitmap& bitmap);
     const Picture& solid() const { return white; }
 
-    /// Rasterises on all cores whatever of this art is not there at that scale yet.
+    /// Rasterises on all cores whatever of this art is not there at that scale yet, and the sizes that it has
+    /// been shown at since it was last prepared.
     void prepare(std::span<const Art> arts, float pixelsPerArtUnit);
     /// Drops every size of the art that no set holds any more, and gives the memory back before the next
     /// frame.
@@ -57,6 +60,8 @@ public:
 
     void beginFrame();
     int takeNewPictureCount();
+    /// How many pictures of art a draw has had to rasterise, for want of prepared ones.
+    std::int64_t rasterisedWhileDrawing() const { return drawnRasters; }
     std::size_t textureBytes() const;
 
 private:
@@ -81,8 +86,18 @@ private:
         bool isCrowded = false;
     };
 
+    /// Sizes that prepared art was shown at but had no picture for.
+    struct Wish {
+        Art art;
+        std::vector<Pixels> sizes;
+    };
+
     Picture* findArt(const Art& art, Vec2 pixelsPerArtUnit);
+    /// The smallest prepared picture that is not magnified at that scale, or else the largest.
+    Picture* nearestPrepared(const Art& art, Vec2 pixelsPerArtUnit);
+    void wish(const Art& art, Vec2 pixelsPerArtUnit);
     Arrival expect(const Art& art, Vec2 pixelsPerArtUnit);
+    Arrival expectSized(const Art& art, Pixels size);
     static void rasterise(Arrival& arrival);
     void admit(std::span<Arrival> arrivals);
 
@@ -100,6 +115,7 @@ private:
     Action flush;
     std::unordered_multimap<const ArtFile*, Picture> artPictures;
     std::unordered_map<std::uint64_t, Picture> bitmaps;
+    std::unordered_map<const ArtFile*, Wish> wishes;
     Picture white;
     std::vector<Picture*> ownPagePictures;
 
@@ -108,6 +124,7 @@ private:
     int largestSide = 0;
     std::int64_t frame = 0;
     int newPictures = 0;
+    std::int64_t drawnRasters = 0;
     bool hasReleased = false;
 };
 

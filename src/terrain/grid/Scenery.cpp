@@ -18,6 +18,7 @@ void WorldScenery::describe(engine::Type<WorldScenery>& type) {
 void Scenery::describe(engine::Type<Scenery>& type) {
     type.field("worldFolder", &Scenery::worldFolder);
     type.field("commonArtFolders", &Scenery::commonArtFolders);
+    type.field("commonArt", &Scenery::commonArt);
 }
 
 void Scenery::onCreate() {
@@ -43,17 +44,15 @@ void Scenery::dress(engine::Ref<TerrainSlice> row) {
 }
 
 void Scenery::enterWorldOf(const engine::Art& rowArt) {
-    const std::shared_ptr<WorldScenery> previous = std::exchange(world, nullptr);
+    world = nullptr;
     for (const std::string& path : engine::resources::list(worldFolder, ".xml")) {
         const auto candidate = engine::loadAsset<WorldScenery>(path);
         if (candidate && rowArt && rowArt.path().starts_with(candidate->artFolder + "/")) {
             world = candidate;
         }
     }
-    const float scale = TerrainMachine::instance()->gameCamera->pixelsPerUnit();
-    if (world != previous || scale != preparedScale) {
-        prepareArt(scale);
-    }
+    // Again for each level, since the last run may have shown art at sizes that were not ready.
+    prepareArt(TerrainMachine::instance()->gameCamera->pixelsPerUnit());
 }
 
 void Scenery::prepareArt(float pixelsPerUnit) {
@@ -62,8 +61,8 @@ void Scenery::prepareArt(float pixelsPerUnit) {
     for (const std::string& folder : commonArtFolders) {
         std::ranges::move(engine::Art::inFolder(folder), std::back_inserter(needed));
     }
+    needed.insert(needed.end(), commonArt.begin(), commonArt.end());
     art = engine::ArtSet(std::move(needed), pixelsPerUnit);
-    preparedScale = pixelsPerUnit;
 }
 
 void SideLimitMark::describe(engine::Type<SideLimitMark>& type) {

@@ -31,13 +31,14 @@ private:
 
     /// Holds a `WorldScenery` for each world.
     std::string worldFolder;
-    /// Art that runs show in every world.
+    /// Art that runs show in every world, the interface over them included.
     std::vector<std::string> commonArtFolders;
+    /// And single pieces of art that lie outside those folders.
+    std::vector<engine::Art> commonArt;
 
     bool levelIsNew = true;
     std::shared_ptr<WorldScenery> world;
     engine::ArtSet art;
-    float preparedScale = 0;
 };
 
 /// Slides its object along its row so that it stays at the deadly side limit, which is upright on the screen

@@ -1,6 +1,7 @@
 #include "driver/commands/Commands.h"
 
 #include "app/CommandLine.h"
+#include "autoplay/Autoplayer.h"
 #include "core/config/CommandDispatch.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/Conditions.h"
@@ -8,12 +9,7 @@
 #include "driver/player/Autoplayer.h"
 #include "driver/player/Hand.h"
 #include "driver/player/Monkey.h"
-#include "driver/player/RunSight.h"
 #include "driver/player/Sight.h"
-#include "run/control/GameplayControl.h"
-#include "run/player/PlayerCharacterControl.h"
-#include "screens/panels/PanelHelper.h"
-#include "screens/run/YorvGameplayPanel.h"
 
 namespace play {
 namespace {
@@ -90,16 +86,7 @@ void level(Call& call) {
     const std::string id = call.arguments.word("a level");
     call.game.start();
     call.game.awaitBoot("a level");
-    GameplayControl& run = *GameplayControl::instance();
-    if (runOutcome() != Outcome::none) {
-        run.SilentKillGame(true);
-    }
-    PanelHelper::clearAll(true);
-    call.game.step();
-    run.prepareRegularRun(id);
-    YorvGameplayPanel::showGameplayPanel();
-    const auto canHop = [&run] { return runOutcome() == Outcome::playing && run.character->canMove; };
-    if (!call.game.waitUntil(canHop, levelStartSeconds)) {
+    if (!autoplay::startLevel(id, [&call] { call.game.step(); }, levelStartSeconds)) {
         throw Failure(
             fmt::format("the level {} has not started after {} s", inQuotes(id), levelStartSeconds));
     }

@@ -3,7 +3,7 @@
 #include "core/text/Text.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
-#include "driver/player/RunSight.h"
+#include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "screens/panels/PanelHelper.h"

@@ -2,7 +2,7 @@
 
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
-#include "driver/player/RunSight.h"
+#include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"

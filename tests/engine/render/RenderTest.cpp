@@ -1,4 +1,5 @@
 #include "engine/render/ArtSet.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/Screen.h"
@@ -222,6 +223,34 @@ TEST_F(DrawingTest, PreparedArtIsReadyAndIsFreedWithItsLastSet) {
     EXPECT_EQ(drawnCenter(), 0xFF0000u);
     EXPECT_EQ(display.stats().newPictures, 0);
     EXPECT_LT(display.stats().textureBytes, withWorld - (1u << 20));
+}
+
+TEST_F(DrawingTest, PreparedArtIsNeverRasterisedByADrawAndTheNextPreparationCatchesUp) {
+    writeArt("half", "-25 -25 50 50", R"(<rect x="-25" y="-25" width="50" height="25" fill="#F00"/>)");
+    ArtSet prepared({Art("half")}, camera.pixelsPerUnit());
+    Object& shown = image(R"(art="half")").object();
+    display.draw();
+    int rasterised = 0;
+    for (const float scale : {0.2f, 3.0f, 6.0f}) {
+        shown.setLocalScale(Vec3(scale));
+        display.draw();
+        rasterised += display.stats().newPictures;
+        EXPECT_EQ(display.pixel(270, 482 + static_cast<int>(20 * scale)), 0xFF0000u) << scale;
+    }
+    EXPECT_EQ(rasterised, 0);
+    EXPECT_EQ(Atlas::current()->rasterisedWhileDrawing(), 0);
+
+    prepared = ArtSet({Art("half")}, camera.pixelsPerUnit());
+    display.draw();
+    EXPECT_GE(display.stats().newPictures, 1);
+    shown.setLocalScale(Vec3(3));
+    display.draw();
+    shown.setLocalScale(Vec3(6));
+    display.draw();
+    EXPECT_EQ(display.stats().newPictures, 0);
+    // Sharp: the edge between the colours falls within a pixel.
+    EXPECT_EQ(display.pixel(270, 481), 0xFF0000u);
+    EXPECT_EQ(display.pixel(270, 478), 0x0000FFu);
 }
 
 TEST_F(DrawingTest, AWideSurfaceIsPillarboxed) {

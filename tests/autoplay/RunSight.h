@@ -10,7 +10,7 @@
 
 class TerrainSlice;
 
-namespace play {
+namespace autoplay {
 
 enum class Outcome {
     /// No run has started.
@@ -67,6 +67,8 @@ struct Lane {
     const Cell* cell(int column) const;
     /// The column whose tile covers `x`; the nearest one at the ends.
     int columnAt(float x) const;
+    /// Whether a mover covers the middle of the tile, so that a figure there would stand on it or under it.
+    bool isCovered(const Cell& tile) const;
     /// The world x of a point of this row, `seconds` from now, as the field scrolls.
     float worldX(float x, float seconds, float scrollDrift) const;
 };
@@ -101,8 +103,4 @@ struct Field {
 /// Null when no figure is on the field.
 std::optional<Field> readField(int rowsAhead = 8);
 
-/// One item a line: level, outcome, score, place, team, pickups, shield, powerups, then the rows round the
-/// figure as tokens, the highest first.
-std::vector<std::string> runReport();
-
-} // namespace play
+} // namespace autoplay
