@@ -299,7 +299,8 @@ void TutorialController::SkipTutorialAndGoToHub() {
     }
 
     const std::string levelId = run ? run->GetCurrLevel() : std::string();
-    const LevelItem* level = LevelSaveController::instance()->GetLevelItem(levelId);
+    const auto levels = LevelSaveController::instance();
+    const LevelItem* level = levels ? levels->GetLevelItem(levelId) : nullptr;
     const bool runStarted = run && level && !run->GetPlayerCharacterList().empty();
     if (!runStarted) {
         // Nothing has been played yet, so there is no run to show as won: the map is the place to be.
@@ -329,7 +330,7 @@ void TutorialController::SkipTutorialAndGoToHub() {
             }
         });
     }
-    const engine::Art chest = LevelSaveController::instance()->GetRewardChestImage(level->chestImage);
+    const engine::Art chest = levels->GetRewardChestImage(level->chestImage);
     run->CleanResetAfterSkipPrompt();
     GameEndMenu::GameEndMenuData data{
         .win = true,
