@@ -5,13 +5,11 @@
 #include "core/loot/LootDropTableController.h"
 #include "core/notifications/NotificationServer.h"
 #include "run/control/GameplayControl.h"
+#include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
-#include "screens/run/YorvGameplayPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
-#include "terrain/catalogue/LevelItem.h"
-#include "terrain/catalogue/LevelSaveController.h"
 
 namespace {
 
@@ -54,7 +52,9 @@ bool GameOverseer::IsPellumBuild() {
 }
 
 void GameOverseer::showHub() {
-    // TODO: PanelHelper::clearToPanels(HubPanel::panelGroup), without a context and not immediately.
+    // TODO: PanelHelper::clearToPanels(HubPanel::panelGroup) once the hub is part of the game. Until then the
+    // map is the home screen.
+    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
 }
 
 void GameOverseer::hideMainNavigation() {
@@ -64,12 +64,9 @@ void GameOverseer::hideMainNavigation() {
 
 void GameOverseer::showFirstScreen() {
     GameStateController::save();
-    // TODO: unless EventsPanel::CanPlayerCollectDailyRewards(), YorvWorldPanel::showWorldSelect(), and then
-    // return here if CloudLoginPanel::shouldShowCloudLoginAtBoot().
+    // TODO: first the daily levels, when EventsPanel::CanPlayerCollectDailyRewards() says a reward waits.
+    // Before the first-time tutorial is complete this wipes the save and starts the tutorial.
+    YorvWorldPanel::showWorldSelect();
+    // TODO: stop here when CloudLoginPanel::shouldShowCloudLoginAtBoot().
     NotificationServer::postNotification("GameStart");
-    // TODO: the world map chooses the level once it exists; until then the game opens on the first one.
-    if (const LevelItem* first = LevelSaveController::instance()->GetLevelItem(0)) {
-        GameplayControl::instance()->prepareRegularRun(first->levelId);
-        YorvGameplayPanel::showGameplayPanel();
-    }
 }

@@ -10,6 +10,7 @@
 #include "services/ServicesTypes.h"
 #include "state/StateTypes.h"
 #include "terrain/TerrainTypes.h"
+#include "tutorial/TutorialTypes.h"
 #include "ui_framework/UIFrameworkTypes.h"
 
 void registerGameTypes() {
@@ -23,6 +24,7 @@ void registerGameTypes() {
     registerProgressionTypes();
     registerBackendTypes();
     registerScreensTypes();
+    registerTutorialTypes();
     registerServicesTypes();
     engine::registerType<GameOverseer>();
 }

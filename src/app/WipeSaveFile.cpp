@@ -3,6 +3,7 @@
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 #include "state/store/GameStateController.h"
+#include "tutorial/TutorialController.h"
 
 void BootController::WipeSaveFile() {
     GameStateController::instance()->deleteAll();
@@ -11,7 +12,9 @@ void BootController::WipeSaveFile() {
 
     CharacterSaveController::instance()->InitSaveCharacters();
 
-    // TODO: TutorialController::instance()->clearState().
+    if (const auto tutorials = TutorialController::instance()) {
+        tutorials->clearState();
+    }
 
     // TODO: AchievementController::instance()->clearState().
     // TODO: MissionController::instance()->clearState().

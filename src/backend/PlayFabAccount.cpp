@@ -325,8 +325,11 @@ void PlayFabController::SetTutorialRailroadComplete(bool tutorialRailroadComplet
                           }),
                           .kind = "SetTutorialRailroadComplete"});
     platform::preferences().setInt(ftueCompleteKey, 1);
-    ForceSyncDownwardNow();
-    ForceSyncMoneyDownwardNow();
+    // Before a login there is nothing to fetch yet: the login itself brings the account down.
+    if (PlayfabIsVeryReady()) {
+        ForceSyncDownwardNow();
+        ForceSyncMoneyDownwardNow();
+    }
 }
 
 void PlayFabController::CheckIsChildUserData(const Json* record) {

@@ -2,6 +2,7 @@
 #include "presentation/sound/PersistentListener.h"
 #include "presentation/sound/SoundController.h"
 #include "run/control/GameplayControl.h"
+#include "screens/run/YorvGameplayPanel.h"
 #include "support/BootedGameTest.h"
 #include "support/Ear.h"
 
@@ -9,16 +10,17 @@ namespace {
 
 class PresentationBoot : public BootedGameTest {};
 
-// TODO: the hub's tune stays once the world map opens in place of the first level.
 TEST_F(PresentationBoot, PlaysMusicFromTheStart) {
     boot();
     Ear ear;
     EXPECT_GT(ear.listen(2).loudness(), 0.01f);
-    EXPECT_EQ(SoundController::instance()->getCurrentMusicEventKey(), "music_desert");
+    EXPECT_EQ(SoundController::instance()->getCurrentMusicEventKey(), "music_hub");
 }
 
 TEST_F(PresentationBoot, HearsTheFieldFromWhereThePlayerStands) {
     boot();
+    GameplayControl::instance()->prepareRegularRun("desertlevel01");
+    YorvGameplayPanel::showGameplayPanel();
     ASSERT_TRUE(stepUntil([] { return GameplayControl::instance()->IsPlayerCharacterReady(); }));
     stepFrames(1);
     const engine::Vec3 ears = engine::scenes().find<PersistentListener>()->object().position();

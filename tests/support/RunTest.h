@@ -2,7 +2,11 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "run/control/GameplayControl.h"
+#include "screens/run/YorvGameplayPanel.h"
 #include "support/BootedGameTest.h"
+#include "terrain/catalogue/LevelItem.h"
+#include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/TuteBlocker.h"
 
 #include <algorithm>
 
@@ -15,7 +19,12 @@ protected:
 
     void SetUp() override {
         boot();
+        // The game opens on the world map, whose level buttons start a run as this does.
+        run().prepareRegularRun(LevelSaveController::instance()->GetLevelItem(0)->levelId);
+        YorvGameplayPanel::showGameplayPanel();
         ASSERT_TRUE(stepUntil([] { return run().playerIsAlive && run().gameIsActive; })) << "No run started";
+        // The first start's tutorial holds the pointer back for a moment after it moves the player on.
+        ASSERT_TRUE(stepUntil([] { return !TuteBlocker::IsBlockerVisible(); }));
         NotificationServer::instance().posted.listen(
             [this](std::string_view name) { posts.emplace_back(name); });
     }

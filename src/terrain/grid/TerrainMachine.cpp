@@ -12,6 +12,7 @@
 #include "terrain/levels/TerrainBuilder.h"
 #include "terrain/storm/DeathStorm.h"
 
+#include "tutorial/TutorialController.h"
 #include <cmath>
 
 namespace {
@@ -344,7 +345,6 @@ void TerrainMachine::EndGoalCameraControl() {
 void TerrainMachine::setTutorialCheck() {
     const std::string tutorial = EnvironmentController::stringForKey("tutorialIdForRailroadComplete");
     if (!tutorial.empty() && LevelSaveController::instance()->IsLevelCompleted(firstTutorialLevel)) {
-        // TODO: take the completed flag of that tutorial's handler. No tutorial exists yet, so none is done.
-        isPlayfabTutorialCompleted = false;
+        isPlayfabTutorialCompleted = TutorialController::hasCompleted(tutorial);
     }
 }

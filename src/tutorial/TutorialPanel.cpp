@@ -1,0 +1,582 @@
+#include "tutorial/TutorialPanel.h"
+
+#include "app/GameOverseer.h"
+#include "backend/PlayFabController.h"
+#include "core/notifications/NotificationServer.h"
+#include "core/text/Text.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/scene/Rect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "presentation/localization/LocalizedTextContainer.h"
+#include "run/control/GameplayControl.h"
+#include "run/roster/CharacterSaveController.h"
+#include "screens/dialogs/SpinnerPanel.h"
+#include "screens/map/YorvWorldPanel.h"
+#include "screens/panels/PanelHelper.h"
+#include "screens/run/GamePausePanel.h"
+#include "screens/run/YorvGameplayPanel.h"
+#include "screens/shop/ShopPanel.h"
+#include "services/analytics/MirelayAnalyticsController.h"
+#include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/TuteBlocker.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialElement.h"
+#include "ui_framework/PLSR.h"
+
+#include <charconv>
+
+using Action = TutorialPanel::PostTuteAction;
+
+namespace {
+
+// The screens that post actions lead to and that have no class of their own in the game yet.
+constexpr std::array<std::string_view, 2> charSelectGroup{"UI/CharSelectPanelTEST",
+                                                          "UI/BottomEdgeNavigation"};
+constexpr std::array<std::string_view, 3> dailyLevelsGroup{"UI/EventsPanel", "UI/BottomEdgeNavigation",
+                                                           "UI/TopEdgeNavigation"};
+
+constexpr float elementSearchSeconds = 1;
+constexpr float highlightSeconds = 0.3f;
+constexpr float highlightMargin = 55;
+constexpr float glowMargin = 255;
+constexpr int elementSortingOrder = 15;
+
+constexpr std::pair<std::string_view, Action> actionNames[] = {
+    {"none", Action::NONE},
+    {"goto_hub", Action::GOTO_HUB},
+    {"goto_char_select", Action::GOTO_CHAR_SELECT},
+    {"goto_level_select", Action::GOTO_LEVEL_SELECT},
+    {"goto_daily_level", Action::GOTO_DAILY_LEVEL},
+    {"goto_play_level", Action::GOTO_PLAY_LEVEL},
+    {"goto_play_levelchar", Action::GOTO_PLAY_LEVELCHAR},
+    {"goto_level_end", Action::GOTO_LEVEL_END},
+    {"hack_playerlives", Action::HACK_PLAYERLIVES},
+    {"goto_quickplay", Action::GOTO_QUICKPLAY},
+    {"clear_char_select", Action::CLEAR_CHAR_SELECT},
+    {"hack_playerxp", Action::HACK_PLAYERXP},
+    {"goto_shop", Action::GOTO_SHOP},
+};
+
+/// What the overlay knows between its panels' lives.
+struct Overlay {
+    TutorialDefinitionPtr definition;
+    /// A step to open once the panel has moved out.
+    TutorialDefinitionPtr waiting;
+    bool isDisplayed = false;
+    /// A close or a replacement is moving the panel out.
+    bool movingOut = false;
+};
+
+Overlay& overlay() {
+    return engine::service<Overlay>();
+}
+
+std::optional<int> parseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(value)
+                                                                                     : std::nullopt;
+}
+
+std::optional<int> firstArgument(const TutorialDefinition& definition) {
+    return definition.args.empty() ? std::nullopt : parseInt(definition.args.front());
+}
+
+PanelMover* overlayPanel() {
+    const auto panels = PanelHelper::instance();
+    return panels ? panels->panelWithResourcePath(TutorialPanel::resourcePath) : nullptr;
+}
+
+bool overlayIsUp() {
+    const PanelMover* panel = overlayPanel();
+    return panel && panel->isOpen();
+}
+
+bool runScreenIsUp() {
+    const auto panels = PanelHelper::instance();
+    const PanelMover* panel =
+        panels ? panels->panelWithResourcePath(YorvGameplayPanel::resourcePath) : nullptr;
+    return panel && panel->object().isActive();
+}
+
+float frameSeconds() {
+    return static_cast<float>(engine::time::stepSeconds);
+}
+
+void playLevel(const TutorialDefinition& definition) {
+    const auto run = GameplayControl::instance();
+    if (const auto roster = CharacterSaveController::instance()) {
+        run->SetNewPlayerCharacter(roster->InsertIntoTeamList(definition.characterID, 0));
+    }
+    run->SetCurrLevel(definition.levelID);
+    if (text::toLower(definition.levelID).starts_with("futurelevel")) {
+        run->SetWorldType(WorldType::FUTURE);
+    } else {
+        ZDebug::LogError(
+            "[TutorialPanel] doPostAction GOTO_PLAY_LEVEL doesn't know which world to use for level: '{}'",
+            definition.levelID);
+    }
+    // TODO: a level's opening story, before the run screen, once stories are part of the game.
+    YorvGameplayPanel::showGameplayPanel();
+}
+
+void setLives(const TutorialDefinition& definition) {
+    const auto roster = CharacterSaveController::instance();
+    const std::string id = text::toLower(definition.characterID);
+    const CharacterPtr character = roster->GetCharacterID(id);
+    const int before = roster->GetCharacterLives(character);
+    const std::optional<int> target = firstArgument(definition);
+    const int adjustment = target ? *target - before : -1;
+    roster->AdjustCharacterLives(character, adjustment);
+    const int after = roster->GetCharacterLives(character);
+    if (const auto backend = PlayFabController::instance()) {
+        backend->CallSetCharacterLivesFunction(id, after, {});
+    }
+    ZDebug::Log("_definition.characterID: {} from {} to {} Lives with adjustment of {}",
+                definition.characterID, before, after, adjustment);
+}
+
+void setExperience(const TutorialDefinition& definition) {
+    const std::optional<int> experience = firstArgument(definition);
+    if (!experience) {
+        return;
+    }
+    if (const auto backend = PlayFabController::instance()) {
+        backend->CallSetCharacterXPFunction(definition.characterID, *experience, {});
+    }
+    const auto roster = CharacterSaveController::instance();
+    roster->SetCharacterInt(roster->GetCharacterID(definition.characterID), CharacterSaveKeys::currXP,
+                            *experience);
+}
+
+} // namespace
+
+void NarrativeCharImage::describe(engine::Type<NarrativeCharImage>& type) {
+    type.field("emoteID", &NarrativeCharImage::emoteID);
+    type.field("image", &NarrativeCharImage::image);
+}
+
+// A text box
+
+void TutorialDisplay::describe(engine::Type<TutorialDisplay>& type) {
+    type.field("titleText", &TutorialDisplay::titleText);
+    type.field("bodyText", &TutorialDisplay::bodyText);
+    type.field("nextButton", &TutorialDisplay::nextButton);
+    type.field("characterImage", &TutorialDisplay::characterImage);
+    type.method("nextButtonPressed", &TutorialDisplay::nextButtonPressed);
+}
+
+void TutorialDisplay::reset(const TutorialDefinitionPtr& definition,
+                            const std::optional<engine::Art>& picture) {
+    _definition = definition;
+    if (titleText) {
+        titleText->setLocalizationKey(definition->headingLoc);
+    }
+    if (bodyText) {
+        bodyText->presetAR();
+        bodyText->setLocalizationKey(definition->tutorialID);
+    }
+    if (nextButton) {
+        nextButton->setActive(definition->hasElement("nextbutton"));
+    }
+    if (picture && characterImage) {
+        characterImage->setArt(*picture);
+    }
+}
+
+void TutorialDisplay::nextButtonPressed() {
+    if (SpinnerPanel::IsSpinnerVisible()) {
+        return;
+    }
+    if (nextButton) {
+        nextButton->setActive(false);
+    }
+    object().sendUp("closeTutorial");
+    if (!runScreenIsUp()) {
+        TuteBlocker::showTuteBlocker();
+    }
+}
+
+// The overlay
+
+void TutorialPanel::describe(engine::Type<TutorialPanel>& type) {
+    type.field("topTute", &TutorialPanel::topTute);
+    type.field("centerTute", &TutorialPanel::centerTute);
+    type.field("bottomTute", &TutorialPanel::bottomTute);
+    type.field("inputBlocker", &TutorialPanel::inputBlocker);
+    type.field("highlightButton", &TutorialPanel::highlightButton);
+    type.field("highlightButtonGlow", &TutorialPanel::highlightButtonGlow);
+    type.field("highlightPointer", &TutorialPanel::highlightPointer);
+    type.field("swipeLeftPrompt", &TutorialPanel::swipeLeftPrompt);
+    type.field("swipeRightPrompt", &TutorialPanel::swipeRightPrompt);
+    type.field("tapPrompt", &TutorialPanel::tapPrompt);
+    type.field("hazeScreen", &TutorialPanel::hazeScreen);
+    type.field("darkerHazeScreen", &TutorialPanel::darkerHazeScreen);
+    type.field("tuteCharacters", &TutorialPanel::tuteCharacters);
+    type.method("closeTutorial", &TutorialPanel::closeTutorial);
+    type.method("clickCurrElement", &TutorialPanel::clickCurrElement);
+}
+
+void TutorialPanel::onCreate() {
+    overlay().isDisplayed = false;
+}
+
+engine::Ref<TutorialPanel> TutorialPanel::instance() {
+    const PanelMover* panel = overlayPanel();
+    return panel ? panel->object().get<TutorialPanel>() : nullptr;
+}
+
+bool TutorialPanel::IsDisplayed() {
+    return overlay().isDisplayed;
+}
+
+TutorialDefinitionPtr TutorialPanel::currentDefinition() {
+    return overlay().definition;
+}
+
+std::optional<Action> TutorialPanel::parsePostAction(std::string_view key) {
+    if (const std::optional<int> number = parseInt(key)) {
+        return *number >= 0 && *number < static_cast<int>(std::size(actionNames))
+                   ? std::optional(Action(*number))
+                   : std::nullopt;
+    }
+    for (const auto& [name, action] : actionNames) {
+        if (text::equalsIgnoringCase(name, key)) {
+            return action;
+        }
+    }
+    return std::nullopt;
+}
+
+// Opening
+
+void TutorialPanel::displayTutorial(const TutorialDefinitionPtr& definition) {
+    if (!definition) {
+        ZDebug::LogError("[TutorialPanel] NULL Tutorial: a step without a definition is skipped");
+        return;
+    }
+    Overlay& state = overlay();
+    state.isDisplayed = true;
+    NotificationServer::postNotification("TutorialOpened", definition);
+    if (const auto panel = instance()) {
+        panel->cancelTimers();
+    }
+    state.waiting = definition;
+    if (state.movingOut) {
+        // The move under way ends with its own step, and then opens this one.
+        return;
+    }
+    if (overlayIsUp()) {
+        // Replaced rather than closed: the step on screen runs none of its close steps.
+        state.movingOut = true;
+        PanelHelper::hide(resourcePath, [] {
+            overlay().movingOut = false;
+            openWaiting();
+        });
+        return;
+    }
+    openWaiting();
+}
+
+void TutorialPanel::openWaiting() {
+    Overlay& state = overlay();
+    TutorialDefinitionPtr definition = std::exchange(state.waiting, nullptr);
+    if (!definition) {
+        return;
+    }
+    state.definition = definition;
+    if (definition->alignment == "superclear") {
+        doPostAction(definition);
+        return;
+    }
+    PanelHelper::show(resourcePath);
+}
+
+void TutorialPanel::panelWillMoveIn() {
+    if (const auto run = GameplayControl::instance(); run && run->isPaused()) {
+        run->SetPause(false, true, false);
+    }
+    PanelHelper::hide(GamePausePanel::resourcePath);
+    const TutorialDefinitionPtr definition = overlay().definition;
+    if (!definition) {
+        ZDebug::LogError("NULL Tutorial");
+        PanelHelper::hide(resourcePath);
+        return;
+    }
+    ZDebug::Log("open TUTE: {}", definition->tutorialID);
+    cancelTimers();
+    for (const auto& box : {topTute, centerTute, bottomTute}) {
+        if (box) {
+            box->object().setActive(false);
+        }
+    }
+    if (darkerHazeScreen) {
+        darkerHazeScreen->setActive(false);
+    }
+
+    std::optional<engine::Art> picture;
+    for (const NarrativeCharImage& character : tuteCharacters) {
+        if (character.emoteID == definition->iconName) {
+            picture = character.image;
+        }
+    }
+    const engine::Ref<TutorialDisplay> box = definition->alignment == "top"      ? topTute
+                                             : definition->alignment == "bottom" ? bottomTute
+                                             : definition->alignment == "center" ? centerTute
+                                                                                 : nullptr;
+    if (!box) {
+        timers.push_back(PLSR::DoIn(frameSeconds(), whileAlive([this] { closeTutorial(); })).ownedBy(*this));
+        return;
+    }
+    box->object().setActive(true);
+    box->reset(definition, picture);
+    if (definition->timeDelay > 0) {
+        timers.push_back(
+            PLSR::DoIn(definition->timeDelay, whileAlive([this] { closeTutorial(); })).ownedBy(*this));
+    }
+    if (definition->pauseGame) {
+        NotificationServer::postNotification("TutePauseGame", true);
+    }
+
+    const std::pair<std::string_view, engine::Ref<engine::Object>> prompts[] = {
+        {"swipeleftprompt", swipeLeftPrompt},
+        {"swiperightprompt", swipeRightPrompt},
+        {"tapprompt", tapPrompt}};
+    bool promptShown = false;
+    for (const auto& [name, prompt] : prompts) {
+        const bool show = !promptShown && definition->hasElement(name);
+        promptShown = promptShown || show;
+        if (prompt) {
+            prompt->setActive(show);
+        }
+    }
+    if (inputBlocker) {
+        inputBlocker->setActive(definition->hasElement("buttonlock"));
+    }
+    if (hazeScreen) {
+        hazeScreen->setActive(definition->hasElement("nextbutton"));
+    }
+    hideHighlight();
+    timers.push_back(
+        PLSR::DoIn(elementSearchSeconds, whileAlive([this] { checkForElements(); })).ownedBy(*this));
+}
+
+void TutorialPanel::hideHighlight() {
+    for (const auto& part : {highlightButton, highlightPointer}) {
+        if (part) {
+            part->setActive(false);
+        }
+    }
+}
+
+void TutorialPanel::cancelTimers() {
+    for (const engine::Tween& timer : timers) {
+        timer.kill();
+    }
+    timers.clear();
+    nowCheckingForElements = false;
+}
+
+// The highlight
+
+void TutorialPanel::checkForElements() {
+    nowCheckingForElements = true;
+    const auto controller = TutorialController::instance();
+    const TutorialDefinitionPtr definition = overlay().definition;
+    _element = controller && definition ? controller->GetTutorialElement(definition->tutorialID) : nullptr;
+    ZDebug::Log("Check: {}", _element ? _element->object().name() : "null");
+    if (!_element) {
+        nowCheckingForElements = false;
+        return;
+    }
+    timers.push_back(PLSR::DoIn(highlightSeconds, whileAlive([this] { highlightElement(); })).ownedBy(*this));
+}
+
+void TutorialPanel::highlightElement() {
+    if (!_element) {
+        nowCheckingForElements = false;
+        return;
+    }
+    const engine::Vec3 where = _element->object().position();
+    const engine::Vec2 size =
+        _element->getElementSize() ? _element->getElementSize()->size() : engine::Vec2(0);
+    if (highlightButton) {
+        highlightButton->setPosition(where);
+        highlightButton->setActive(true);
+        if (engine::Rect* frame = highlightButton->rect()) {
+            frame->setSize(size + engine::Vec2(highlightMargin));
+        }
+    }
+    if (highlightButtonGlow && highlightButtonGlow->rect()) {
+        highlightButtonGlow->rect()->setSize(size + engine::Vec2(glowMargin));
+    }
+    AddCanvas();
+    if (highlightPointer) {
+        highlightPointer->setPosition(where);
+        highlightPointer->setActive(true);
+    }
+    if (inputBlocker) {
+        inputBlocker->setActive(true);
+    }
+    nowCheckingForElements = false;
+}
+
+void TutorialPanel::AddCanvas() {
+    if (!_element || _element->object().get<engine::Canvas>()) {
+        return;
+    }
+    auto& canvas = _element->object().add<engine::Canvas>();
+    canvas.setSortingLayer(engine::SortingLayer::parse("Foreground UI"));
+    canvas.setSortingOrder(elementSortingOrder);
+    if (darkerHazeScreen) {
+        darkerHazeScreen->setActive(true);
+    }
+}
+
+void TutorialPanel::RemoveCanvas() {
+    ZDebug::Log("RemoveCanvas()");
+    if (_element) {
+        if (auto* canvas = _element->object().get<engine::Canvas>()) {
+            canvas->removeNow();
+        }
+    }
+}
+
+void TutorialPanel::OverrideElementSorting(bool enable) {
+    enable ? AddCanvas() : RemoveCanvas();
+}
+
+// Closing
+
+void TutorialPanel::closeTutorial() {
+    Overlay& state = overlay();
+    if (state.movingOut) {
+        return;
+    }
+    state.isDisplayed = false;
+    const TutorialDefinitionPtr definition = state.definition;
+    ZDebug::Log("closeTutorial() TUTE: {}", definition ? definition->tutorialID : "null");
+    cancelTimers();
+    // The close belongs to this step and this element, whatever opens while the panel moves out.
+    const engine::Ref<TutorialElement> element = std::exchange(_element, nullptr);
+    if (overlayIsUp()) {
+        state.movingOut = true;
+        PanelHelper::hide(resourcePath, [definition, element] { afterMovedOut(definition, element); });
+    } else {
+        afterMovedOut(definition, element);
+    }
+    if (definition && definition->pauseGame) {
+        NotificationServer::postNotification("TutePauseGame", false);
+    }
+}
+
+void TutorialPanel::afterMovedOut(const TutorialDefinitionPtr& definition,
+                                  const engine::Ref<TutorialElement>& element) {
+    overlay().movingOut = false;
+    doPostAction(definition);
+    if (element) {
+        element->ElementOnClick();
+        if (auto* canvas = element->object().get<engine::Canvas>()) {
+            canvas->removeNow();
+        }
+    }
+    PLSR::DoIn(frameSeconds(), [definition] { notifyTutorialClosed(definition); });
+    openWaiting();
+}
+
+void TutorialPanel::notifyTutorialClosed(const TutorialDefinitionPtr& definition) {
+    NotificationServer::postNotification("TutorialNextClicked", definition);
+    if (definition && definition->tutorialID == "newtute02a") {
+        MirelayAnalyticsController::logHubTutorialClosed(definition->tutorialID);
+    }
+}
+
+void TutorialPanel::HideTutorial() {
+    if (!overlayIsUp()) {
+        return;
+    }
+    PanelHelper::hide(resourcePath);
+    if (const auto panel = instance()) {
+        panel->cancelTimers();
+        panel->RemoveCanvas();
+    }
+}
+
+// Post actions
+
+void TutorialPanel::doPostAction() {
+    doPostAction(overlay().definition);
+}
+
+void TutorialPanel::doPostAction(const TutorialDefinitionPtr& definition) {
+    if (!definition) {
+        return;
+    }
+    const std::optional<Action> action = parsePostAction(definition->postActionKey);
+    if (!action) {
+        ZDebug::LogWarning("Possible Error! Tutorial PostAction did not parse for: {}",
+                           definition->tutorialID);
+        return;
+    }
+    switch (*action) {
+    case Action::NONE:
+        break;
+    case Action::GOTO_HUB:
+        GameOverseer::showHub();
+        break;
+    case Action::GOTO_CHAR_SELECT:
+        PanelHelper::clearToPanels(charSelectGroup);
+        break;
+    case Action::GOTO_LEVEL_SELECT:
+        NotificationServer::postNotification("WorldSelected");
+        PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
+        break;
+    case Action::GOTO_DAILY_LEVEL:
+        PanelHelper::clearToPanels(dailyLevelsGroup);
+        break;
+    case Action::GOTO_PLAY_LEVEL:
+    case Action::GOTO_PLAY_LEVELCHAR:
+        playLevel(*definition);
+        break;
+    case Action::GOTO_LEVEL_END:
+        GameplayControl::instance()->ForceWinGame();
+        break;
+    case Action::HACK_PLAYERLIVES:
+        setLives(*definition);
+        break;
+    case Action::GOTO_QUICKPLAY:
+        if (LevelSaveController::instance()->GetLevelItem(definition->levelID)) {
+            GameplayControl::instance()->SetCurrLevel(definition->levelID);
+        }
+        PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
+        break;
+    case Action::CLEAR_CHAR_SELECT:
+        CharacterSaveController::instance()->SetTeamList(std::nullopt);
+        NotificationServer::postNotification("RefreshCharSelect");
+        break;
+    case Action::HACK_PLAYERXP:
+        setExperience(*definition);
+        break;
+    case Action::GOTO_SHOP:
+        NotificationServer::postNotification("QuickAccessShop");
+        PanelHelper::clearToPanels(ShopPanel::panelGroup);
+        break;
+    }
+    if (!runScreenIsUp()) {
+        TuteBlocker::showTuteBlocker();
+    }
+}
+
+void TutorialPanel::HackBrisaLivesForTutorial() {
+    const bool ftue = TutorialController::FTUEComplete();
+    const auto run = GameplayControl::instance();
+    const std::string level = run ? run->GetCurrLevel() : std::string();
+    ZDebug::Log("FTUE Complete: {} Current Level: {}", ftue, level);
+    ZDebug::Log("current level is futurelevel02: {}", level == "futurelevel02");
+    if (!ftue && level == "futurelevel02") {
+        if (const auto backend = PlayFabController::instance()) {
+            backend->CallSetCharacterLivesFunction("brisa", 1, {});
+        }
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components of the tutorials known to templates.
+void registerTutorialTypes();

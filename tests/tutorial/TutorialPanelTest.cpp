@@ -1,0 +1,78 @@
+#include "tutorial/TutorialPanel.h"
+#include "tutorial/TutorialFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class TutorialPanelTest : public TutorialFixture {
+protected:
+    TutorialPanelTest() {
+        hearClosedSteps();
+        // Each opens its overlay as the game starts; "late" closes by itself after three seconds.
+        define("first||||TutorialStartGame|none|nextbutton|center|NONE|1");
+        define("late||||TutorialLevelStart|none|none|bottom|NONE|1|3");
+        define("quiet||||TutorialDeath|none|none|top|NONE|1");
+        start();
+    }
+
+    static bool overlayShows(std::string_view id) {
+        const auto panel = TutorialPanel::instance();
+        return panel && mover(TutorialPanel::resourcePath).panelState() == PanelMoverState::onscreen &&
+               TutorialPanel::currentDefinition()->tutorialID == id;
+    }
+};
+
+TEST_F(TutorialPanelTest, AStepThatCompletesWhileAnotherIsUpOpensOnceThatHasMovedOut) {
+    NotificationServer::postNotification("GameStart");
+    settle();
+    ASSERT_TRUE(overlayShows("first"));
+    NotificationServer::postNotification("GameDidStartNotification");
+    settle();
+    EXPECT_TRUE(overlayShows("late"));
+    // Replaced, the first ran none of its close steps.
+    EXPECT_TRUE(closed.empty());
+    EXPECT_TRUE(TutorialPanel::IsDisplayed());
+}
+
+TEST_F(TutorialPanelTest, ACloseUnderWayFinishesWithItsOwnStepAndThenOpensTheNext) {
+    NotificationServer::postNotification("GameStart");
+    settle();
+    TutorialPanel::instance()->closeTutorial();
+    NotificationServer::postNotification("GameDidStartNotification");
+    settle();
+    EXPECT_THAT(closed, ElementsAre("first"));
+    EXPECT_TRUE(overlayShows("late"));
+}
+
+TEST_F(TutorialPanelTest, AReplacedStepTakesItsTimerWithIt) {
+    NotificationServer::postNotification("GameDidStartNotification");
+    settle();
+    ASSERT_TRUE(overlayShows("late"));
+    NotificationServer::postNotification("CharacterDied");
+    stepSeconds(4);
+    EXPECT_TRUE(overlayShows("quiet"));
+    EXPECT_TRUE(closed.empty());
+}
+
+TEST_F(TutorialPanelTest, AStepWithoutADefinitionIsLoggedAndSkipped) {
+    TutorialPanel::displayTutorial(nullptr);
+    settle();
+    EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr("NULL Tutorial")));
+    EXPECT_FALSE(TutorialPanel::IsDisplayed());
+    EXPECT_FALSE(TutorialPanel::instance());
+}
+
+TEST_F(TutorialPanelTest, TheOverlayShowsTheElementsThatItsStepNames) {
+    NotificationServer::postNotification("GameStart");
+    settle();
+    const engine::Object& panel = mover(TutorialPanel::resourcePath).object();
+    EXPECT_TRUE(panel.findChild("Center")->isActive());
+    EXPECT_FALSE(panel.findChild("Top")->isActive());
+    EXPECT_TRUE(panel.findChild("Center/Card/Next")->isActive());
+    EXPECT_TRUE(panel.findChild("Haze")->isActive());
+    EXPECT_FALSE(panel.findChild("InputBlocker")->isActive());
+}
+
+} // namespace
