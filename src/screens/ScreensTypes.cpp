@@ -13,6 +13,7 @@
 #include "screens/panels/PanelHelper.h"
 #include "screens/panels/PanelScreen.h"
 #include "screens/panels/PanelStub.h"
+#include "screens/results/CharacterDisplay.h"
 #include "screens/results/GameEndMenu.h"
 #include "screens/run/FutureGameplayPanel.h"
 #include "screens/run/GameContinuePanel.h"
@@ -51,6 +52,7 @@ void registerScreensTypes() {
     engine::registerType<YorvGameplayPanel>();
 
     // Characters
+    engine::registerType<CharacterDisplay>();
     engine::registerType<CharStatusItemDisplay>();
     engine::registerType<ObjectivesCharacterDisplay>();
 }
