@@ -8,6 +8,7 @@
 #include "screens/dialogs/GenericErrorPrompt.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
+#include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
 #include "screens/panels/CameraLayerSwapper.h"
 #include "screens/panels/PanelHelper.h"
@@ -50,6 +51,9 @@ void registerScreensTypes() {
     engine::registerType<TeamStatusIndicator>();
     engine::registerType<VisageAnimationCall>();
     engine::registerType<YorvGameplayPanel>();
+
+    // Level information
+    engine::registerType<ObjectivesPanelDemo>();
 
     // Characters
     engine::registerType<CharacterDisplay>();
