@@ -8,11 +8,13 @@
 #include "screens/dialogs/GenericErrorPrompt.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
+#include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
 #include "screens/panels/CameraLayerSwapper.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/panels/PanelScreen.h"
 #include "screens/panels/PanelStub.h"
+#include "screens/results/CharacterDisplay.h"
 #include "screens/results/GameEndMenu.h"
 #include "screens/run/FutureGameplayPanel.h"
 #include "screens/run/GameContinuePanel.h"
@@ -50,7 +52,11 @@ void registerScreensTypes() {
     engine::registerType<VisageAnimationCall>();
     engine::registerType<YorvGameplayPanel>();
 
+    // Level information
+    engine::registerType<ObjectivesPanelDemo>();
+
     // Characters
+    engine::registerType<CharacterDisplay>();
     engine::registerType<CharStatusItemDisplay>();
     engine::registerType<ObjectivesCharacterDisplay>();
 }

@@ -1,15 +1,28 @@
 #include "screens/results/GameEndMenu.h"
 
+#include "backend/PlayFabController.h"
+#include "core/logging/ZDebug.h"
+#include "core/notifications/NotificationServer.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "presentation/localization/LocalizedTextContainer.h"
+#include "presentation/sound/SoundController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
+#include "run/player/PlayerCharacterControl.h"
 #include "run/roster/CharacterSaveController.h"
+#include "screens/dialogs/GenericErrorPanel.h"
+#include "screens/dialogs/SpinnerPanel.h"
+#include "screens/panels/PanelHelper.h"
+#include "screens/results/CharacterDisplay.h"
 #include "screens/run/YorvGameplayPanel.h"
+#include "services/ads/MediatedAdsController.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "ui_framework/PLSR.h"
+#include "ui_framework/animation/UIAnimatable.h"
 #include "ui_framework/views/UIView.h"
 
 namespace {
@@ -23,6 +36,12 @@ constexpr std::pair<std::string_view, RewardType> rewardNames[] = {{"crystals", 
                                                                    {"tickets", RewardType::Tickets},
                                                                    {"tokens", RewardType::Tokens}};
 
+// The world map's screen and bars.
+constexpr std::array<std::string_view, 3> worldMapGroup{"UI/YorvWorldPanel", "UI/BottomEdgeNavigation",
+                                                        "UI/TopEdgeNavigation"};
+constexpr std::string_view characterRevealPath = "UI/UnlockCharOpenPanel";
+constexpr std::string_view worldCompletePath = "UI/CompleteWorldPanel";
+
 int total(const std::vector<GameEndMenu::RewardStruct>& rewards, RewardType type) {
     int sum = 0;
     for (const auto& reward : rewards) {
@@ -31,10 +50,9 @@ int total(const std::vector<GameEndMenu::RewardStruct>& rewards, RewardType type
     return sum;
 }
 
-/// What a win adds to the wallet. Tickets that were picked up are the backend's to grant.
-int winnings(const GameEndMenu::GameEndMenuData& data, RewardType type) {
-    const int collected = type == RewardType::Tickets ? 0 : total(data.collectedRewards, type);
-    return collected + total(data.earnedRewards, type);
+std::string themeOf(std::string_view levelId) {
+    const LevelItem* level = LevelSaveController::instance()->GetLevelItem(levelId);
+    return level ? level->theme : "";
 }
 
 } // namespace
@@ -76,20 +94,95 @@ GameEndMenu::EndMenuPlug::RetrieveCurrentLevelCharacters() {
     return members;
 }
 
+// The rows
+
 void GameEndMenu::RewardDisplay::describe(engine::Type<RewardDisplay>& type) {
     type.field("rewardType", &RewardDisplay::rewardType);
+    type.field("displayObject", &RewardDisplay::displayObject);
     type.field("text", &RewardDisplay::text);
 }
+
+void GameEndMenu::RewardDisplay::FillReward(RewardType type, int amount, const engine::Component& owner,
+                                            bool isGain) const {
+    if (type != rewardType) {
+        return;
+    }
+    if (isGain) {
+        text->showText(fmt::format("+{}", amount));
+    } else {
+        text->showNumber(amount);
+    }
+    PLSR::Listener(
+        "DisplayRewards",
+        [shown = displayObject] {
+            if (shown) {
+                shown->setActive(true);
+            }
+        },
+        true, owner);
+}
+
+void GameEndMenu::RewardDisplay::SetActive(bool status) const {
+    displayObject->setActive(status);
+}
+
+void GameEndMenu::RewardsSection::describe(engine::Type<RewardsSection>& type) {
+    type.field("rewardsParent", &RewardsSection::rewardsParent);
+    type.field("chestIcon", &RewardsSection::chestIcon);
+    type.field("chestAnimator", &RewardsSection::chestAnimator);
+    type.field("animatorTriggerName", &RewardsSection::animatorTriggerName);
+    type.field("rewardSlots", &RewardsSection::rewardSlots);
+}
+
+void GameEndMenu::RewardsSection::StartSequence(const engine::Art& chestImage,
+                                                const std::vector<RewardStruct>& earned,
+                                                const engine::Component& owner) const {
+    Prepare();
+    if (chestImage) {
+        chestIcon->setArt(chestImage);
+    }
+    for (const RewardStruct& reward : earned) {
+        for (const RewardDisplay& slot : rewardSlots) {
+            slot.FillReward(reward.rewardType, reward.amount, owner);
+        }
+    }
+    if (chestAnimator) {
+        chestAnimator->PlayComplexAnimation(0, 0, {}, animatorTriggerName);
+    }
+}
+
+void GameEndMenu::RewardsSection::Prepare() const {
+    SetActive(true);
+    for (const RewardDisplay& slot : rewardSlots) {
+        slot.SetActive(false);
+    }
+}
+
+void GameEndMenu::RewardsSection::SetActive(bool status) const {
+    rewardsParent->setActive(status);
+}
+
+// The screen
 
 void GameEndMenu::describe(engine::Type<GameEndMenu>& type) {
     type.field("gameEndMenu", &GameEndMenu::gameEndMenu);
     type.field("topScoreText", &GameEndMenu::topScoreText);
+    type.field("characterDisplay", &GameEndMenu::characterDisplay);
+    type.field("rewardsSection", &GameEndMenu::rewardsSection);
     type.field("collectedRewards", &GameEndMenu::collectedRewards);
-    type.field("memberPictures", &GameEndMenu::memberPictures);
     type.field("restartButton", &GameEndMenu::restartButton);
+    type.field("continueButton", &GameEndMenu::continueButton);
+    type.field("doubleAdRewardsButton", &GameEndMenu::doubleAdRewardsButton);
+    type.field("restartButtonText", &GameEndMenu::restartButtonText);
+    type.field("onKey", &GameEndMenu::onKey);
+    type.field("offKey", &GameEndMenu::offKey);
+    type.field("buttonsDelay", &GameEndMenu::buttonsDelay);
     type.field("shownWhenWon", &GameEndMenu::shownWhenWon);
     type.field("shownWhenLost", &GameEndMenu::shownWhenLost);
+    type.method("ContinueButton", &GameEndMenu::ContinueButton);
     type.method("RestartButton", &GameEndMenu::RestartButton);
+    type.method("playDoubleWinWasPressed", &GameEndMenu::playDoubleWinWasPressed);
+    type.method("ShowCall", &GameEndMenu::ShowCall);
 }
 
 engine::Ref<GameEndMenu> GameEndMenu::Instance() {
@@ -98,20 +191,30 @@ engine::Ref<GameEndMenu> GameEndMenu::Instance() {
 
 void GameEndMenu::onCreate() {
     PLSR::Responder(valueName, [this] { return this; }, *this);
+    PLSR::Listener(*this, "RefreshRestartButton", &GameEndMenu::HotSwitchRestart);
+    rewardsSection.SetActive(false);
 }
 
 void GameEndMenu::DisplayMenu(const GameEndMenuData& gameEndMenuData, bool forcedToFail) {
     PLSR::UIViewControl(YorvGameplayPanel::menuName, false);
-    showOutcome(gameEndMenuData);
-    showTeam(gameEndMenuData);
-    restartButton->setActive(!forcedToFail);
+    lastData = gameEndMenuData;
     gameEndMenu->Show();
+    showOutcome(lastData);
+    showChest(lastData);
+    showCollected(lastData.collectedRewards, 1);
+    showTeam(lastData);
+    offerButtons(forcedToFail);
+    RestartButtonRelogicing(AllAlive(lastData.characterData));
 
-    if (gameEndMenuData.win) {
-        grantRewards(gameEndMenuData);
+    if (lastData.win) {
+        // Tickets are nowhere in the run's report, so the backend learns of them from the wallet.
+        WealthController::instance()->AddLocalValues(total(lastData.collectedRewards, RewardType::Crystal),
+                                                     total(lastData.collectedRewards, RewardType::Stars),
+                                                     total(lastData.collectedRewards, RewardType::Tickets),
+                                                     0);
     }
-    LevelSaveController::instance()->trySetHighScore(gameEndMenuData.levelCompletedId,
-                                                     gameEndMenuData.topScore);
+    logConclusion(lastData);
+    keepLevelRecord(lastData);
 }
 
 void GameEndMenu::showOutcome(const GameEndMenuData& data) const {
@@ -122,34 +225,193 @@ void GameEndMenu::showOutcome(const GameEndMenuData& data) const {
         part->setActive(!data.win);
     }
     topScoreText->showNumber(data.topScore);
-    for (const RewardDisplay& row : collectedRewards) {
-        row.text->showText(fmt::format("+{}", winnings(data, row.rewardType)));
-    }
 }
 
-void GameEndMenu::showTeam(const GameEndMenuData& data) const {
-    for (std::size_t slot = 0; slot < memberPictures.size(); ++slot) {
-        const CharacterPtr member =
-            slot < data.characterData.size()
-                ? CharacterSaveController::instance()->GetCharacterID(data.characterData[slot].characterId)
-                : nullptr;
-        memberPictures[slot]->object().setActive(member != nullptr);
-        if (member) {
-            memberPictures[slot]->setArt(member->picture(data.win ? "victory" : "death"));
+void GameEndMenu::showChest(const GameEndMenuData& data) {
+    if (data.earnedRewards.empty() || !data.rewardsRaw || !data.win) {
+        rewardsSection.SetActive(false);
+        return;
+    }
+    rewardsSection.StartSequence(data.chestIconVarient, data.earnedRewards, *this);
+    WealthController::instance()->AddLocalValues(total(data.earnedRewards, RewardType::Crystal),
+                                                 total(data.earnedRewards, RewardType::Stars),
+                                                 total(data.earnedRewards, RewardType::Tickets), 0);
+    PlayFabController::instance()->CallTryRedeemGenericRewardFunction(
+        ChangeSource::LevelFirstCompleteReward, data.levelCompletedId, *data.rewardsRaw, {});
+}
+
+void GameEndMenu::showCollected(const std::vector<RewardStruct>& rewards, int times) {
+    for (const RewardStruct& reward : rewards) {
+        for (const RewardDisplay& row : collectedRewards) {
+            row.FillReward(reward.rewardType, reward.amount * times, *this, lastData.win);
+        }
+        if (reward.rewardType == RewardType::Crystal) {
+            collectedCrystalsCount = reward.amount;
+        } else if (reward.rewardType == RewardType::Stars) {
+            collectedStarsCount = reward.amount;
         }
     }
 }
 
-void GameEndMenu::grantRewards(const GameEndMenuData& data) {
-    WealthController::instance()->AddLocalValues(winnings(data, RewardType::Crystal),
-                                                 winnings(data, RewardType::Stars),
-                                                 winnings(data, RewardType::Tickets), 0);
+void GameEndMenu::showTeam(const GameEndMenuData& data) const {
+    for (std::size_t slot = 0; slot < characterDisplay.size(); ++slot) {
+        if (slot < data.characterData.size()) {
+            const GameEndMenuCharacterData& member = data.characterData[slot];
+            characterDisplay[slot]->FillCharacter({member.characterId, member.previousXP, member.newXP},
+                                                  data.win);
+        } else {
+            characterDisplay[slot]->SetActive(false);
+        }
+    }
+}
+
+void GameEndMenu::offerButtons(bool forcedToFail) {
+    restartButton->setActive(false);
+    continueButton->setActive(false);
+    doubleAdRewardsButton->setActive(false);
+    buttonsTimer.kill();
+    buttonsTimer = PLSR::DoIn(buttonsDelay, whileAlive([this, forcedToFail] {
+                                  restartButton->setActive(!lastData.win && !forcedToFail);
+                                  continueButton->setActive(true);
+                                  doubleAdRewardsButton->setActive(lastData.win);
+                              }))
+                       .ownedBy(*this);
+}
+
+bool GameEndMenu::AllAlive(const std::vector<GameEndMenuCharacterData>& gameEndMenuCharacterDatas) {
+    const CharacterSaveController& roster = *CharacterSaveController::instance();
+    bool allAlive = true;
+    for (const GameEndMenuCharacterData& member : gameEndMenuCharacterDatas) {
+        const int lives = roster.GetCharacterLives(roster.GetCharacterID(member.characterId),
+                                                   CharacterSaveKeys::currLives, 0);
+        ZDebug::Log("Checking character {}. Lives remaining: {}", member.characterId, lives);
+        if (lives <= 0) {
+            ZDebug::Log("Character {} is dead.", member.characterId);
+            allAlive = false;
+            break;
+        }
+    }
+    ZDebug::Log("AllAlive result: {}", allAlive);
+    return allAlive;
+}
+
+void GameEndMenu::RestartButtonRelogicing(bool canRestart) {
+    restartButtonText->setLocalizationKey(canRestart ? onKey : offKey);
+    restartButton->get<engine::Button>()->setInteractable(canRestart);
+}
+
+void GameEndMenu::HotSwitchRestart() {
+    restartButton->setActive(!lastData.win);
+    RestartButtonRelogicing(AllAlive(lastData.characterData));
+}
+
+void GameEndMenu::logConclusion(const GameEndMenuData& data) {
+    const GameplayControl& run = *GameplayControl::instance();
+    // TODO: the tutorial's own events for its levels and for the first desert level.
+    MirelayAnalyticsController::logEventLevelConclude(
+        engine::enumName(run.GetCurrWorldType()), text::toLower(data.levelCompletedId), false, data.topScore,
+        run.character ? run.character->Hops : 0, run.GetCurrCrystals(), run.GetCurrStars(), data.win, true);
+}
+
+void GameEndMenu::keepLevelRecord(const GameEndMenuData& data) const {
+    LevelSaveController& levels = *LevelSaveController::instance();
+    levels.UpdateLastLevelPlayed(levels.GetNextLevelPlayed(data.levelCompletedId));
+    // TODO: while the first-time tutorial is under way, its second level leaves brisa a single life.
+    if (!levels.IsLevelCompleted(data.levelCompletedId)) {
+        levels.SetLevelValue(data.levelCompletedId, "completed", data.win);
+    }
+    levels.trySetHighScore(data.levelCompletedId, data.topScore);
+}
+
+// The buttons
+
+bool GameEndMenu::isLeaving() const {
+    return !gameEndMenu->isShown() || gameEndMenu->isHiding();
+}
+
+void GameEndMenu::ShowCall() {
+    gameEndMenu->Show();
 }
 
 void GameEndMenu::RestartButton() {
     // The view cannot be hidden before it is all the way in, and one restart is enough.
-    if (gameEndMenu->isShown() && !gameEndMenu->isHiding()) {
-        gameEndMenu->Hide();
-        PLSR::Send("RestartLevel");
+    if (isLeaving()) {
+        return;
     }
+    gameEndMenu->Hide();
+    PLSR::Send("RestartLevel");
+}
+
+void GameEndMenu::ContinueButton() {
+    if (isLeaving()) {
+        return;
+    }
+    // TODO: the tutorial's event for going on from each of its levels.
+    gameEndMenu->Hide();
+    SoundController::playMusicEvent("MUSIC_Hub", 0.5f);
+    NotificationServer::postNotification("GameExited");
+    GameplayControl& run = *GameplayControl::instance();
+    if (run.isEnteringAfterSkip) {
+        ZDebug::Log("Continuing after skip...");
+        run.isEnteringAfterSkip = false;
+        PanelHelper::clearToPanels(worldMapGroup, {}, true);
+        return;
+    }
+    ProceedContinue();
+}
+
+void GameEndMenu::ProceedContinue() {
+    // TODO: ask for the store's review prompt, and for permission to remind when none was shown.
+    if (lastData.win) {
+        const CharacterSaveController& roster = *CharacterSaveController::instance();
+        const CharacterPtr unlocked = roster.GetCharacterUnlockedByLevel(lastData.levelCompletedId);
+        if (unlocked && !roster.IsCharacterUnlocked(unlocked)) {
+            const std::array group{characterRevealPath};
+            PanelHelper::clearToPanels(group, engine::ValueMap{{"character", unlocked->id}});
+            return;
+        }
+        const std::string world = themeOf(GameplayControl::instance()->GetCurrLevel());
+        if (world != themeOf(LevelSaveController::instance()->GetLastLevelPlayed())) {
+            const std::array group{worldCompletePath};
+            PanelHelper::clearToPanels(group, engine::ValueMap{{"world", world}});
+            return;
+        }
+    }
+    PanelHelper::clearToPanels(worldMapGroup);
+}
+
+void GameEndMenu::playDoubleWinWasPressed() {
+    using Ads = MediatedAdsController;
+    if (isLeaving()) {
+        return;
+    }
+    gameEndMenu->Hide();
+    if (!Ads::IsAdReadyToShow(Ads::AdPlacement::EndOfLevelDoubleRewards)) {
+        ZDebug::LogWarning("No ads are currently available, try again later...");
+        GenericErrorPanel::showPanel("no_ads_error", whileAlive(&GameEndMenu::ShowCall));
+        return;
+    }
+    Ads::ShowRewardedAd(
+        Ads::AdPlacement::EndOfLevelDoubleRewards, whileAlive([this](Ads::AdCompletedStatus status) {
+            if (status != Ads::AdCompletedStatus::Completed) {
+                GenericErrorPanel::showPanel("generic_ad_incomplete", whileAlive(&GameEndMenu::ShowCall));
+                return;
+            }
+            SpinnerPanel::showSpinner(true);
+            PlayFabController::instance()->CallDoubleLevelRewardFromAdFunction(
+                GameplayControl::instance()->GetCurrLevel(), collectedCrystalsCount, collectedStarsCount,
+                whileAlive(&GameEndMenu::doubleWasPaid));
+        }));
+}
+
+void GameEndMenu::doubleWasPaid(bool success) {
+    SpinnerPanel::hideSpinner();
+    if (!success) {
+        GenericErrorPanel::showPanel("generic_ad_incomplete", whileAlive(&GameEndMenu::ShowCall));
+        return;
+    }
+    showCollected(lastData.collectedRewards, 2);
+    PLSR::Send("DisplayRewards");
+    gameEndMenu->Show();
+    doubleAdRewardsButton->setActive(false);
 }

@@ -10,6 +10,9 @@
 #include "driver/player/Hand.h"
 #include "driver/player/Monkey.h"
 #include "driver/player/Sight.h"
+#include "run/control/GameplayControl.h"
+#include "screens/levelinfo/ObjectivesPanelDemo.h"
+#include "screens/panels/PanelHelper.h"
 
 namespace play {
 namespace {
@@ -89,6 +92,27 @@ void level(Call& call) {
     if (!autoplay::startLevel(id, [&call] { call.game.step(); }, levelStartSeconds)) {
         throw Failure(
             fmt::format("the level {} has not started after {} s", inQuotes(id), levelStartSeconds));
+    }
+}
+
+/// Abandons any run and opens the level information of `ID` for the saved team, as the map's button does.
+void levelInformation(Call& call) {
+    const std::string id = call.arguments.word("a level");
+    call.game.start();
+    call.game.awaitBoot("the level information");
+    if (autoplay::runOutcome() != autoplay::Outcome::none) {
+        GameplayControl::instance()->SilentKillGame(true);
+    }
+    PanelHelper::clearAll(true);
+    call.game.step();
+    ObjectivesPanelDemo::showLevel(id);
+    const auto isIn = [] {
+        const PanelMover* panel =
+            PanelHelper::instance()->panelWithResourcePath(ObjectivesPanelDemo::resourcePath);
+        return panel && panel->panelState() == PanelMoverState::onscreen;
+    };
+    if (!call.game.waitUntil(isIn, levelStartSeconds)) {
+        throw Failure(fmt::format("the level information of {} has not opened", inQuotes(id)));
     }
 }
 
@@ -175,6 +199,7 @@ constexpr Word<void> commands[] = {
     {"type", [](Call& call) { Hand(call.game).type(call.arguments.word("a text")); }},
     {"monkey", [](Call& call) { letMonkeyPlay(call.game, call.arguments.count("a number of actions")); }},
     {"level", level},
+    {"levelinfo", levelInformation},
     {"autoplay", autoplayCommand},
 
     {"config", config},
