@@ -85,6 +85,7 @@ void CharOptionItemDisplay::reset(const CharacterPtr& character) {
     }
     const CharacterSaveController& roster = *CharacterSaveController::instance();
     localizedTitle->setLocalizationKey(theChar->nameKey());
+    object().setName("row_" + theChar->id);
     theSelectButton->object().setName(theChar->id);
     show(theSelectButton, true);
     show(theBuyButton, false);
