@@ -1,5 +1,10 @@
 #include "screens/ScreensTypes.h"
 
+#include "screens/characters/CharConfirmedItemDisplay.h"
+#include "screens/characters/CharDetailPanel.h"
+#include "screens/characters/CharLevelUpPanel.h"
+#include "screens/characters/CharOptionItemDisplay.h"
+#include "screens/characters/CharSelectPanel.h"
 #include "screens/characters/CharStatusItemDisplay.h"
 #include "screens/dialogs/AreYouSurePopUp.h"
 #include "screens/dialogs/BootErrorPanel.h"
@@ -57,6 +62,12 @@ void registerScreensTypes() {
 
     // Characters
     engine::registerType<CharacterDisplay>();
+    engine::registerType<CharConfirmedItemDisplay>();
+    engine::registerType<CharDetailPanel>();
+    engine::registerType<CharLevelUpPanel>();
+    engine::registerType<CharOptionItemDisplay>();
+    engine::registerType<CharSelectPanel>();
     engine::registerType<CharStatusItemDisplay>();
+    engine::registerType<ThemeItemDisplay>();
     engine::registerType<ObjectivesCharacterDisplay>();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "support/CharacterBench.h"
 #include "support/DialogBench.h"
 
 /// Makes the components that only fixtures use known to the running game.
 inline void registerFixtureTypes() {
+    engine::registerType<CharacterBench>();
     engine::registerType<DialogBench>();
 }

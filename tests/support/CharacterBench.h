@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/config/CommandDispatch.h"
+#include "platform/Platform.h"
+#include "progression/wallet/WealthController.h"
+#include "run/control/GameplayControl.h"
+#include "run/roster/CharacterSaveController.h"
+#include "screens/characters/CharSelectPanel.h"
+#include "screens/panels/PanelHelper.h"
+#include "terrain/catalogue/LevelSaveController.h"
+
+/// Lets a script reach the character screens, and set up what they show, through configuration commands:
+///
+///     config benchCharacters              leaves any run and opens the character screen
+///     config benchGrant stars 30          adds to the wallet, as a run's pickups would
+///     config benchSetXP delvi 100
+///     config benchDrainLives ivon         takes every life, which starts the character's wait
+///     config benchComplete futurelevel01  marks a level completed, as a win would
+class CharacterBench : public engine::Component {
+public:
+    static void describe(engine::Type<CharacterBench>& /*type*/) {}
+
+private:
+    void onCreate() override {
+        CommandDispatch& commands = CommandDispatch::dispatcher();
+        commands.registerFunction("benchCharacters", [](Command&) {
+            GameplayControl& run = *GameplayControl::instance();
+            if (!run.GetCurrLevel().empty() && !run.gameHasEnded) {
+                run.SilentKillGame(true);
+            }
+            PanelHelper::clearAll(true);
+            CharSelectPanel::showOnlyCharSelect();
+        });
+        commands.registerFunction("benchGrant", [](Command& row) {
+            WealthController& wallet = *WealthController::instance();
+            if (row[1] == "stars") {
+                wallet.awardStars(row.intForArg(2));
+            } else if (row[1] == "crystals") {
+                wallet.awardCrystals(row.intForArg(2));
+            } else {
+                row.setError("stars or crystals");
+            }
+        });
+        commands.registerFunction("benchSetXP", [](Command& row) {
+            CharacterSaveController& roster = *CharacterSaveController::instance();
+            roster.SetCharacterInt(named(row), CharacterSaveKeys::currXP, row.intForArg(2));
+        });
+        commands.registerFunction("benchDrainLives", [](Command& row) {
+            CharacterSaveController& roster = *CharacterSaveController::instance();
+            const CharacterPtr character = named(row);
+            // Lives are only taken from a player who has finished the first-time tutorial.
+            platform::preferences().setInt("FTUEComplete", 1);
+            roster.AdjustCharacterLives(character, -roster.GetCharacterLives(character));
+        });
+        commands.registerFunction("benchComplete", [](Command& row) {
+            LevelSaveController::instance()->SetLevelValue(row[1], "completed", true);
+        });
+    }
+
+    static CharacterPtr named(Command& row) {
+        const CharacterPtr character = CharacterSaveController::instance()->GetCharacterID(row[1]);
+        if (!character) {
+            row.setError("no such character");
+        }
+        return character;
+    }
+};
