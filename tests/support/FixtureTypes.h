@@ -1,8 +1,10 @@
 #pragma once
 
 #include "support/DialogBench.h"
+#include "support/MapOpener.h"
 
 /// Makes the components that only fixtures use known to the running game.
 inline void registerFixtureTypes() {
     engine::registerType<DialogBench>();
+    engine::registerType<MapOpener>();
 }
