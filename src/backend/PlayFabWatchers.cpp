@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "run/control/GameplayControl.h"
 #include "screens/dialogs/GenericErrorPanel.h"
+#include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/bindings/PulsiraBindables.h"
@@ -29,8 +30,6 @@ constexpr std::string_view buttons[] = {
 
 /// The screens that need the backend, by their resource paths.
 constexpr std::string_view onlineScreens[] = {"UI/ShopPanel", "UI/EventsPanel", "UI/DailyLeaderboardPanel"};
-constexpr std::array<std::string_view, 3> worldMapGroup{"UI/YorvWorldPanel", "UI/TopEdgeNavigation",
-                                                        "UI/BottomEdgeNavigation"};
 
 bool isOpen(std::string_view path) {
     const auto panels = PanelHelper::instance();
@@ -45,7 +44,7 @@ bool isDailyRunActive() {
 }
 
 void backToTheMap() {
-    PanelHelper::clearToPanels(worldMapGroup);
+    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
     GenericErrorPanel::showPanel("generic_server_error");
 }
 

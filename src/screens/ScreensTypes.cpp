@@ -14,13 +14,23 @@
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/levelinfo/ObjectivesPanelDemo.h"
+#include "screens/map/Bezier.h"
+#include "screens/map/LevelButtonSpawner.h"
+#include "screens/map/LevelItemDisplay.h"
+#include "screens/map/MapRoad.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
+#include "screens/map/WorldInfoPanel.h"
+#include "screens/map/WorldItemDisplay.h"
+#include "screens/map/YorvWorldPanel.h"
+#include "screens/navigation/BottomEdgeNavigation.h"
+#include "screens/navigation/TopEdgeNavigation.h"
 #include "screens/panels/CameraLayerSwapper.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/panels/PanelScreen.h"
 #include "screens/panels/PanelStub.h"
 #include "screens/results/CharacterDisplay.h"
 #include "screens/results/GameEndMenu.h"
+#include "screens/rewards/UnlockPanels.h"
 #include "screens/run/FutureGameplayPanel.h"
 #include "screens/run/GameContinuePanel.h"
 #include "screens/run/GamePausePanel.h"
@@ -70,4 +80,25 @@ void registerScreensTypes() {
     engine::registerType<CharStatusItemDisplay>();
     engine::registerType<ThemeItemDisplay>();
     engine::registerType<ObjectivesCharacterDisplay>();
+
+    // The map and the bars
+    engine::registerType<AlignToSpline>();
+    engine::registerType<BezierSpline>();
+    engine::registerType<BottomEdgeNavigation>();
+    engine::registerType<LevelButtonSpawner>();
+    engine::registerType<LevelItemDisplay>();
+    engine::registerType<MapRoad>();
+    engine::registerType<ShownWithPanel>();
+    engine::registerType<SplinePrefabGenerator>();
+    engine::registerType<TopEdgeNavigation>();
+    engine::registerType<TopEdgeResources>();
+    engine::registerType<WalletCount>();
+    engine::registerType<WorldInfoPanel>();
+    engine::registerType<WorldItemDisplay>();
+    engine::registerType<YorvWorldPanel>();
+
+    // Reveals
+    engine::registerType<CompleteWorldPanel>();
+    engine::registerType<UnlockCharOpenPanel>();
+    engine::registerType<UnlockCharPanel>();
 }

@@ -3,6 +3,7 @@
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
 #include "content/ViewRules.h"
+#include "core/config/ConfigurationController.h"
 #include "core/json/GenericsJSONParser.h"
 #include "core/logging/ZDebug.h"
 #include "engine/audio/AudioClip.h"
@@ -10,6 +11,9 @@
 #include "engine/render/Art.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
+#include "screens/map/Bezier.h"
+#include "screens/map/YorvWorldPanel.h"
+#include "terrain/catalogue/LevelItem.h"
 #include "terrain/levels/LevelData.h"
 #include "terrain/levels/ValueString.h"
 #include "terrain/movers/TileMoverMeta.h"
@@ -129,6 +133,38 @@ void everyPieceALevelNamesExists() {
     }
 }
 
+/// The content folder that a file comes from.
+std::string rootOf(std::string_view path) {
+    const std::string found = engine::resources::locate(path).value_or("");
+    return found.ends_with(path) ? found.substr(0, found.size() - path.size()) : found;
+}
+
+/// The map puts level i of the catalogue on control point i of its spline, and leaves a level without a point
+/// off the map. A folder that brings levels of its own without a map of its own is not held to it.
+void everyLevelHasItsPlaceOnTheMap() {
+    if (rootOf(ConfigurationController::configResourceLocation()) != rootOf("UI/WorldSelectPanel.xml")) {
+        return;
+    }
+    int levels = 0;
+    for (const Command& row : ConfigurationController::hackParse("defineLevelItem")) {
+        const LevelItem level(row);
+        levels += level.levelHasArg("hide") || level.levelHasArg("daily") ? 0 : 1;
+    }
+    const std::string map(YorvWorldPanel::resourcePath);
+    const engine::Object* panel = engine::templates().exists(map) ? engine::loadTemplate(map) : nullptr;
+    const YorvWorldPanel* screen = panel ? panel->get<YorvWorldPanel>() : nullptr;
+    if (!screen) {
+        engine::log::error("{}.xml has no YorvWorldPanel", map);
+        return;
+    }
+    const int points = screen->splineControlPointCount();
+    if (points != levels) {
+        engine::log::error(
+            "{}.xml has {} control points on the spline of its levels, and the catalogue {} levels", map,
+            points, levels);
+    }
+}
+
 constexpr ContentRule rules[] = {
     {"EveryXmlFileLoads", everyXmlFileLoads},
     {"EveryPictureParses", everyPictureParses},
@@ -144,6 +180,7 @@ constexpr ContentRule rules[] = {
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},
+    {"EveryLevelHasItsPlaceOnTheMap", everyLevelHasItsPlaceOnTheMap},
 };
 
 } // namespace

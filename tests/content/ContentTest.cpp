@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -94,3 +97,21 @@ TEST(ContentRules, NameEachPieceOrMoverThatALevelMisnames) {
 }
 
 } // namespace
+
+TEST(ContentRules, CountTheMapsPlacesAgainstTheLevels) {
+    const TemporaryFolder content;
+    content.write("Config/config.json", R"({"levels": [
+        ["defineLevelItem", "1", "desertlevel01", "desert", "easy", "45", "0", "none"],
+        ["defineLevelItem", "2", "desertlevel02", "desert", "easy", "60", "0", "desertlevel01"],
+        ["defineLevelItem", "3", "desertlevel03", "desert", "easy", "60", "25", "desertlevel02"],
+        ["defineLevelItem", "4", "desertdaily01", "desert", "easy", "60", "0", "none", "", "", "0", "", "0", "",
+         "", "daily"]]})");
+    std::ifstream map(sourcePath("content/UI/WorldSelectPanel.xml"));
+    content.write("UI/WorldSelectPanel.xml", std::string(std::istreambuf_iterator<char>(map), {}));
+
+    const auto rule = std::ranges::find(contentRules(), "EveryLevelHasItsPlaceOnTheMap", &ContentRule::name);
+    ASSERT_NE(rule, contentRules().end());
+    EXPECT_THAT(
+        breachesOf(*rule, {content.path()}),
+        ElementsAre(HasSubstr("has 2 control points on the spline of its levels, and the catalogue 3")));
+}

@@ -17,6 +17,7 @@
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
+#include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "screens/shop/ShopPanel.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr std::string_view starsCode = "WS";
 // The world map with its bars, and the character select.
-constexpr std::array<std::string_view, 3> worldMapGroup{"UI/YorvWorldPanel", "UI/BottomEdgeNavigation",
-                                                        "UI/TopEdgeNavigation"};
 constexpr std::array<std::string_view, 1> characterSelectGroup{"UI/CharSelectPanelTEST"};
 /// Seconds for which the play button stays away after a purchase, so that the press that bought the level
 /// does not start it too.
@@ -338,20 +337,20 @@ void ObjectivesPanelDemo::StartGame() {
 
 void ObjectivesPanelDemo::backButtonWasPressed() {
     // Reached from the character select, the screen has nothing below it to go back to.
-    if (isOpen(worldMapGroup.front())) {
+    if (isOpen(YorvWorldPanel::resourcePath)) {
         PanelHelper::hide(resourcePath);
     } else {
-        PanelHelper::clearToPanels(worldMapGroup);
+        PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
     }
 }
 
 void ObjectivesPanelDemo::worldButtonWasPressed() {
-    PanelHelper::clearToPanels(worldMapGroup);
+    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
 }
 
 void ObjectivesPanelDemo::levelButtonWasPressed() {
     GameplayControl::instance()->SetWorldType(worldType);
-    PanelHelper::clearToPanels(worldMapGroup);
+    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
 }
 
 void ObjectivesPanelDemo::characterButtonWasPressed() {

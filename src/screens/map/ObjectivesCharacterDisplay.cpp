@@ -11,6 +11,7 @@
 #include "progression/wallet/WealthController.h"
 #include "run/abilities/CharacterAbility.h"
 #include "run/roster/CharacterSaveController.h"
+#include "screens/characters/CharDetailPanel.h"
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/panels/PanelHelper.h"
@@ -29,7 +30,6 @@ constexpr Keys crystalsCode = "CR";
 constexpr Keys starsCode = "WS";
 // The screens of the character select and of one character's details.
 constexpr std::array<std::string_view, 1> characterSelectGroup{"UI/CharSelectPanelTEST"};
-constexpr std::string_view characterDetailsPath = "UI/CharDetailPanel";
 
 int livesOf(const CharacterPtr& character) {
     return CharacterSaveController::instance()->GetCharacterLives(character, keys::currLives, 0);
@@ -324,8 +324,7 @@ void ObjectivesCharacterDisplay::restoreButtonWasPressed() {
 
 void ObjectivesCharacterDisplay::characterButtonWasPressed() {
     if (theChar) {
-        PanelHelper::show(characterDetailsPath,
-                          engine::ValueMap{{"character", theChar->id}, {"fromTeam", true}});
+        CharDetailPanel::showPanel(theChar, true);
     }
 }
 

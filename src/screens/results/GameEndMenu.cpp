@@ -15,6 +15,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
+#include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/results/CharacterDisplay.h"
 #include "screens/run/YorvGameplayPanel.h"
@@ -37,8 +38,6 @@ constexpr std::pair<std::string_view, RewardType> rewardNames[] = {{"crystals", 
                                                                    {"tokens", RewardType::Tokens}};
 
 // The world map's screen and bars.
-constexpr std::array<std::string_view, 3> worldMapGroup{"UI/YorvWorldPanel", "UI/BottomEdgeNavigation",
-                                                        "UI/TopEdgeNavigation"};
 constexpr std::string_view characterRevealPath = "UI/UnlockCharOpenPanel";
 constexpr std::string_view worldCompletePath = "UI/CompleteWorldPanel";
 
@@ -354,7 +353,7 @@ void GameEndMenu::ContinueButton() {
     if (run.isEnteringAfterSkip) {
         ZDebug::Log("Continuing after skip...");
         run.isEnteringAfterSkip = false;
-        PanelHelper::clearToPanels(worldMapGroup, {}, true);
+        PanelHelper::clearToPanels(YorvWorldPanel::panelGroup, {}, true);
         return;
     }
     ProceedContinue();
@@ -377,7 +376,7 @@ void GameEndMenu::ProceedContinue() {
             return;
         }
     }
-    PanelHelper::clearToPanels(worldMapGroup);
+    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
 }
 
 void GameEndMenu::playDoubleWinWasPressed() {

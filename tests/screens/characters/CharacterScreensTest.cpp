@@ -10,6 +10,7 @@
 #include "screens/dialogs/GenericConfirmPanel.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/rewards/UnlockPanels.h"
 #include "support/BootedGameTest.h"
 #include "terrain/catalogue/LevelSaveController.h"
 
@@ -108,9 +109,8 @@ TEST_F(CharacterScreensTest, ACharacterIsBoughtForItsStarsOnceHoweverOftenItsBut
     EXPECT_EQ(wallet().starCount(), 35);
     EXPECT_TRUE(roster().IsCharacterUnlocked(named("brisa")));
     EXPECT_EQ(roster().GetCharacterLives(named("brisa")), named("brisa")->levels.front().lives);
-    // Without the reveal the screen goes back to the roster, where Brisa can now join the team.
-    EXPECT_TRUE(isOpen(CharSelectPanel::resourcePath));
-    EXPECT_TRUE(shows(rowOf(screen, "brisa"), "Actions/brisa"));
+    // The reveal greets the new member.
+    EXPECT_TRUE(isOpen(UnlockCharPanel::resourcePath));
     settleWithTheBackend();
     EXPECT_EQ(wallet().starCount(), 35);
 }

@@ -4,6 +4,7 @@
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
+#include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "state/time/CloudTime.h"
 #include "support/RunTest.h"
@@ -112,12 +113,9 @@ TEST_F(ObjectivesPanelDemoTest, BackWithNothingBelowGoesToTheWorldMap) {
     logs.takeErrors();
     part("Back").get<engine::Button>()->click();
     stepSeconds(1);
-    const PanelMover* map = PanelHelper::instance()->panelWithResourcePath("UI/YorvWorldPanel");
-    if (!map) {
-        EXPECT_THAT(logs.takeErrors(), Contains(HasSubstr("UI/YorvWorldPanel")));
-    } else {
-        EXPECT_EQ(map->panelState(), PanelMoverState::onscreen);
-    }
+    const PanelMover* map = PanelHelper::instance()->panelWithResourcePath(YorvWorldPanel::resourcePath);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->panelState(), PanelMoverState::onscreen);
 }
 
 TEST_F(ObjectivesPanelDemoTest, EachRunsResultsAddTheirExperienceAndOnlyAReplayAddsNone) {

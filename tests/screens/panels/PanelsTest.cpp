@@ -103,15 +103,17 @@ TEST_F(Panels, TellTheirScreenOfEachMoveInOrderAndBlockInputMeanwhile) {
 }
 
 TEST_F(Panels, KeepTheBarsInPlaceAndInFrontWhileTheScreenChanges) {
-    for (const char* name : {"HubPanel", "EventsPanel", "BottomEdgeNavigation"}) {
+    // The bar is the game's own.
+    for (const char* name : {"HubPanel", "EventsPanel"}) {
         define(name, "Fading");
     }
     PanelHelper::clearToPanels(std::array<std::string_view, 2>{"UI/HubPanel", "UI/BottomEdgeNavigation"});
     settle();
     PanelHelper::clearToPanels(std::array<std::string_view, 2>{"UI/EventsPanel", "UI/BottomEdgeNavigation"});
+    EXPECT_EQ(mover("UI/BottomEdgeNavigation").panelState(), onscreen);
     settle();
 
-    EXPECT_THAT(takeJournal("UI/BottomEdgeNavigation"), ElementsAre("willIn", "didIn"));
+    EXPECT_EQ(mover("UI/BottomEdgeNavigation").panelState(), onscreen);
     EXPECT_THAT(canvas->findAllInChildren<PanelMover>(),
                 ElementsAre(&mover("UI/EventsPanel"), &mover("UI/BottomEdgeNavigation")));
     EXPECT_EQ(PanelHelper::instance()->stubWithResourcePath("UI/HubPanel"), nullptr);

@@ -71,6 +71,12 @@ def upgrade():
     return reverb(phrase(chime, "G4 C5 E5 G5 C6 E6", 0.05), 0.4)
 
 
+def level_unlock():
+    """A padlock's click, then the node opening with a rising sparkle."""
+    return mix(0.6 * knock(900, 0.04), at(0.05, 0.5 * knock(1300, 0.03)),
+               at(0.1, reverb(mix(phrase(chime, "E5 A5 C6 E6", 0.06), at(0.1, 0.25 * sparkle(6, 0.35))), 0.35)))
+
+
 def coin_stream():
     return ticking(coin, "C6 E6 G6 E6 D6 G6 A6 E6", 0.08)
 
@@ -109,5 +115,8 @@ SOUNDS = [
     Sound("UI_FlagEnd", SOFT, lambda: flag([1500, 500], "C6")),
     Sound("UI_VisageTing", SOFT, lambda: chime(hz("E6"))),
     Sound("UI_WheelSpin", SOFT, wheel_spin),
+    Sound("UI_Tab", SOFT, lambda: mix(tap(hz("C5")), at(0.05, 0.6 * pip(hz("G5"))))),
+    Sound("UI_LevelUnlock", NORMAL, level_unlock),
+    Sound("UI_WorldComplete", LOUD, lambda: fanfare("C5 E5 G5 C6 E6 G6", "C3 G3 E4 G4 C6", 0.09)),
     Sound("UI_WheelAward", LOUD, lambda: fanfare("G5 E5 G5", "C4 G4 E5 C6", 0.08)),
 ]
