@@ -1,5 +1,6 @@
 #include "screens/results/GameEndMenu.h"
 
+#include "backend/PlayFabController.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,7 @@ void GameEndMenu::DisplayMenu(const GameEndMenuData& gameEndMenuData, bool force
     if (gameEndMenuData.win) {
         grantRewards(gameEndMenuData);
     }
+    reportRun(gameEndMenuData);
     LevelSaveController::instance()->trySetHighScore(gameEndMenuData.levelCompletedId,
                                                      gameEndMenuData.topScore);
 }
@@ -144,6 +146,23 @@ void GameEndMenu::grantRewards(const GameEndMenuData& data) {
     WealthController::instance()->AddLocalValues(winnings(data, RewardType::Crystal),
                                                  winnings(data, RewardType::Stars),
                                                  winnings(data, RewardType::Tickets), 0);
+}
+
+// The backend pays what the wallet has just been given: the first completion's award and the pickups.
+void GameEndMenu::reportRun(const GameEndMenuData& data) {
+    const auto backend = PlayFabController::instance();
+    if (data.win && data.rewardsRaw && !data.earnedRewards.empty() && backend) {
+        backend->CallTryRedeemGenericRewardFunction(ChangeSource::LevelFirstCompleteReward,
+                                                    data.levelCompletedId, *data.rewardsRaw, {});
+    }
+    const GameplayControl& run = *GameplayControl::instance();
+    GameplayControl::Team dead;
+    for (const GameplayControl::Member& member : run.GetPlayerCharacterList()) {
+        if (member && CharacterSaveController::instance()->GetCharacterLives(member) <= 0) {
+            dead.push_back(member);
+        }
+    }
+    run.SendRunReport(text::toLower(data.levelCompletedId), dead, data.win);
 }
 
 void GameEndMenu::RestartButton() {

@@ -13,7 +13,7 @@ class LocalizedTextContainer;
 
 /// The results of a regular run.
 ///
-/// TODO: the chest, the members' experience, telling the backend and the analytics, moving on to the next
+/// TODO: the chest, the members' experience, the analytics, moving on to the next
 /// level, holding back the restart while a member has no lives, and the buttons that continue and double the
 /// rewards.
 class GameEndMenu : public engine::Component {
@@ -78,6 +78,7 @@ private:
     void showOutcome(const GameEndMenuData& data) const;
     void showTeam(const GameEndMenuData& data) const;
     static void grantRewards(const GameEndMenuData& data);
+    static void reportRun(const GameEndMenuData& data);
 
     engine::Ref<UIView> gameEndMenu;
     engine::Ref<LocalizedTextContainer> topScoreText;
