@@ -49,3 +49,18 @@ protected:
     WealthController* wallet = nullptr;
     PlayFabController* controller = nullptr;
 };
+
+/// The same, once with the service in-process and once behind a loopback HTTP server, as `orvel-server`
+/// serves it. Instantiate a suite with `BACKEND_CLIENT_TRANSPORTS`.
+class BackendClientOverEachTransport : public BackendClientTest,
+                                       public testing::WithParamInterface<TestBackend::Transport> {
+protected:
+    BackendClientOverEachTransport() : BackendClientTest(GetParam()) {}
+};
+
+#define BACKEND_CLIENT_TRANSPORTS(suite)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(                                                                                \
+        Transports, suite, testing::Values(TestBackend::Transport::InProcess, TestBackend::Transport::Http), \
+        [](const testing::TestParamInfo<TestBackend::Transport>& info) {                                     \
+            return info.param == TestBackend::Transport::InProcess ? "InProcess" : "Http";                   \
+        })
