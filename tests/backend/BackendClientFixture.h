@@ -8,8 +8,15 @@
 /// The wallet and the backend client, logged in to a service of their own, without a boot.
 class BackendClientTest : public GameStateTest {
 protected:
-    explicit BackendClientTest(TestBackend::Transport transport = TestBackend::Transport::InProcess)
-        : backend(transport) {
+    /// `beforeBootstrap` runs before the client starts and logs in; `configuration` is the service's, as
+    /// `TestBackend` takes it.
+    explicit BackendClientTest(TestBackend::Transport transport = TestBackend::Transport::InProcess,
+                               std::string_view configuration = {},
+                               const std::function<void(TestPlatform&, TestBackend&)>& beforeBootstrap = {})
+        : backend(transport, configuration) {
+        if (beforeBootstrap) {
+            beforeBootstrap(testPlatform, backend);
+        }
         wallet = &make<WealthController>();
         wallet->loadState();
         PlayFabController::SetConnectionDelay(0);
