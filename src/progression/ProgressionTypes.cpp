@@ -1,5 +1,6 @@
 #include "progression/ProgressionTypes.h"
 
+#include "progression/displays/CurrencyDisplays.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/wallet/WealthController.h"
 
@@ -8,4 +9,8 @@ void registerProgressionTypes() {
     engine::registerType<WealthControllerBooter>();
     engine::registerType<EconomyController>();
     engine::registerType<EconomyBooter>();
+    engine::registerType<CurrencyCountDisplay>();
+    engine::registerType<SimpleCurrencyDisplay>();
+    engine::registerType<ShopCurrencyDisplay>();
+    engine::registerType<ShopCurrencyExchangeDisplay>();
 }

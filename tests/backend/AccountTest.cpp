@@ -4,12 +4,12 @@
 
 namespace {
 
-using AccountTest = BackendClientTest;
+using AccountTest = BackendClientOverEachTransport;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST_F(AccountTest, TheLogNamesThePlayerButMasksTheDevice) {
+TEST_P(AccountTest, TheLogNamesThePlayerButMasksTheDevice) {
     logs.takeInfos();
     controller->LogIDs();
 
@@ -18,7 +18,7 @@ TEST_F(AccountTest, TheLogNamesThePlayerButMasksTheDevice) {
     EXPECT_THAT(lines, Not(Contains(HasSubstr(platform::deviceId()))));
 }
 
-TEST_F(AccountTest, AnEmailAccountCanBeLoggedInAgainAndDeletedWithItsCredential) {
+TEST_P(AccountTest, AnEmailAccountCanBeLoggedInAgainAndDeletedWithItsCredential) {
     std::vector<bool> answers;
     controller->RegisterWithEmail("pat@example.com", "secret!", [&](bool ok) { answers.push_back(ok); });
     settle();
@@ -38,5 +38,7 @@ TEST_F(AccountTest, AnEmailAccountCanBeLoggedInAgainAndDeletedWithItsCredential)
     EXPECT_FALSE(platform::secureStorage().get("PFC_ECI"));
     EXPECT_EQ(PlayFabController::LastUsedLogInType(), PlayFabController::LogInType::Anonymous);
 }
+
+BACKEND_CLIENT_TRANSPORTS(AccountTest);
 
 } // namespace

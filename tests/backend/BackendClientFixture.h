@@ -8,8 +8,15 @@
 /// The wallet and the backend client, logged in to a service of their own, without a boot.
 class BackendClientTest : public GameStateTest {
 protected:
-    explicit BackendClientTest(TestBackend::Transport transport = TestBackend::Transport::InProcess)
-        : backend(transport) {
+    /// `beforeBootstrap` runs before the client starts and logs in; `configuration` is the service's, as
+    /// `TestBackend` takes it.
+    explicit BackendClientTest(TestBackend::Transport transport = TestBackend::Transport::InProcess,
+                               std::string_view configuration = {},
+                               const std::function<void(TestPlatform&, TestBackend&)>& beforeBootstrap = {})
+        : backend(transport, configuration) {
+        if (beforeBootstrap) {
+            beforeBootstrap(testPlatform, backend);
+        }
         wallet = &make<WealthController>();
         wallet->loadState();
         PlayFabController::SetConnectionDelay(0);
@@ -49,3 +56,18 @@ protected:
     WealthController* wallet = nullptr;
     PlayFabController* controller = nullptr;
 };
+
+/// The same, once with the service in-process and once behind a loopback HTTP server, as `orvel-server`
+/// serves it. Instantiate a suite with `BACKEND_CLIENT_TRANSPORTS`.
+class BackendClientOverEachTransport : public BackendClientTest,
+                                       public testing::WithParamInterface<TestBackend::Transport> {
+protected:
+    BackendClientOverEachTransport() : BackendClientTest(GetParam()) {}
+};
+
+#define BACKEND_CLIENT_TRANSPORTS(suite)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(                                                                                \
+        Transports, suite, testing::Values(TestBackend::Transport::InProcess, TestBackend::Transport::Http), \
+        [](const testing::TestParamInfo<TestBackend::Transport>& info) {                                     \
+            return info.param == TestBackend::Transport::InProcess ? "InProcess" : "Http";                   \
+        })

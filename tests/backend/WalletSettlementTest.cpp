@@ -9,7 +9,7 @@ namespace {
 using platform::Interference;
 using platform::Json;
 
-class WalletSettlement : public BackendClientTest {
+class WalletSettlement : public BackendClientOverEachTransport {
 protected:
     std::int64_t serviceCrystals() { return serviceBalances()["CR"].integerOr(-1); }
 
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpendingAndTrouble) {
+TEST_P(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpendingAndTrouble) {
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
         std::mt19937 draw(seed);
@@ -109,7 +109,7 @@ TEST_F(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpending
     }
 }
 
-TEST_F(WalletSettlement, ASurplusIsPushedOnceWhileItsAdditionIsOnItsWay) {
+TEST_P(WalletSettlement, ASurplusIsPushedOnceWhileItsAdditionIsOnItsWay) {
     wallet->AddLocalValues(30, 0, 0, 0);
     for (int reply = 0; reply < 3; ++reply) {
         wallet->setCrystalsFromPlayFab(0, ChangeSource::Unknown, "test");
@@ -120,7 +120,7 @@ TEST_F(WalletSettlement, ASurplusIsPushedOnceWhileItsAdditionIsOnItsWay) {
     EXPECT_EQ(wallet->crystalCount(), 30);
 }
 
-TEST_F(WalletSettlement, NoSurplusIsPushedWhileARewardThatPaysItIsOnItsWay) {
+TEST_P(WalletSettlement, NoSurplusIsPushedWhileARewardThatPaysItIsOnItsWay) {
     platform::reachability().setReachable(false);
     wallet->SetLocalValues("crystals:5");
     frame();
@@ -134,7 +134,7 @@ TEST_F(WalletSettlement, NoSurplusIsPushedWhileARewardThatPaysItIsOnItsWay) {
     EXPECT_EQ(wallet->crystalCount(), 15);
 }
 
-TEST_F(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
+TEST_P(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
     wallet->AddLocalValues(20, 0, 0, 0);
     settleFully();
     platform::reachability().setReachable(false);
@@ -146,7 +146,7 @@ TEST_F(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
     EXPECT_EQ(GameStateController::playerStringForKey("PlayfabCurrencyLog"), "OfflineSpentCrystals,0");
 }
 
-TEST_F(WalletSettlement, AnOfflinePurchaseThatTheQueueDropsIsAnsweredAndRefunded) {
+TEST_P(WalletSettlement, AnOfflinePurchaseThatTheQueueDropsIsAnsweredAndRefunded) {
     wallet->AddLocalValues(20, 0, 0, 0);
     settleFully();
     platform::reachability().setReachable(false);
@@ -161,7 +161,7 @@ TEST_F(WalletSettlement, AnOfflinePurchaseThatTheQueueDropsIsAnsweredAndRefunded
     EXPECT_EQ(serviceCrystals(), 20);
 }
 
-TEST_F(WalletSettlement, APurchaseAfterAReconnectionKeepsWhatWasEarnedOffline) {
+TEST_P(WalletSettlement, APurchaseAfterAReconnectionKeepsWhatWasEarnedOffline) {
     wallet->AddLocalValues(100, 0, 0, 0);
     settleFully();
     platform::reachability().setReachable(false);
@@ -179,5 +179,7 @@ TEST_F(WalletSettlement, APurchaseAfterAReconnectionKeepsWhatWasEarnedOffline) {
     EXPECT_EQ(wallet->crystalCount(), 140);
     EXPECT_EQ(serviceCrystals(), 140);
 }
+
+BACKEND_CLIENT_TRANSPORTS(WalletSettlement);
 
 } // namespace

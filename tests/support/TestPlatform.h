@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/time/ManualClock.h"
+#include "support/FakeSignIns.h"
 #include "support/FaultyFiles.h"
 #include "support/TemporaryFolder.h"
 
@@ -19,7 +20,9 @@ public:
                                           .clock = &clock,
                                           .files = &files,
                                           .device = device,
-                                          .gamesService = gamesService});
+                                          .gamesService = gamesService,
+                                          .appleSignIn = &appleSignIn,
+                                          .pushMessaging = &pushMessaging});
     }
 
     void poll() { running->poll(); }
@@ -40,8 +43,12 @@ public:
                                  .operatingSystem = "Linux",
                                  .memoryMegabytes = 4096,
                                  .processorCount = 4};
+    /// Off until a test switches them on: then they act as a phone's would.
+    FakeStoreSignIn storeSignIn;
+    FakeAppleSignIn appleSignIn;
+    FakePushMessaging pushMessaging;
     /// A change shows after `restart`.
-    platform::GamesService* gamesService = nullptr;
+    platform::GamesService* gamesService = &storeSignIn;
 
 private:
     std::optional<platform::Platform> running;

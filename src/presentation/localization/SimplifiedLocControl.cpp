@@ -1,12 +1,35 @@
 #include "presentation/localization/SimplifiedLocControl.h"
 
+#include "backend/PlayFabController.h"
 #include "core/json/GenericsJSONParser.h"
 #include "core/logging/ZDebug.h"
 #include "core/notifications/NotificationServer.h"
+#include "core/text/Text.h"
 #include "engine/resources/Resources.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "state/store/GameStateController.h"
+
+namespace {
+
+/// Out of reach, the choice waits in the backend's queue and is told once a player is logged in.
+void tellBackend(const std::string& language) {
+    if (!PlayFabController::instance()) {
+        return;
+    }
+    const auto send = [language] {
+        if (const auto backend = PlayFabController::instance()) {
+            backend->SetUserLanguage(language, {});
+        }
+    };
+    if (PlayFabController::PlayfabIsVeryReady()) {
+        send();
+    } else {
+        PlayFabController::AddToPlayfabSchedule({.action = send, .kind = "SetUserLanguage"});
+    }
+}
+
+} // namespace
 
 SimplifiedLocControl& SimplifiedLocControl::instance() {
     return engine::service<SimplifiedLocControl>();
@@ -57,7 +80,7 @@ void SimplifiedLocControl::readTexts(std::string_view json) {
 }
 
 void SimplifiedLocControl::reportChoice() const {
-    // TODO: tell the backend first, through PlayFabController::SetUserLanguage.
+    tellBackend(text::toLower(code));
     GameStateController::setPlayerStringForKey("languageCode", code);
     MirelayAnalyticsController::logEventLanguageUpdated(code);
 }

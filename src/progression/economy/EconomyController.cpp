@@ -134,6 +134,77 @@ ExchangeItem::ExchangeItem(const Command& row) : itemID(row[1]), costRaw(row[2])
     std::tie(returnResource, returnAmount) = resourceOf(returnRaw);
 }
 
+void EconomyController::BundleImage::describe(engine::Type<BundleImage>& type) {
+    type.field("name", &BundleImage::name);
+    type.field("art", &BundleImage::art);
+}
+
+void EconomyController::describe(engine::Type<EconomyController>& type) {
+    type.field("bundleImages", &EconomyController::bundleImages);
+}
+
+std::string_view EconomyController::nameOf(const BundleImage& image) const {
+    return image.name.empty() ? image.art.name() : std::string_view(image.name);
+}
+
+engine::Art EconomyController::imageNamed(std::string_view name) const {
+    const std::string wanted = text::toLower(name);
+    for (const BundleImage& image : bundleImages) {
+        if (text::toLower(nameOf(image)) == wanted) {
+            return image.art;
+        }
+    }
+    return {};
+}
+
+engine::Art EconomyController::iconForExchange(std::string_view resourceStr) const {
+    ZDebug::Log("ICON for Exchange: {}", resourceStr);
+    const std::string wanted = text::toLower(resourceStr);
+    for (const BundleImage& image : bundleImages) {
+        if (text::toLower(nameOf(image)).find(wanted) != std::string::npos) {
+            return image.art;
+        }
+    }
+    return {};
+}
+
+engine::Art EconomyController::iconForItem(const EconomyItem* theItem, bool isShop) const {
+    if (!theItem) {
+        ZDebug::LogError("[EconomyController] null item when trying to retrieve a SVG icon!");
+        return {};
+    }
+    if (theItem->svgIconIdSuffix.empty()) {
+        ZDebug::LogError("[EconomyController] empty svg ID suffix used to retrieve shop icon");
+        return {};
+    }
+    const std::string name =
+        std::string(isShop ? ShopIconPrefix : BannerIconPrefix) + theItem->svgIconIdSuffix;
+    if (engine::Art found = imageNamed(name)) {
+        return found;
+    }
+    const std::string missing = fmt::format(
+        "[EconomyController] icon name to find [{}] could not find svg icon for id with suffix {}", name,
+        theItem->svgIconIdSuffix);
+    if (isShop) {
+        ZDebug::LogError("{}", missing);
+        return {};
+    }
+    ZDebug::LogWarning("{} on the banner so trying the shop version", missing);
+    return iconForItem(theItem, true);
+}
+
+engine::Art EconomyController::shopDecorationIconForItem(const EconomyItem* theItem) const {
+    if (!theItem) {
+        ZDebug::LogError("[EconomyController] null item when trying to retrieve a SVG icon!");
+        return {};
+    }
+    if (theItem->svgIconIdSuffix.empty()) {
+        ZDebug::LogError("[EconomyController] empty svg ID suffix used to retrieve shop icon");
+        return {};
+    }
+    return imageNamed(std::string(DecorationIconPrefix) + theItem->svgIconIdSuffix);
+}
+
 void EconomyController::bootstrap() {
     CommandDispatch& commands = CommandDispatch::dispatcher();
     commands.registerFunction("defineConsumableItem", [this](Command& row) {

@@ -2,6 +2,7 @@
 
 #include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
+#include "engine/render/Art.h"
 
 #include <functional>
 #include <map>
@@ -69,7 +70,21 @@ class EconomyController : public SingletonBehaviour<EconomyController> {
 public:
     using ItemAction = std::function<void(const std::string&)>;
 
+    /// A picture that the shop can show, found by its name.
+    struct BundleImage {
+        static void describe(engine::Type<BundleImage>& type);
+
+        /// The art's own name when left empty.
+        std::string name;
+        engine::Art art;
+    };
+
     static constexpr std::string_view gameStateKey = "eccnt";
+    static constexpr std::string_view ShopIconPrefix = "UI_shop_";
+    static constexpr std::string_view BannerIconPrefix = "UI_shop_banner_";
+    static constexpr std::string_view DecorationIconPrefix = "UI_shop_decoration_";
+
+    static void describe(engine::Type<EconomyController>& type);
 
     void bootstrap();
 
@@ -89,6 +104,12 @@ public:
     static void startExchangeWithWaitUI(std::string_view itemID, ItemAction success, ItemAction fail);
     void itemExchange(std::string_view itemID, ItemAction success, ItemAction fail);
 
+    /// The first picture whose name holds the currency's, as "crystals" of "crystals:50"; none without one.
+    engine::Art iconForExchange(std::string_view resourceStr) const;
+    /// The item's icon in the shop, or on a banner; a banner without one of its own takes the shop's.
+    engine::Art iconForItem(const EconomyItem* theItem, bool isShop) const;
+    engine::Art shopDecorationIconForItem(const EconomyItem* theItem) const;
+
     void loadState();
     void saveState() const;
 
@@ -102,6 +123,9 @@ private:
     void defineItem(Command& row, std::string_view purchaseType, int& definedCount);
     void defineExchangeItem(Command& row);
     void updateItem(const EconomyItem& theItem, bool postUpdatedNotification, std::string_view operation);
+    /// Ignores case.
+    engine::Art imageNamed(std::string_view name) const;
+    std::string_view nameOf(const BundleImage& image) const;
 
     /// In the order of first definition.
     std::vector<EconomyItem> economyItemDefinitions;
@@ -109,6 +133,7 @@ private:
     std::vector<std::string> durableItems;
     std::map<std::string, int, std::less<>> purchaseCounts;
     double savedFloatingValue = 0;
+    std::vector<BundleImage> bundleImages;
 };
 
 class EconomyBooter : public BootableBehaviour {

@@ -143,6 +143,10 @@ public:
     /// Abandons the run, with no results.
     void SilentKillGame(bool callEndEvent);
     void CleanResetAfterSkipPrompt();
+    /// Tells the backend how the run went: it pays the pickups of a won or daily run, keeps the level's
+    /// record or the daily leaderboard, and gives the team experience. `completion` takes its success.
+    void SendRunReport(std::string levelName, const Team& deaths, bool win, bool firstDailyLevelToday = false,
+                       std::function<void(bool)> completion = {}) const;
 
     // The waiting members and the shadows: GameplayControlVisages.cpp
 

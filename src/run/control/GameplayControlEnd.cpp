@@ -1,5 +1,8 @@
+#include "backend/PlayFabController.h"
+#include "backend/PlayFabLevelCompletedData.h"
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Numbers.h"
+#include "platform/Platform.h"
 #include "presentation/sound/SoundController.h"
 #include "run/camera/DarkenScene.h"
 #include "run/camera/GameCameraController.h"
@@ -75,7 +78,9 @@ void GameplayControl::endGameNotif(bool forceFail) {
 }
 
 void GameplayControl::endDailyRun() {
-    // TODO: DailyGameWinPanel::show().
+    // TODO: DailyGameWinPanel::show(), which asks for the leaderboard once the report is answered.
+    // Counted by the backend, a daily run is never won, and its deaths are not the members'.
+    SendRunReport(_currLevel, _playCharList, false);
     SoundController::playMusicEvent(hubMusic, hubMusicDelay);
     closeRun();
     HardResetLevel();
@@ -248,6 +253,20 @@ void GameplayControl::showResults(bool win, std::optional<std::string> rewards) 
                                 ? LevelSaveController::instance()->GetRewardChestImage(level->chestImage)
                                 : engine::Art(),
     });
+}
+
+void GameplayControl::SendRunReport(std::string levelName, const Team& deaths, bool win,
+                                    bool firstDailyLevelToday, std::function<void(bool)> completion) const {
+    const auto backend = PlayFabController::instance();
+    if (!backend) {
+        return;
+    }
+    const PlayFabLevelCompletedData report(
+        std::move(levelName), _playCharList, deaths, character ? character->Score : 0,
+        character ? character->Hops : 0, _crystals, _stars, DeathCount, isActiveDailyMission(), win,
+        LevelStartTimeUTC, platform::clock().utcNow(), DeathBySpikeCount, TilesCrumbled, firstDailyLevelToday,
+        DeathByWaterCount, WaterSlicesCrossed, EnemiesDestroyed, AbilitiesActivated);
+    backend->CallLevelCompletedFunction(report, std::move(completion));
 }
 
 void GameplayControl::stopAmbience() const {

@@ -214,6 +214,7 @@ void GameEndMenu::DisplayMenu(const GameEndMenuData& gameEndMenuData, bool force
     }
     logConclusion(lastData);
     keepLevelRecord(lastData);
+    reportRun(lastData);
 }
 
 void GameEndMenu::showOutcome(const GameEndMenuData& data) const {
@@ -330,6 +331,19 @@ bool GameEndMenu::isLeaving() const {
 
 void GameEndMenu::ShowCall() {
     gameEndMenu->Show();
+}
+
+// The report pays on the backend the pickups that the wallet has just been given; the first completion's
+// award goes with the chest.
+void GameEndMenu::reportRun(const GameEndMenuData& data) {
+    const GameplayControl& run = *GameplayControl::instance();
+    GameplayControl::Team dead;
+    for (const GameplayControl::Member& member : run.GetPlayerCharacterList()) {
+        if (member && CharacterSaveController::instance()->GetCharacterLives(member) <= 0) {
+            dead.push_back(member);
+        }
+    }
+    run.SendRunReport(text::toLower(data.levelCompletedId), dead, data.win);
 }
 
 void GameEndMenu::RestartButton() {

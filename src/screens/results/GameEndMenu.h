@@ -19,8 +19,8 @@ class LocalizedTextContainer;
 /// member's card. It grants the run's earnings, keeps the level's record, and after a moment offers to go on,
 /// to play again after a loss, or to double the pickups of a win for an ad.
 ///
-/// The run's report to the backend is sent by the backend's client; the cards show the experience it pays
-/// when that arrives.
+/// It sends the run's report to the backend; the cards show the experience that the reply pays when it
+/// arrives.
 class GameEndMenu : public engine::Component {
 public:
     enum class RewardType { Crystal, Stars, Tickets, Tokens };
@@ -122,6 +122,7 @@ private:
     void RestartButtonRelogicing(bool canRestart);
     void keepLevelRecord(const GameEndMenuData& data) const;
     static void logConclusion(const GameEndMenuData& data);
+    static void reportRun(const GameEndMenuData& data);
     void ProceedContinue();
     void doubleWasPaid(bool success);
     /// Hidden, or on its way out.

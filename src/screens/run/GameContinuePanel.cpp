@@ -1,11 +1,13 @@
 #include "screens/run/GameContinuePanel.h"
 
+#include "backend/PlayFabController.h"
 #include "core/config/EnvironmentController.h"
 #include "core/text/MathfExtensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "presentation/sound/SoundController.h"
+#include "progression/displays/CurrencyDisplays.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/PlayerCharacter.h"
@@ -104,7 +106,7 @@ void GameContinuePanel::showPrice(std::string_view entry) {
 
     const WealthController& wallet = *WealthController::instance();
     const std::int64_t owned = inCrystals ? wallet.crystalCount() : wallet.starCount();
-    balance->showNumber(owned);
+    balance->showCurrency(!inCrystals);
     balanceIcon->setArt((inCrystals ? crystalIcon : starIcon)->get<engine::Image>()->art());
     buyButton->setInteractable(owned >= _costAmount);
 }
@@ -139,7 +141,11 @@ void GameContinuePanel::BuyContinue() {
     WealthController& wallet = *WealthController::instance();
     if (_costType == crystalsCode ? wallet.useCrystals(_costAmount) : wallet.useStars(_costAmount)) {
         hideAndContinue();
-        // TODO: PlayFabController::CallProgressiveContinueFunction(_costType, _costAmount).
+        // The revive does not wait: the wallet settles with the backend's balances when it answers. A
+        // free revive has nothing to charge.
+        if (const auto backend = PlayFabController::instance(); backend && _costAmount > 0) {
+            backend->CallProgressiveContinueFunction(_costType, _costAmount, {});
+        }
     }
 }
 

@@ -6,6 +6,7 @@ namespace engine {
 class Button;
 class Image;
 } // namespace engine
+class CurrencyCountDisplay;
 class LocalizedTextContainer;
 
 /// Offers, for a few seconds, to revive a lost run: at a price that rises each time, or once for an ad.
@@ -45,7 +46,8 @@ private:
     engine::Ref<engine::Object> crystalIcon;
     engine::Ref<engine::Object> starIcon;
     /// What the player has of that currency.
-    engine::Ref<LocalizedTextContainer> balance;
+    /// The wallet's balance of the price's currency, which it follows while the offer is open.
+    engine::Ref<CurrencyCountDisplay> balance;
     engine::Ref<engine::Image> balanceIcon;
     engine::Ref<engine::Object> orLabel;
     engine::Ref<engine::Object> watchAdButton;
