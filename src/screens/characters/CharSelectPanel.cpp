@@ -347,6 +347,10 @@ void CharSelectPanel::tryConfirmGame() {
         GameOverseer::showHub();
         break;
     case GameType::REGULAR_GAME:
+        // Reached from the tab before any level was picked, the team plays the level the map stands on.
+        if (run.GetCurrLevel().empty()) {
+            run.SetCurrLevel(LevelSaveController::instance()->GetLastLevelPlayed());
+        }
         if (!characterScreens::clearTo(characterScreens::levelInformationGroup)) {
             ZDebug::LogWarning("[CharSelectPanel] The game has no level information screen to go on to");
         }

@@ -24,6 +24,7 @@
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "state/time/CloudTime.h"
 #include "terrain/catalogue/LevelSaveController.h"
+#include "ui_framework/PLSR.h"
 
 namespace {
 
@@ -279,8 +280,9 @@ void ObjectivesPanelDemo::checkCharacters(bool setDisplay) {
     SetLevelButtonActive(ready);
     if (shortest > 0) {
         recheck.kill();
-        recheck = engine::tween::after(shortest, whileAlive(&ObjectivesPanelDemo::checkForRestoredChars))
-                      .ownedBy(*this);
+        // On the clock that goes on while the game is away, since the wait is in wall time.
+        recheck =
+            PLSR::DoIn(shortest, whileAlive(&ObjectivesPanelDemo::checkForRestoredChars)).ownedBy(*this);
     }
 }
 
