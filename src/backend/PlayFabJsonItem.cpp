@@ -218,7 +218,7 @@ bool PlayFabJsonItem::classIs(std::string_view test, std::string_view itemClass)
 }
 
 std::string PlayFabJsonItem::SubstringedItemId() const {
-    const std::string id = ItemId.value_or("");
+    std::string id = ItemId.value_or("");
     const auto cut = [&id](std::size_t prefixLength) {
         return id.size() < prefixLength ? std::string() : id.substr(prefixLength);
     };

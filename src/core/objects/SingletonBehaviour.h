@@ -33,6 +33,10 @@ protected:
     void onDestroy() override { onDestroyed(); }
 
 private:
+    // Only `T` itself is one of these.
+    SingletonBehaviour() = default;
+    friend T;
+
     struct Registration {
         engine::Ref<T> instance;
     };

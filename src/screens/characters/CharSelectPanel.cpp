@@ -198,6 +198,7 @@ float CharSelectPanel::refreshCharOptions(int& targetHeader) {
     }
     // Worlds in the order of the journey, whichever came first to the list.
     std::vector<std::pair<int, engine::Ref<ThemeItemDisplay>>> byWorld;
+    byWorld.reserve(currThemeList.size());
     for (const engine::Ref<ThemeItemDisplay>& header : currThemeList) {
         byWorld.emplace_back(static_cast<int>(header->GetThemeData().world), header);
     }

@@ -83,6 +83,7 @@ void MapRoad::paint() {
 void MapRoad::stamp(engine::Object& layer, std::string_view part, float spacing, float size) const {
     layer.add<engine::Rect>();
     std::vector<engine::Art> art;
+    art.reserve(worlds.size());
     for (const std::string& world : worlds) {
         art.emplace_back(fmt::format("Art/Map/Path/{}/{}", world, part));
     }

@@ -109,7 +109,7 @@ void CharacterDisplay::runExperienceBars(float from) {
     const float target = fraction(data.newXP, cost);
     const bool levelsUp = cost > 0 && data.newXP >= cost;
     setFill(newFillBar, from);
-    if (target > from && xpGainSoundKey.size() > 0) {
+    if (target > from && !xpGainSoundKey.empty()) {
         SoundController::playLoopingEvent(xpGainSoundKey, xpGainSoundKey);
     }
     const auto fill = [target](engine::Image* bar, float seconds) {
