@@ -61,6 +61,7 @@ public:
     void addScene(std::string scene);
     /// Runs the game until it has booted. Throws a `Failure` that names `what` if it does not.
     void awaitBoot(std::string_view what);
+    bool hasBooted() const { return booted; }
 
     /// Whether the bus has carried this notification since the last time that this answered true for it.
     bool takeHeard(std::string_view notification);

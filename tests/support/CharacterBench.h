@@ -2,6 +2,7 @@
 
 #include "core/config/CommandDispatch.h"
 #include "platform/Platform.h"
+#include "presentation/localization/SimplifiedLocControl.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
@@ -16,6 +17,7 @@
 ///     config benchSetXP delvi 100
 ///     config benchDrainLives ivon         takes every life, which starts the character's wait
 ///     config benchComplete futurelevel01  marks a level completed, as a win would
+///     config benchLanguage Arabic         chooses the language, as the settings do
 class CharacterBench : public engine::Component {
 public:
     static void describe(engine::Type<CharacterBench>& /*type*/) {}
@@ -54,6 +56,18 @@ private:
         });
         commands.registerFunction("benchComplete", [](Command& row) {
             LevelSaveController::instance()->SetLevelValue(row[1], "completed", true);
+        });
+        commands.registerFunction("benchLanguage", [](Command& row) {
+            // The row comes in lower case.
+            std::string name(row[1]);
+            if (!name.empty()) {
+                name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            }
+            if (const std::optional<SystemLanguage> language = engine::enumNamed<SystemLanguage>(name)) {
+                SimplifiedLocControl::loadLanguage(*language, true);
+            } else {
+                row.setError("no such language");
+            }
         });
     }
 

@@ -30,6 +30,9 @@ constexpr double levelStartSeconds = 10;
 void expect(Call& call) {
     const Condition condition = takeCondition(call);
     call.game.start();
+    if (condition.needsBoot) {
+        call.game.awaitBoot("what the screen shows");
+    }
     if (!condition.holds()) {
         fail(condition, "that is not so");
     }

@@ -13,7 +13,8 @@ namespace play {
 namespace {
 
 Condition object(Call& call) {
-    return {[name = call.arguments.word("an object's name")] { return !objectsNamed(name).empty(); }};
+    return {
+        [name = call.arguments.word("an object's name")] { return !objectsNamed(name).empty(); }, {}, true};
 }
 
 /// A panel counts from the end of its move in to the end of its move out, so that a tap can follow either.
@@ -23,12 +24,12 @@ Condition panel(Call& call) {
                 return mover && (mover->panelState() == PanelMoverState::onscreen ||
                                  mover->panelState() == PanelMoverState::movingOffscreen);
             },
-            [] { return "the open panels are " + text::bracketed(PanelMover::GetOpenPanels()); }};
+            [] { return "the open panels are " + text::bracketed(PanelMover::GetOpenPanels()); }, true};
 }
 
 Condition shownText(Call& call) {
     return {[words = call.arguments.word("a text")] { return isTextOnScreen(words); },
-            [] { return "the screen reads " + text::bracketed(textsOnScreen()); }};
+            [] { return "the screen reads " + text::bracketed(textsOnScreen()); }, true};
 }
 
 /// A view counts from the end of its show to the end of its hide.
@@ -45,7 +46,7 @@ std::vector<std::string> shownMenus() {
 Condition shownView(Call& call) {
     return {
         [menu = call.arguments.word("a menu's name")] { return std::ranges::count(shownMenus(), menu) > 0; },
-        [] { return "the views shown are " + text::bracketed(shownMenus()); }};
+        [] { return "the views shown are " + text::bracketed(shownMenus()); }, true};
 }
 
 Condition heard(Call& call) {
@@ -92,6 +93,11 @@ Condition takeCondition(Call& call) {
     Condition condition = dispatch(conditions, "condition", call);
     if (negated) {
         condition.holds = std::not_fn(condition.holds);
+    }
+    if (condition.needsBoot) {
+        condition.holds = [&game = call.game, holds = std::move(condition.holds)] {
+            return game.hasBooted() && holds();
+        };
     }
     return condition;
 }
