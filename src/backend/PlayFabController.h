@@ -12,6 +12,7 @@
 #include <map>
 
 class PlayFabLevelCompletedData;
+struct PricedFunction;
 
 /// The game's one client of its backend. Most backend work waits in one queue until a player is logged in
 /// and the backend is in reach; every server function goes through `CallFunctionWithRetry`, and its reply's
@@ -293,11 +294,9 @@ private:
     void applyFunctionReply(const FunctionCall& call, const FunctionResult& result);
     static Completion countedAsEarning(Completion completion);
     static void releaseCharge(const FunctionCall& call);
-    void callPricedFunction(std::string_view operation, std::string_view function, std::string_view idKey,
-                            std::string_view prefix, std::string_view id, std::string_view code, int amount,
-                            int lowestAmount, std::string failure, ChangeSource source,
-                            std::optional<SyncDownOptions> inventory, bool postsStarsSpent,
-                            Completion completion);
+    /// Without a `failure`, the log line names `id` and the price.
+    void callPricedFunction(const PricedFunction& kind, std::string_view id, std::string_view code,
+                            int amount, Completion completion, std::string failure = {});
 
     // Login
     void onLogInReport(bool success, Completion completion);

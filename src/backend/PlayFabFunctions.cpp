@@ -6,7 +6,73 @@
 #include "platform/Platform.h"
 #include "progression/wallet/WealthController.h"
 
+/// A server function that charges a price, which the wallet has taken already, for something.
+struct PricedFunction {
+    std::string_view operation;
+    std::string_view function;
+    /// The argument that names what is bought, and the prefix of its item id; empty when nothing is named.
+    std::string_view idKey;
+    std::string_view prefix;
+    /// Begins the line logged on failure.
+    std::string_view doing;
+    int lowestAmount = 1;
+    ChangeSource source = ChangeSource::Unknown;
+    /// What of the inventory in the reply to take; none without.
+    const SyncDownOptions* inventory = nullptr;
+    bool postsStarsSpent = false;
+};
+
 namespace {
+
+constexpr PricedFunction unlockLevel{.operation = "CallUnlockLevelFunction",
+                                     .function = "UnlockLevel",
+                                     .idKey = "levelId",
+                                     .prefix = "level_",
+                                     .doing = "Unlocking level",
+                                     .lowestAmount = 0,
+                                     .source = ChangeSource::LevelUnlock,
+                                     .inventory = &SyncDownOptions::LevelsOnly,
+                                     .postsStarsSpent = true};
+constexpr PricedFunction progressiveContinue{.operation = "CallProgressiveContinueFunction",
+                                             .function = "PayForProgressiveContinue",
+                                             .source = ChangeSource::ProgressiveContinue};
+constexpr PricedFunction unlockCharacter{.operation = "CallUnlockCharacterFunction",
+                                         .function = "UnlockCharacter",
+                                         .idKey = "characterId",
+                                         .prefix = "character_",
+                                         .doing = "Unlocking character",
+                                         .source = ChangeSource::CharacterUnlock,
+                                         .inventory = &SyncDownOptions::CharactersOnly,
+                                         .postsStarsSpent = true};
+constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunction",
+                                          .function = "RestoreCharacter",
+                                          .idKey = "characterId",
+                                          .prefix = "character_",
+                                          .doing = "Restoring character",
+                                          .source = ChangeSource::CharacterRestore,
+                                          .inventory = &SyncDownOptions::CharactersOnly,
+                                          .postsStarsSpent = true};
+constexpr PricedFunction addLifeCharacter{.operation = "CallAddLifeCharacterFunction",
+                                          .function = "AddLifeCharacter",
+                                          .idKey = "characterId",
+                                          .prefix = "character_",
+                                          .doing = "Adding a life to character",
+                                          .source = ChangeSource::CharacterLife,
+                                          .inventory = &SyncDownOptions::CharactersOnly};
+constexpr PricedFunction levelUpCharacter{.operation = "CallLevelUpCharacterFunction",
+                                          .function = "LevelUpCharacter",
+                                          .idKey = "characterId",
+                                          .prefix = "character_",
+                                          .doing = "Leveling up character",
+                                          .source = ChangeSource::CharacterLevelUp,
+                                          .inventory = &SyncDownOptions::CharactersOnly};
+constexpr PricedFunction unlockNarrative{.operation = "CallUnlockNarrativeFunction",
+                                         .function = "UnlockNarrative",
+                                         .idKey = "narrativeId",
+                                         .prefix = "narrative_",
+                                         .doing = "Unlocking narrative",
+                                         .source = ChangeSource::NarrativeUnlock,
+                                         .inventory = &SyncDownOptions::NarrativesOnly};
 
 using platform::Json;
 
@@ -216,16 +282,19 @@ void PlayFabController::CallDoubleLevelRewardFromAdFunction(std::string_view lev
                  .completion = countedAsEarning(std::move(completion))});
 }
 
-void PlayFabController::callPricedFunction(std::string_view operation, std::string_view function,
-                                           std::string_view idKey, std::string_view prefix,
-                                           std::string_view id, std::string_view code, int amount,
-                                           int lowestAmount, std::string failure, ChangeSource source,
-                                           std::optional<SyncDownOptions> inventory, bool postsStarsSpent,
-                                           Completion completion) {
+void PlayFabController::callPricedFunction(const PricedFunction& kind, std::string_view id,
+                                           std::string_view code, int amount, Completion completion,
+                                           std::string failure) {
+    const std::string_view operation = kind.operation;
+    const std::string_view idKey = kind.idKey;
     if (refuseEmpty(operation, idKey, id, completion) ||
         refuseEmpty(operation, "currencyCode", code, completion) ||
-        refuseBelow(operation, "currencyAmount", amount, lowestAmount, completion)) {
+        refuseBelow(operation, "currencyAmount", amount, kind.lowestAmount, completion)) {
         return;
+    }
+    if (failure.empty()) {
+        failure = fmt::format("[PlayFabController] {} '{}' by spending '{}' of '{}' virtual currency failed.",
+                              kind.doing, id, amount, code);
     }
     // The wallet has spent the price already. Should the queue drop the call, it gives the price back, and
     // takes it off what the backend has yet to be charged when it was spent out of reach.
@@ -238,19 +307,19 @@ void PlayFabController::callPricedFunction(std::string_view operation, std::stri
     };
     Json arguments = Json::object();
     if (!idKey.empty()) {
-        arguments.set(idKey, std::string(prefix) + std::string(id));
+        arguments.set(idKey, std::string(kind.prefix) + std::string(id));
     }
     arguments.set("currencyCode", code);
     arguments.set("currencyAmount", amount);
     engine::service<PlayFabQueue>().pendingCharges[std::string(code)] += amount;
     queueFunction({.operation = std::string(operation),
-                   .function = std::string(function),
+                   .function = std::string(kind.function),
                    .arguments = std::move(arguments),
                    .failure = std::move(failure),
-                   .currencySource = source,
+                   .currencySource = kind.source,
                    .currencySubId = std::string(id),
-                   .inventory = inventory,
-                   .starsSpent = postsStarsSpent && code == "WS" ? amount : -1,
+                   .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
+                   .starsSpent = kind.postsStarsSpent && code == "WS" ? amount : -1,
                    .completion = std::move(completion),
                    .chargePending = std::make_shared<bool>(true)},
                   false, {.onDropped = refund, .isPurchase = true});
@@ -258,13 +327,7 @@ void PlayFabController::callPricedFunction(std::string_view operation, std::stri
 
 void PlayFabController::CallUnlockLevelFunction(std::string_view levelId, std::string_view currencyCode,
                                                 int currencyAmount, Completion completion) {
-    callPricedFunction(
-        "CallUnlockLevelFunction", "UnlockLevel", "levelId", "level_", levelId, currencyCode, currencyAmount,
-        0,
-        fmt::format("[PlayFabController] Unlocking level '{}' by spending '{}' of '{}' virtual "
-                    "currency failed.",
-                    levelId, currencyAmount, currencyCode),
-        ChangeSource::LevelUnlock, SyncDownOptions::LevelsOnly, true, std::move(completion));
+    callPricedFunction(unlockLevel, levelId, currencyCode, currencyAmount, std::move(completion));
 }
 
 void PlayFabController::CallPayForDailyLevelFunction(std::string_view currencyCode, int currencyAmount,
@@ -293,12 +356,10 @@ void PlayFabController::CallPayForDailyLevelFunction(std::string_view currencyCo
 void PlayFabController::CallProgressiveContinueFunction(std::string_view currencyCode, int currencyAmount,
                                                         Completion completion) {
     callPricedFunction(
-        "CallProgressiveContinueFunction", "PayForProgressiveContinue", {}, {}, "ProgressiveContinue",
-        currencyCode, currencyAmount, 1,
+        progressiveContinue, "ProgressiveContinue", currencyCode, currencyAmount, std::move(completion),
         fmt::format("[PlayFabController] Paying '{}' of '{}' virtual currency for the progressive "
                     "continue failed.",
-                    currencyAmount, currencyCode),
-        ChangeSource::ProgressiveContinue, std::nullopt, false, std::move(completion));
+                    currencyAmount, currencyCode));
 }
 
 void PlayFabController::CallAddTicketsFromAdFunction(int ticketCount, Completion completion) {
@@ -365,61 +426,31 @@ void PlayFabController::CallTryRedeemGenericRewardFunction(ChangeSource rewardSo
 void PlayFabController::CallUnlockCharacterFunction(std::string_view characterId,
                                                     std::string_view currencyCode, int currencyAmount,
                                                     Completion completion) {
-    callPricedFunction(
-        "CallUnlockCharacterFunction", "UnlockCharacter", "characterId", "character_", characterId,
-        currencyCode, currencyAmount, 1,
-        fmt::format("[PlayFabController] Unlocking character '{}' by spending '{}' of '{}' virtual "
-                    "currency failed.",
-                    characterId, currencyAmount, currencyCode),
-        ChangeSource::CharacterUnlock, SyncDownOptions::CharactersOnly, true, std::move(completion));
+    callPricedFunction(unlockCharacter, characterId, currencyCode, currencyAmount, std::move(completion));
 }
 
 void PlayFabController::CallRestoreCharacterFunction(std::string_view characterId,
                                                      std::string_view currencyCode, int currencyAmount,
                                                      Completion completion) {
-    callPricedFunction(
-        "CallRestoreCharacterFunction", "RestoreCharacter", "characterId", "character_", characterId,
-        currencyCode, currencyAmount, 1,
-        fmt::format("[PlayFabController] Restoring character '{}' by spending '{}' of '{}' virtual "
-                    "currency failed.",
-                    characterId, currencyAmount, currencyCode),
-        ChangeSource::CharacterRestore, SyncDownOptions::CharactersOnly, true, std::move(completion));
+    callPricedFunction(restoreCharacter, characterId, currencyCode, currencyAmount, std::move(completion));
 }
 
 void PlayFabController::CallAddLifeCharacterFunction(std::string_view characterId,
                                                      std::string_view currencyCode, int currencyAmount,
                                                      Completion completion) {
-    callPricedFunction(
-        "CallAddLifeCharacterFunction", "AddLifeCharacter", "characterId", "character_", characterId,
-        currencyCode, currencyAmount, 1,
-        fmt::format("[PlayFabController] Adding a life to character '{}' by spending '{}' of '{}' "
-                    "virtual currency failed.",
-                    characterId, currencyAmount, currencyCode),
-        ChangeSource::CharacterLife, SyncDownOptions::CharactersOnly, false, std::move(completion));
+    callPricedFunction(addLifeCharacter, characterId, currencyCode, currencyAmount, std::move(completion));
 }
 
 void PlayFabController::CallLevelUpCharacterFunction(std::string_view characterId,
                                                      std::string_view currencyCode, int currencyAmount,
                                                      Completion completion) {
-    callPricedFunction("CallLevelUpCharacterFunction", "LevelUpCharacter", "characterId", "character_",
-                       characterId, currencyCode, currencyAmount, 1,
-                       fmt::format("[PlayFabController] Leveling up character '{}' by spending '{}' of '{}' "
-                                   "virtual currency failed.",
-                                   characterId, currencyAmount, currencyCode),
-                       ChangeSource::CharacterLevelUp, SyncDownOptions::CharactersOnly, false,
-                       std::move(completion));
+    callPricedFunction(levelUpCharacter, characterId, currencyCode, currencyAmount, std::move(completion));
 }
 
 void PlayFabController::CallUnlockNarrativeFunction(std::string_view narrativeId,
                                                     std::string_view currencyCode, int currencyAmount,
                                                     Completion completion) {
-    callPricedFunction(
-        "CallUnlockNarrativeFunction", "UnlockNarrative", "narrativeId", "narrative_", narrativeId,
-        currencyCode, currencyAmount, 1,
-        fmt::format("[PlayFabController] Unlocking narrative '{}' by spending '{}' of '{}' virtual "
-                    "currency failed.",
-                    narrativeId, currencyAmount, currencyCode),
-        ChangeSource::NarrativeUnlock, SyncDownOptions::NarrativesOnly, false, std::move(completion));
+    callPricedFunction(unlockNarrative, narrativeId, currencyCode, currencyAmount, std::move(completion));
 }
 
 void PlayFabController::CallSetCharacterLivesFunction(std::string_view characterId, int lifeCountToSet,
