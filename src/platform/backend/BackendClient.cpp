@@ -76,6 +76,8 @@ struct Pending {
     std::optional<BackendReply> reply;
     Transport transport = Transport::Pending;
     bool loseReply = false;
+    /// Handed to HTTP, or to be sent once the requests before it have been answered.
+    bool sent = false;
     /// The ticket that went with the request.
     std::string ticket;
 };
@@ -92,6 +94,28 @@ struct BackendClient::State {
         : http(http), reachability(reachability), clock(clock) {}
 
     bool connected() const { return !url.empty(); }
+
+    /// Sends the next request that waits, once the one before it has its answer. The service then handles
+    /// requests in the order of sending, as their callbacks run: a reply read after another is never the
+    /// older balance.
+    void transferNext() {
+        for (const std::shared_ptr<Pending>& next : pending) {
+            if (next->reply) {
+                continue;
+            }
+            if (next->sent) {
+                return;
+            }
+            next->sent = true;
+            transfer(next);
+            if (next->loseReply && next->transport == Transport::NotSent) {
+                next->reply = connectionFailed("The reply was lost");
+            }
+            if (!next->reply) {
+                return;
+            }
+        }
+    }
 
     void transfer(const std::shared_ptr<Pending>& pending) {
         HttpRequest request{
@@ -236,10 +260,7 @@ void BackendClient::send(BackendRequest request, Callback callback) {
         pending->transport = Transport::NotSent;
     } else {
         pending->loseReply = interference.loss == Interference::Loss::Reply;
-        state->transfer(pending);
-        if (pending->loseReply && pending->transport == Transport::NotSent) {
-            pending->reply = connectionFailed("The reply was lost");
-        }
+        state->transferNext();
     }
 }
 
@@ -259,6 +280,7 @@ void BackendClient::poll() {
         state->pending.pop_front();
         state->deliver(*next, onLoginExpired);
     }
+    state->transferNext();
 }
 
 } // namespace platform

@@ -48,8 +48,9 @@ public:
     const std::string& playerId() const;
     void logOut();
 
-    /// `callback`, which may be empty, runs once and in a later frame. Callbacks run in the order of sending.
-    /// Nothing is retried.
+    /// `callback`, which may be empty, runs once and in a later frame. Requests go out one at a time, each
+    /// once the one before it has been answered, so the service handles them in the order of sending, and
+    /// callbacks run in that order. Nothing is retried.
     void send(BackendRequest request, Callback callback);
 
     /// Unique across launches and devices.

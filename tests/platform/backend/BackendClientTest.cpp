@@ -109,10 +109,28 @@ TEST_F(BackendClient, CallbacksRunInTheOrderOfSendingAndInALaterFrame) {
     EXPECT_THAT(heard, ElementsAre("inventory answered", "given", "ConnectionFailed", "catalog"));
 }
 
+TEST_F(BackendClient, SendsEachRequestOnlyOnceTheOneBeforeItIsAnswered) {
+    // Requests in flight side by side could reach the service in either order, and a balance read after
+    // another could then be the older one.
+    std::vector<std::string> heard;
+    for (const BackendCall call :
+         {BackendCall::AddCurrency, BackendCall::GetInventory, BackendCall::GetCatalog}) {
+        client.send({call}, [&heard, call](const BackendReply&) { heard.emplace_back(nameOf(call)); });
+    }
+    for (std::size_t answered = 1; answered <= 3; ++answered) {
+        frame();
+        EXPECT_EQ(heard.size(), answered);
+    }
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests.back().url, std::string(address) + "call/GetCatalog");
+    EXPECT_THAT(heard, ElementsAre("AddCurrency", "GetInventory", "GetCatalog"));
+}
+
 TEST_F(BackendClient, SendsJsonWithAnIdThatARetryKeeps) {
     client.send({BackendCall::AddCurrency, Json::object({{"currency", "CR"}, {"amount", 5}}), "fixed"},
                 nullptr);
     client.send({BackendCall::AddCurrency, Json::object({{"amount", 5}})}, nullptr);
+    frame();
     frame();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].url, std::string(address) + "call/AddCurrency");
