@@ -380,7 +380,7 @@ void GameEndMenu::ProceedContinue() {
         const CharacterPtr unlocked = roster.GetCharacterUnlockedByLevel(lastData.levelCompletedId);
         if (unlocked && !roster.IsCharacterUnlocked(unlocked)) {
             const std::array group{characterRevealPath};
-            PanelHelper::clearToPanels(group, engine::ValueMap{{"character", unlocked->id}});
+            PanelHelper::clearToPanels(group, engine::ValueMap{{"character", unlocked}});
             return;
         }
         const std::string world = themeOf(GameplayControl::instance()->GetCurrLevel());
