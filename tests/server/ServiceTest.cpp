@@ -117,6 +117,14 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     EXPECT_EQ(content.economyUpdateTime, 1'798'310'228);
 }
 
+TEST_F(Service, ReadsAFolderLaidOverTheContentBlockByBlock) {
+    // The fixture holds only its characters.
+    const auto content = server::ServiceContent::load({sourcePath("content"), sourcePath("tests/fixtures/team")});
+    EXPECT_EQ(content.character("brisa")->unlockCost, 5);
+    EXPECT_EQ(content.character("brisa")->unlockReq, "desertlevel01");
+    EXPECT_EQ(content.level("desertlevel02")->unlockReq, "desertlevel01");
+}
+
 TEST_F(Service, RefusesContentThatItCannotRead) {
     folder.write("content/Config/config.json", "{\"bootstrap\": ");
     EXPECT_THROW(server::ServiceContent::load({sourcePath("content"), (folder.path() / "content").string()}),

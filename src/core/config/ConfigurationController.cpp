@@ -41,19 +41,27 @@ OrderedMap<CommandBlock> readBlocks(const std::string& json) {
     return blocks;
 }
 
+/// Each content folder's file adds its blocks, and a block replaces the one of the same name below it, so
+/// that a folder laid over the game's content need hold only the blocks that it changes.
 OrderedMap<CommandBlock> loadBlocks() {
     constexpr std::string_view path = ConfigurationController::configResourceLocation();
-    const std::optional<std::string> json = engine::resources::read(path);
-    if (!json) {
+    const std::vector<std::string> layers = engine::resources::readEach(path);
+    if (layers.empty()) {
         ZDebug::LogError("[ConfigurationController] Cannot find {}", path);
         return {};
     }
-    try {
-        return readBlocks(*json);
-    } catch (const std::invalid_argument& problem) {
-        ZDebug::LogError("[ConfigurationController] Cannot use {}: {}", path, problem.what());
-        return {};
+    OrderedMap<CommandBlock> blocks;
+    for (const std::string& json : layers) {
+        try {
+            for (auto& [name, block] : readBlocks(json)) {
+                blocks.set(name, std::move(block));
+            }
+        } catch (const std::invalid_argument& problem) {
+            ZDebug::LogError("[ConfigurationController] Cannot use {}: {}", path, problem.what());
+            return {};
+        }
     }
+    return blocks;
 }
 
 } // namespace

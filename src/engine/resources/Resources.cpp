@@ -41,14 +41,39 @@ std::optional<std::string> locate(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<std::string> read(std::string_view path) {
-    const std::ifstream file(locate(path).value_or(""), std::ios::binary);
+namespace {
+
+std::optional<std::string> readFile(const fs::path& path) {
+    const std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
     std::ostringstream contents;
     contents << file.rdbuf();
     return std::move(contents).str();
+}
+
+} // namespace
+
+std::optional<std::string> read(std::string_view path) {
+    const std::optional<std::string> found = locate(path);
+    return found ? readFile(*found) : std::nullopt;
+}
+
+std::vector<std::string> readEach(std::string_view path) {
+    std::vector<std::string> copies;
+    if (!staysInside(path)) {
+        return copies;
+    }
+    for (auto folder = folders().rbegin(); folder != folders().rend(); ++folder) {
+        std::error_code error;
+        if (fs::is_regular_file(*folder / path, error)) {
+            if (auto contents = readFile(*folder / path)) {
+                copies.push_back(std::move(*contents));
+            }
+        }
+    }
+    return copies;
 }
 
 std::vector<std::string> list(std::string_view folder, std::string_view extension) {

@@ -1,5 +1,7 @@
 #include "server/content/ServiceContent.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -364,6 +366,32 @@ std::optional<std::string> readFile(const std::vector<std::string>& folders, con
     return std::nullopt;
 }
 
+/// As the game reads it: each folder's blocks replace those of the same name in the folders below.
+std::string layeredConfiguration(const std::vector<std::string>& folders) {
+    std::optional<Json> merged;
+    for (const std::string& folder : folders) {
+        const std::optional<std::string> layer = readFile({folder}, "config.json");
+        if (!layer) {
+            continue;
+        }
+        const auto blocks = Json::parse(*layer);
+        if (!blocks || !blocks->asObject()) {
+            throw ContentError(fmt::format("{}/Config/config.json is not a JSON object of command blocks", folder));
+        }
+        if (!merged) {
+            merged = *blocks;
+            continue;
+        }
+        for (const auto& [name, block] : blocks->members()) {
+            merged->set(name, block);
+        }
+    }
+    if (!merged) {
+        throw ContentError("there is no Config/config.json in the content");
+    }
+    return merged->toText();
+}
+
 } // namespace
 
 std::optional<Currency> currencyWithCode(std::string_view code) {
@@ -401,11 +429,7 @@ ServiceContent ServiceContent::parse(std::string_view configuration) {
 }
 
 ServiceContent ServiceContent::load(const std::vector<std::string>& folders) {
-    const auto configuration = readFile(folders, "config.json");
-    if (!configuration) {
-        throw ContentError("there is no Config/config.json in the content");
-    }
-    ServiceContent content = parse(*configuration);
+    ServiceContent content = parse(layeredConfiguration(folders));
     if (const auto stamp = readFile(folders, "configDownloadTime.txt")) {
         const std::string_view text = trimmed(*stamp);
         std::int64_t time = 0;

@@ -1,6 +1,8 @@
 #include "core/config/ConfigurationControllerBooter.h"
 #include "core/config/EnvironmentController.h"
+#include "engine/resources/Resources.h"
 #include "support/ComponentTest.h"
+#include "support/TemporaryFolder.h"
 
 using engine::Color;
 using testing::ElementsAre;
@@ -50,6 +52,18 @@ TEST_F(ConfigurationTest, TheBootstrapBlockFillsTheEnvironment) {
                                      {"nothing", "absent"}}) {
         EXPECT_EQ(Environment::stringForKey(key, "absent"), value) << key;
     }
+}
+
+TEST_F(ConfigurationTest, AFolderLaidOverTheContentReplacesOnlyTheBlocksItHolds) {
+    const TemporaryFolder over;
+    over.write("Config/config.json", R"({"colours": [["setConfig", "Hat", "Blue"]], "extra": []})");
+    engine::resources::addFolder(over.path());
+    bootWith(R"({"bootstrap": [["run", "colours"], ["run", "sizes"]],
+                 "colours": [["setConfig", "Hat", "Red"], ["setConfig", "Shoe", "Red"]],
+                 "sizes": [["setConfig", "Hat size", "7"]]})");
+    EXPECT_EQ(Environment::stringForKey("Hat", "absent"), "blue");
+    EXPECT_EQ(Environment::stringForKey("Shoe", "absent"), "absent");
+    EXPECT_EQ(Environment::stringForKey("Hat size", "absent"), "7");
 }
 
 TEST_F(ConfigurationTest, ADamagedFileGivesNoBlocks) {
