@@ -112,7 +112,8 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     EXPECT_EQ(content.character("brisa")->levels[3].xpCost, 1000);
     EXPECT_EQ(content.character("brisa")->levels[4].lives, 8);
     ASSERT_TRUE(content.firstLevel());
-    EXPECT_EQ(content.firstLevel()->id, "desertlevel01");
+    EXPECT_EQ(content.firstLevel()->id, "futurelevel01");
+    EXPECT_EQ(content.level("futurelevel02")->unlockReq, "futurelevel01");
     EXPECT_EQ(content.level("desertlevel02")->unlockReq, "desertlevel01");
     EXPECT_EQ(content.economyUpdateTime, 1'798'310'228);
 }
