@@ -120,7 +120,8 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
 
 TEST_F(Service, ReadsAFolderLaidOverTheContentBlockByBlock) {
     // The fixture holds only its characters.
-    const auto content = server::ServiceContent::load({sourcePath("content"), sourcePath("tests/fixtures/team")});
+    const auto content =
+        server::ServiceContent::load({sourcePath("content"), sourcePath("tests/fixtures/team")});
     EXPECT_EQ(content.character("brisa")->unlockCost, 5);
     EXPECT_EQ(content.character("brisa")->unlockReq, "desertlevel01");
     EXPECT_EQ(content.level("desertlevel02")->unlockReq, "desertlevel01");

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-/// The booted game with its first level under way: the first member stands on the field, and the field waits
-/// for the first move. Write to `content` in the constructor to lay files over the game's.
+/// The booted game with the desert's first level under way: the first member stands on the field, and the
+/// field waits for the first move. Write to `content` in the constructor to lay files over the game's.
 class RunTest : public BootedGameTest {
 protected:
     /// The game posts as it ends, and must not find the record of posts gone.
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         boot();
         // The game opens on the world map, whose level buttons start a run as this does.
-        run().prepareRegularRun(LevelSaveController::instance()->GetLevelItem(0)->levelId);
+        run().prepareRegularRun("desertlevel01");
         YorvGameplayPanel::showGameplayPanel();
         ASSERT_TRUE(stepUntil([] { return run().playerIsAlive && run().gameIsActive; })) << "No run started";
         // The first start's tutorial holds the pointer back for a moment after it moves the player on.

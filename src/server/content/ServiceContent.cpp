@@ -376,7 +376,8 @@ std::string layeredConfiguration(const std::vector<std::string>& folders) {
         }
         const auto blocks = Json::parse(*layer);
         if (!blocks || !blocks->asObject()) {
-            throw ContentError(fmt::format("{}/Config/config.json is not a JSON object of command blocks", folder));
+            throw ContentError(
+                fmt::format("{}/Config/config.json is not a JSON object of command blocks", folder));
         }
         if (!merged) {
             merged = *blocks;

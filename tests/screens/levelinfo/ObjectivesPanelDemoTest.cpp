@@ -8,7 +8,10 @@
 #include "screens/panels/PanelHelper.h"
 #include "state/time/CloudTime.h"
 #include "support/RunTest.h"
+#include "support/SourceFolder.h"
 #include "terrain/catalogue/LevelSaveController.h"
+
+#include <fstream>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -20,6 +23,9 @@ namespace keys = CharacterSaveKeys;
 class ObjectivesPanelDemoTest : public RunTest {
 protected:
     ObjectivesPanelDemoTest() {
+        // The desert's two levels alone, the first of them open.
+        std::ifstream road(sourcePath("tests/fixtures/road/Config/config.json"));
+        content.write("Config/config.json", std::string(std::istreambuf_iterator<char>(road), {}));
         content.write(
             "Templates/Cards/WinMember.xml",
             R"(<Object template="Templates/Cards/Member"><ObjectivesCharacterDisplay isForGameWin="true"/></Object>)");
