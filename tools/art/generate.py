@@ -9,6 +9,7 @@ import beetles
 import buttons
 import characters
 import enemies
+import hands
 import mapbackdrop
 import mapnodes
 import mapscenery
@@ -22,6 +23,7 @@ if __name__ == "__main__":
         buttons,
         characters,
         enemies,
+        hands,
         mapscenery,
         mapnodes,
         mapbackdrop,
