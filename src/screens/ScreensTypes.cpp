@@ -35,6 +35,7 @@
 #include "screens/run/GameContinuePanel.h"
 #include "screens/run/GamePausePanel.h"
 #include "screens/run/RunGauges.h"
+#include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "terrain/effects/VisageAnimationCall.h"
@@ -63,6 +64,7 @@ void registerScreensTypes() {
     engine::registerType<GamePausePanel>();
     engine::registerType<PickupCounter>();
     engine::registerType<PowerupTimers>();
+    engine::registerType<TappingPromptPanel>();
     engine::registerType<TeamStatusIndicator>();
     engine::registerType<VisageAnimationCall>();
     engine::registerType<YorvGameplayPanel>();

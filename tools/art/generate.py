@@ -10,6 +10,7 @@ import buttons
 import characters
 import enemies
 import future
+import hands
 import mapbackdrop
 import mapnodes
 import mapscenery
@@ -24,6 +25,7 @@ if __name__ == "__main__":
         characters,
         enemies,
         future,
+        hands,
         mapscenery,
         mapnodes,
         mapbackdrop,

@@ -12,6 +12,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/results/GameEndMenu.h"
 #include "screens/run/GameContinuePanel.h"
+#include "screens/run/TappingPromptPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "services/haptics/HapticsController.h"
 #include "terrain/catalogue/LevelSaveController.h"
@@ -56,7 +57,7 @@ void takeLife(const GameplayControl::Member& member) {
 
 void GameplayControl::endGameNotif(bool forceFail) {
     PLSR::Send("KillRunningPowerups");
-    // TODO: TappingPromptPanel::HidePanel().
+    TappingPromptPanel::HidePanel();
     OnGameEnded.emit();
     gameIsActive = false;
     // TODO: annotate "menu" on the AndroidPerformanceTunerBooter, if it exists.
@@ -213,7 +214,7 @@ void GameplayControl::SilentKillGame(bool callEndEvent) {
     haltPlay();
     terrain->clearTerrain();
     stopAmbience();
-    // TODO: TappingPromptPanel::HidePanel().
+    TappingPromptPanel::HidePanel();
     if (callEndEvent) {
         OnGameEnded.emit();
     }

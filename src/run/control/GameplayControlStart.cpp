@@ -12,6 +12,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/run/GameContinuePanel.h"
+#include "screens/run/TappingPromptPanel.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "terrain/catalogue/LevelItem.h"
@@ -42,7 +43,7 @@ void GameplayControl::HardResetLevel() {
 
 void GameplayControl::resetRun(bool rebuildField) {
     cancelPendingSteps();
-    // TODO: TappingPromptPanel::HidePanel().
+    TappingPromptPanel::HidePanel();
     _isPaused = false;
     // The figure and its collider hang from a tile, so they leave before the rows do.
     disableFigure();
@@ -98,7 +99,7 @@ void GameplayControl::RestartLevel() {
     cancelPendingSteps();
     haltPlay();
     gameIsActive = false;
-    // TODO: TappingPromptPanel::HidePanel().
+    TappingPromptPanel::HidePanel();
     OnGameEnded.emit();
 
     PLSR::UIViewControl(blackFadeMenu, true);

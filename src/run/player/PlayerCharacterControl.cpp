@@ -7,6 +7,7 @@
 #include "presentation/sound/SoundController.h"
 #include "run/control/GameplayControl.h"
 #include "run/input/MoveNotifications.h"
+#include "screens/run/TappingPromptPanel.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
@@ -318,13 +319,13 @@ void PlayerCharacterControl::countTowardsIdle() {
     }
     elapsedTimeToIdle += engine::time::delta();
     if (elapsedTimeToIdle < timeBeforeIdle) {
-        // TODO: TappingPromptPanel::HidePanel().
+        TappingPromptPanel::HidePanel();
         return;
     }
     elapsedTimeToIdle = 0;
     characterObject->sendDown("PlayAnim", "victory");
     startIdleLoop();
-    // TODO: TappingPromptPanel::ShowPanel().
+    TappingPromptPanel::ShowPanel();
 }
 
 void PlayerCharacterControl::startIdleLoop() {
