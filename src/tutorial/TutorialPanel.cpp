@@ -22,6 +22,8 @@
 #include "tutorial/TuteBlocker.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialElement.h"
+#include "tutorial/narrative/NarrativePanel.h"
+#include "tutorial/narrative/VisualNovelSaveController.h"
 #include "ui_framework/PLSR.h"
 
 #include <charconv>
@@ -117,8 +119,18 @@ void playLevel(const TutorialDefinition& definition) {
             "[TutorialPanel] doPostAction GOTO_PLAY_LEVEL doesn't know which world to use for level: '{}'",
             definition.levelID);
     }
-    // TODO: a level's opening story, before the run screen, once stories are part of the game.
-    YorvGameplayPanel::showGameplayPanel();
+    const VisualNovelEventDefinition* story =
+        VisualNovelSaveController::startEventBeforeFirstClear(definition.levelID);
+    if (!story) {
+        YorvGameplayPanel::showGameplayPanel();
+        return;
+    }
+    ZDebug::Log("[TutorialPanel] Opening story {}", story->narrativeID);
+    run->SetPause(true, true, false);
+    NarrativePanel::startNarrative(story->narrativeID, [] {
+        NarrativePanel::hidePanel();
+        YorvGameplayPanel::showGameplayPanel();
+    });
 }
 
 void setLives(const TutorialDefinition& definition) {

@@ -5,6 +5,10 @@
 #include "tutorial/TutorialElement.h"
 #include "tutorial/TutorialKinds.h"
 #include "tutorial/TutorialPanel.h"
+#include "tutorial/narrative/NarrativeCharacterDisplay.h"
+#include "tutorial/narrative/NarrativeController.h"
+#include "tutorial/narrative/NarrativePanel.h"
+#include "tutorial/narrative/VisualNovelSaveController.h"
 
 namespace {
 
@@ -24,6 +28,13 @@ void registerTutorialTypes() {
     engine::registerType<TutorialDisplay>();
     engine::registerType<TutorialElement>();
     engine::registerType<TuteBlocker>();
+
+    // Dialogues and story events
+    engine::registerType<NarrativeController>();
+    engine::registerType<NarrativePanel>();
+    engine::registerType<NarrativeCharacterDisplay>();
+    engine::registerType<VisualNovelSaveController>();
+    engine::registerType<VisualNovelSaveControllerBooter>();
 
     // The kinds of step
     registerKind<TutorialCharacterBought>("TutorialCharacterBought");

@@ -177,6 +177,7 @@ constexpr ContentRule rules[] = {
     {"EverySoundKeyExists", everySoundKeyExists},
     {"EveryTextKeyExists", everyTextKeyExists},
     {"EveryLanguageIsComplete", everyLanguageIsComplete},
+    {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},

@@ -1,12 +1,17 @@
 #include "content/KeyRules.h"
 
 #include "content/SourceKeys.h"
+#include "core/config/ConfigurationController.h"
 #include "core/json/GenericsJSONParser.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
 #include "presentation/ContentKey.h"
 #include "presentation/sound/SoundBank.h"
+#include "tutorial/narrative/NarrativeBlock.h"
+#include "tutorial/narrative/NarrativeCharacterDisplay.h"
+#include "tutorial/narrative/NarrativePanel.h"
+#include "tutorial/narrative/VisualNovelEventDefinition.h"
 
 #include <set>
 
@@ -127,6 +132,66 @@ void everySoundIsInTheLibrary() {
 void everyTextKeyExists() {
     const std::vector<std::string> keys = textsOf("Loc/EN").keys();
     requireKnown<TextKey>("text key", {keys.begin(), keys.end()}, textKeysIn(gameSources()));
+}
+
+namespace {
+
+/// The emotes of each speaker of the dialogue panel, by the picture's name in lower case.
+std::map<std::string, std::set<std::string>> speakersOfTheDialoguePanel() {
+    std::map<std::string, std::set<std::string>> speakers;
+    const std::string panel(NarrativePanel::resourcePath);
+    const engine::Object* root = engine::templates().exists(panel) ? engine::loadTemplate(panel) : nullptr;
+    if (!root) {
+        engine::log::error("{}.xml is missing", panel);
+        return speakers;
+    }
+    for (const NarrativeCharacterDisplay* display :
+         root->findAllInChildren<NarrativeCharacterDisplay>(engine::Search::IncludeInactive)) {
+        std::set<std::string>& emotes = speakers[text::toLower(display->object().name())];
+        for (const NarrativeCharImage& image : display->emoteImages) {
+            emotes.insert(text::toLower(image.emoteID));
+        }
+    }
+    return speakers;
+}
+
+} // namespace
+
+void everyStoryRowIsComplete() {
+    const OrderedMap<std::string> english = textsOf("Loc/EN");
+    const auto requireText = [&english](std::string_view kind, std::string_view id, const std::string& key) {
+        if (!english.contains(key)) {
+            engine::log::error("The {} of '{}' has no English text '{}'", kind, id, key);
+        }
+    };
+    const auto speakers = speakersOfTheDialoguePanel();
+    std::set<std::string> dialogues;
+    for (const Command& row : ConfigurationController::hackParse("defineNarrative")) {
+        const NarrativeLine line = NarrativeLine::fromCommand(row);
+        dialogues.insert(line.narrativeID);
+        const std::string id = fmt::format("{} {}", line.narrativeID, line.order);
+        requireText("line", id, line.locID);
+        requireText("speaker", id, line.characterLocID);
+        const auto speaker = speakers.find(line.characterID);
+        if (speaker == speakers.end()) {
+            engine::log::error("The line '{}' names the speaker '{}', whom {}.xml lacks", id,
+                               line.characterID, NarrativePanel::resourcePath);
+        } else if (!line.emote.empty() && !speaker->second.contains(line.emote)) {
+            engine::log::error("The line '{}' names the emote '{}', which '{}' lacks", id, line.emote,
+                               line.characterID);
+        }
+    }
+    for (const Command& row : ConfigurationController::hackParse("defineVisualNovelEvent")) {
+        const VisualNovelEventDefinition event = VisualNovelEventDefinition::fromCommand(row);
+        if (event.vnHasArg("hide")) {
+            continue;
+        }
+        requireText("title", event.narrativeID, event.locTitle);
+        requireText("part", event.narrativeID, event.locPart);
+        if (!dialogues.contains(event.narrativeID)) {
+            engine::log::error("The story event '{}' has no dialogue", event.narrativeID);
+        }
+    }
 }
 
 void everyLanguageIsComplete() {

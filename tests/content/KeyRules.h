@@ -9,3 +9,7 @@ void everySoundIsInTheLibrary();
 void everyTextKeyExists();
 /// Each language has the same keys as English, once each, with the same placeholders.
 void everyLanguageIsComplete();
+
+/// Each dialogue line and story event of the configuration has its texts, and each speaker a picture in the
+/// dialogue panel with the emote that the line asks for.
+void everyStoryRowIsComplete();

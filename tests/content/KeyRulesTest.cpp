@@ -45,6 +45,27 @@ TEST_F(KeyRules, NameUnknownSoundsInTemplatesAndData) {
     EXPECT_THAT(logs.takeErrors(), UnorderedElementsAre(HasSubstr("UI/Odd.xml:2"), HasSubstr("MUSIC_Moon")));
 }
 
+TEST_F(KeyRules, NameEachStoryRowThatLacksAnythingItNames) {
+    content.write("Loc/EN.json", R"({"hello": "Hello", "delvi_name": "Delvi", "title": "Title"})");
+    content.write("Config/config.json", R"({"narratives": [
+        ["defineNarrative", "talk", "1", "hello", "delvi", "delvi_name", "left", "happy"],
+        ["defineNarrative", "talk", "2", "goodbye", "delvi", "delvi_name", "left", "sleepy"],
+        ["defineNarrative", "talk", "3", "hello", "stranger", "stranger_name", "left", "happy"],
+        ["defineVisualNovelEvent", "talk", "title", "none", "part", "future", "futurelevel01", ""],
+        ["defineVisualNovelEvent", "silence", "title", "none", "title", "future", "futurelevel02", ""],
+        ["defineVisualNovelEvent", "hidden", "title", "none", "title", "future", "", "", "hide"]
+    ]})");
+    everyStoryRowIsComplete();
+    EXPECT_THAT(logs.takeErrors(),
+                UnorderedElementsAre(
+                    "The line of 'talk 2' has no English text 'goodbye'",
+                    "The line 'talk 2' names the emote 'sleepy', which 'delvi' lacks",
+                    "The speaker of 'talk 3' has no English text 'stranger_name'",
+                    "The line 'talk 3' names the speaker 'stranger', whom UI/NarrativePanel.xml lacks",
+                    "The part of 'talk' has no English text 'part'",
+                    "The story event 'silence' has no dialogue"));
+}
+
 TEST_F(KeyRules, NameEachWayInWhichATranslationDiffers) {
     content.write("Loc/EN.json", "{\n\"a\": \"A\",\n\"b\": \"<1>\",\n\"c\": \"C\"\n}");
     content.write("Loc/AR.json", "{\n\"b\": \"B\",\n\"c\": \"C\",\n\"C\": \"C\",\n\"d\": \"D\"\n}");

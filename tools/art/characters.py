@@ -13,6 +13,7 @@ from svg import (
     WHITE,
     box,
     dot,
+    extent,
     group,
     inlaid,
     line,
@@ -200,7 +201,7 @@ TRAVELLERS = {
 
 def face(mood):
     cheeks = pair(oval(12.5, -39, 3.6, 2.2, BLUSH, opacity=0.55))
-    if mood == "joy":
+    if mood in ("joy", "happy"):
         mouth = inlaid(
             path("M-5 -40 H5 Q5 -32.5 0 -32.5 Q-5 -32.5 -5 -40Z", "#7A2444"), dot(0, -32, 3.6, "#FF8A94")
         )
@@ -208,8 +209,30 @@ def face(mood):
     if mood == "dazed":
         crosses = pair(line("M4.5 -48 L10.5 -42 M10.5 -48 L4.5 -42", INK, 2.3))
         return [cheeks, crosses, line("M-5 -35.5 Q-2.5 -39 0 -36.5 Q2.5 -34 5 -37", INK, 1.8)]
+    if mood == "worried":
+        eyes = [[oval(x, -44.5, 2.9, 3.9, INK), dot(x - 1, -46, 1.3, WHITE)] for x in (-7.5, 7.5)]
+        return [cheeks, eyes, line("M-4.5 -36.5 Q-2.2 -39 0 -37 Q2.2 -35 4.5 -37.5", INK, 1.8)]
+    if mood == "surprised":
+        eyes = [[dot(x, -44.5, 4.3, INK), dot(x - 1.3, -46, 1.8, WHITE)] for x in (-7.5, 7.5)]
+        mouth = inlaid(oval(0, -35.5, 3.2, 4, "#7A2444"), oval(0, -33.5, 2.2, 1.6, "#FF8A94"))
+        return [cheeks, eyes, mouth]
+    if mood == "determined":
+        eyes = [[oval(x, -44, 3.3, 3.5, INK), dot(x - 1, -45.2, 1.3, WHITE)] for x in (-7.5, 7.5)]
+        return [cheeks, eyes, line("M-4.5 -37.5 Q0.5 -35 5 -39", INK, 2)]
     eyes = [[oval(x, -44.5, 3.2, 4.4, INK), dot(x - 1, -46.2, 1.4, WHITE)] for x in (-7.5, 7.5)]
     return [cheeks, eyes, line("M-3.5 -38 Q0 -34.5 3.5 -38", INK, 1.8)]
+
+
+def brows(mood):
+    """What a mood shows above the eyes. It lies on the fringe, as drawn brows do, so that no hair hides it."""
+    if mood == "worried":
+        drop = path("M19 -61 Q22 -56 22 -54 Q22 -51 19 -51 Q16 -51 16 -54 Q16 -56 19 -61Z", "#8EE3FA", ink=True)
+        return [pair(line("M4 -56.5 Q8 -57 11.5 -53.5", INK, 2.6)), drop]
+    if mood == "surprised":
+        return pair(line("M4 -56 Q7.5 -60 11.5 -56.5", INK, 2.6))
+    if mood == "determined":
+        return pair(line("M3.5 -52.5 L12 -57", INK, 3))
+    return None
 
 
 def head(who, view, mood="calm", turn=0):
@@ -221,7 +244,8 @@ def head(who, view, mood="calm", turn=0):
         skull = oval(0, -47, 20, 17.5, who.skin[0], ink=True)
     turned = {"at": (6, 0), "scale": (0.86, 1)} if view == "side" else {}
     features = group("face", face(mood), **turned)
-    shapes = [behind, ears, lit(skull, who.skin[1], view != "rear" and features, depth=(2, 2)), over]
+    above = view != "rear" and brows(mood) and group("brows", brows(mood), **turned)
+    shapes = [behind, ears, lit(skull, who.skin[1], view != "rear" and features, depth=(2, 2)), over, above]
     return group("head", group("neck", shapes, at=(0, 32)), at=(0, -32), turn=turn)
 
 
@@ -312,13 +336,59 @@ def dazed(who):
     return [group("slumped", upper, head(who, "front", "dazed", turn=12), at=(0, 7)), soles]
 
 
+# Where the hands of a speaking figure go, far one first, by emote: (shoulder, hand) for each.
+GESTURES = {
+    "neutral": (((8, -26), (17, -20)), ((-4, -25), (-6, -16))),
+    "happy": (((8, -26), (21, -43)), ((-4, -25), (-7, -16))),
+    "worried": (((8, -26), (10, -22)), ((-4, -25), (5, -23))),
+    "surprised": (((8, -27), (23, -38)), ((-4, -26), (-15, -37))),
+    "determined": (((8, -26), (15, -35)), ((-4, -25), (-11, -19))),
+}
+# The face that each emote wears; the others share their emote's name.
+EMOTES = {emote: "calm" if emote == "neutral" else emote for emote in GESTURES}
+
+
+def speaking(who, emote):
+    """Three quarters, looking right, as a dialogue shows the speaker: the face and hands tell the emote."""
+    far, near = GESTURES[emote]
+    luggage = tail_behind(who) or group("luggage", who.luggage(), at=(-14, 0), scale=(0.75, 1))
+    fist = emote == "determined" and dot(*far[1], 5.4, who.skin[0], ink=True)
+    lean = {"surprised": -4, "worried": 3, "determined": 2}.get(emote, 0)
+    body = [
+        scarf_end(who, 16),
+        luggage,
+        arm(who, *far),
+        fist,
+        boot(7, -1, -8),
+        boot(-6, 0, 6),
+        tunic(who, "side"),
+        arm(who, *near),
+        scarf(who),
+        head(who, "side", EMOTES[emote], turn=3 + lean),
+    ]
+    return body
+
+
 def portrait(who, mood="calm"):
     """Head and shoulders, cut to a disc about the origin."""
     bust = [tunic(who, "front"), scarf(who), head(who, "front", mood)]
     return inlaid(dot(0, 0, 50, "none"), group("bust", bust, at=(0, 72), scale=1.36))
 
 
+def generate_emotes():
+    """Every speaker at one scale, so that a taller hat does not make a smaller face."""
+    sprites = {
+        (name, emote): group(name, speaking(who, emote), scale=FIGURE_SCALE)
+        for name, who in TRAVELLERS.items()
+        for emote in GESTURES
+    }
+    view = extent(sprites.values())
+    for (name, emote), sprite in sprites.items():
+        save(f"Characters/{name}/emote_{emote}", sprite, view=view)
+
+
 def generate():
+    generate_emotes()
     for name, who in TRAVELLERS.items():
         poses = {
             "forward": facing_away(who),

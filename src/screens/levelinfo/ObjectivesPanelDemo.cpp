@@ -19,11 +19,14 @@
 #include "screens/map/ObjectivesCharacterDisplay.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/run/GamePausePanel.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "screens/shop/ShopPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "state/time/CloudTime.h"
 #include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/narrative/NarrativePanel.h"
+#include "tutorial/narrative/VisualNovelSaveController.h"
 #include "ui_framework/PLSR.h"
 
 namespace {
@@ -325,8 +328,12 @@ void ObjectivesPanelDemo::StartGame() {
     // The team may have changed on the cards since the run was prepared.
     run.prepareRegularRun(levelPath);
     run.SetWorldType(worldType);
-    // TODO: a level that has never been played plays its opening story first, once story events exist.
-    YorvGameplayPanel::showGameplayPanel();
+    if (const VisualNovelEventDefinition* story =
+            VisualNovelSaveController::startEventBeforeFirstClear(levelPath)) {
+        playOpeningStory(*story);
+    } else {
+        YorvGameplayPanel::showGameplayPanel();
+    }
     if (!PlayFabController::FTUECompletedLocally()) {
         const std::string id = text::toLower(levelPath);
         if (text::contains(id, "futurelevel03")) {
@@ -335,6 +342,19 @@ void ObjectivesPanelDemo::StartGame() {
             MirelayAnalyticsController::LogCustomEvent("FTUE_EVENT_TUTORIAL_L2_PRESSPLAY");
         }
     }
+}
+
+void ObjectivesPanelDemo::playOpeningStory(const VisualNovelEventDefinition& story) {
+    ZDebug::Log("[ObjectivesPanelDemo] Opening story {}", story.narrativeID);
+    if (!levels().IsLevelCompleted(levelPath)) {
+        NotificationServer::postNotification("StoriesViewed");
+    }
+    GameplayControl::instance()->SetPause(true, true, false);
+    GamePausePanel::hide();
+    NarrativePanel::startNarrative(story.narrativeID, [] {
+        NarrativePanel::hidePanel();
+        YorvGameplayPanel::showGameplayPanel();
+    });
 }
 
 void ObjectivesPanelDemo::backButtonWasPressed() {

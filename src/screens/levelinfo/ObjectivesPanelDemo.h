@@ -10,6 +10,7 @@ class Image;
 } // namespace engine
 class LocalizedTextContainer;
 class ObjectivesCharacterDisplay;
+struct VisualNovelEventDefinition;
 
 /// The level information between the world map and a run: the level's title, goal, best distance, the reward
 /// of its first completion and the ability that helps, the team with its lives and cooldowns, and the play
@@ -52,6 +53,8 @@ public:
     const std::string& shownLevel() const { return levelPath; }
 
 private:
+    /// Plays the dialogue, and opens the run screen after it.
+    void playOpeningStory(const VisualNovelEventDefinition& story);
     void onCreate() override;
 
     void getLevelInfo();
