@@ -74,7 +74,7 @@ private:
     bool isSafe(const Lane& lane, const Spot& spot, float since, float from, float to) const {
         for (float now = from; now <= to + 1e-4f; now += sampleSeconds) {
             const float x = xAt(lane, spot, since, now);
-            if (std::abs(lane.worldX(x, now, field.scrollDrift)) > lane.sideLimit - sideBerth) {
+            if (!lane.isWithinSides(x, now, field.scrollDrift, sideBerth)) {
                 return false;
             }
             if (static_cast<float>(lane.row - field.stormRow) - field.stormPace * now < 1) {
@@ -166,9 +166,8 @@ private:
             const float end = static_cast<float>(movesAhead) * moveSeconds;
             const float x = spot.x;
             float seconds = 0;
-            while (seconds < 1.5f &&
-                   std::abs(lane->worldX(x + lane->drift * seconds, end + seconds, field.scrollDrift)) <
-                       lane->sideLimit - sideBerth) {
+            while (seconds < 1.5f && lane->isWithinSides(x + lane->drift * seconds, end + seconds,
+                                                         field.scrollDrift, sideBerth)) {
                 seconds += 0.1f;
             }
             value -= 4.0 * (1.5 - seconds);
@@ -202,7 +201,8 @@ private:
                 return doomed + step;
             }
             if (const Cell* cell = target.cell(target.columnAt(next.x)); cell && cell->finish) {
-                return 1e6 - step;
+                // Sooner beats later by more than the rows that a later finish would add on the way.
+                return 1e6 - 1000.0 * step;
             }
         }
         return 0.3 * next.row + valueFrom(next, step + 1);
@@ -242,7 +242,7 @@ std::string causeOfDeath(const Field& field) {
     if (field.row <= field.stormRow + 1) {
         return "caught by the storm";
     }
-    if (std::abs(field.worldX) > field.sideLimit - 0.5f) {
+    if (!lane->isWithinSides(field.x, 0, 0, 0.5f)) {
         return "carried off the side";
     }
     switch (lane->kind) {

@@ -43,7 +43,10 @@ float alongRow(const TerrainSlice& slice, const engine::Object& object) {
 
 Lane readLane(const TerrainSlice& slice, bool held) {
     Lane lane{.row = slice.rowNumber, .kind = slice.terrainType(), .slice = &slice};
-    lane.sideLimit = slice.boundaryExtent;
+    const GameplayControl::SideLimits limits = run()->sideLimitsOf(slice);
+    lane.leftLimit = limits.left;
+    lane.rightLimit = limits.right;
+    lane.limitsFollowRow = limits.origin != 0;
     lane.trainWarning = slice.isTrainComing();
     if (slice.meta && !held && carriesMovers(lane.kind)) {
         lane.drift = slice.meta->speed * slice.meta->direction * TimeController::relativeTimeScale();
@@ -125,6 +128,13 @@ float Lane::worldX(float x, float seconds, float scrollDrift) const {
     return slice->object().toWorld({x, 0, 0}).x + scrollDrift * seconds;
 }
 
+bool Lane::isWithinSides(float x, float seconds, float scrollDrift, float berth) const {
+    const float measured = limitsFollowRow
+                               ? slice->object().toWorld({x, 0, 0}).x - slice->object().position().x
+                               : worldX(x, seconds, scrollDrift);
+    return measured > leftLimit + berth && measured < rightLimit - berth;
+}
+
 const Lane* Field::lane(int row) const {
     const auto found = std::ranges::find(lanes, row, &Lane::row);
     return found == lanes.end() ? nullptr : &*found;
@@ -158,7 +168,6 @@ std::optional<Field> readField(int rowsAhead) {
     }
     if (const Lane* own = field.lane(field.row)) {
         field.column = own->columnAt(field.x);
-        field.sideLimit = own->sideLimit;
     }
     field.worldX = figure->characterObject->position().x;
     if (terrain->IsMoving() && slices.size() >= 2) {

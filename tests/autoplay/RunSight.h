@@ -61,8 +61,11 @@ struct Lane {
     std::vector<Mover> movers;
     std::vector<Cell> cells;
     bool trainWarning = false;
-    /// A figure whose world x lies farther from 0 dies.
-    float sideLimit = 0;
+    /// A figure dies beyond these, measured as world x less the row's `limitOrigin`.
+    float leftLimit = 0;
+    float rightLimit = 0;
+    /// Whether the limits move with the row as the field scrolls, or stand in the world.
+    bool limitsFollowRow = false;
 
     const Cell* cell(int column) const;
     /// The column whose tile covers `x`; the nearest one at the ends.
@@ -71,6 +74,8 @@ struct Lane {
     bool isCovered(const Cell& tile) const;
     /// The world x of a point of this row, `seconds` from now, as the field scrolls.
     float worldX(float x, float seconds, float scrollDrift) const;
+    /// Whether a figure at `x` along the row, `seconds` from now, is within the side limits by `berth`.
+    bool isWithinSides(float x, float seconds, float scrollDrift, float berth) const;
 };
 
 /// The rows round the figure, and what moves over them.
@@ -81,9 +86,8 @@ struct Field {
     /// Along the figure's row.
     float x = 0;
     int column = 0;
-    /// The figure's world x, and how far from 0 it may go.
+    /// The figure's world x.
     float worldX = 0;
-    float sideLimit = 0;
     /// Whether the figure rides a mover.
     bool riding = false;
     /// The row that the storm has reached; the figure must stay above it.

@@ -89,10 +89,13 @@ void GameCameraController::onFrame() {
 }
 
 void GameCameraController::CameraFollowPosition(Vec3 position) {
-    if (!destinationReached && TerrainMachine::instance()->isEndScene()) {
+    const bool isEndScene = TerrainMachine::instance()->isEndScene();
+    if (!destinationReached && isEndScene) {
         return;
     }
-    destinationPosition.x = std::clamp(position.x, -extent, extent);
+    // The whole of the tutorial's first level stands on the slant at once, its lower rows far to the left of
+    // the field's middle; kept within the middle, the view would lose the player there.
+    destinationPosition.x = isEndScene ? position.x : std::clamp(position.x, -extent, extent);
     destinationPosition.z = object().position().z;
 }
 

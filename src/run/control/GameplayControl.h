@@ -71,6 +71,15 @@ public:
     engine::Object* GetPlayerCharacterObject() const;
     bool IsPlayerCharacterReady() const { return GetPlayerCharacterObject() != nullptr; }
     engine::Vec3 characterWorldPosition() const;
+
+    /// How far sideways a figure on a row may be carried before it dies: between `left` and `right`, as world
+    /// x less `origin`.
+    struct SideLimits {
+        float origin = 0;
+        float left = 0;
+        float right = 0;
+    };
+    SideLimits sideLimitsOf(const TerrainSlice& row) const;
     engine::Vec2 characterViewportPosition() const;
     bool CanCurrPlayerSeeStars() const;
 

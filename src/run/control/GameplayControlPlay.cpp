@@ -18,7 +18,7 @@ namespace {
 constexpr float clearEnoughToMove = 0.1f;
 constexpr float visageDelay = 0.5f;
 
-// The tutorial's first level is shown whole, so its slant carries the field further left.
+// The tutorial's first level is shown whole, and its limits are narrower on the right than on the left.
 constexpr float endSceneRightInset = 5;
 constexpr float endSceneLeftOutset = 4;
 
@@ -142,11 +142,20 @@ void GameplayControl::onFrame() {
 }
 
 bool GameplayControl::isBeyondSideLimit(const TerrainSlice& row) const {
-    const float x = characterWorldPosition().x;
+    const SideLimits limits = sideLimitsOf(row);
+    const float x = characterWorldPosition().x - limits.origin;
+    return x > limits.right || x < limits.left;
+}
+
+GameplayControl::SideLimits GameplayControl::sideLimitsOf(const TerrainSlice& row) const {
     if (terrain->isEndScene()) {
-        return x > row.boundaryExtent - endSceneRightInset || x < -row.boundaryExtent - endSceneLeftOutset;
+        // The whole level stands on the slant at once, its lowest rows far to the left of the view's middle,
+        // where limits fixed in the world would take the player at the first hop. They follow the row.
+        return {.origin = row.object().position().x,
+                .left = -row.boundaryExtent - endSceneLeftOutset,
+                .right = row.boundaryExtent - endSceneRightInset};
     }
-    return std::abs(x) > row.boundaryExtent;
+    return {.left = -row.boundaryExtent, .right = row.boundaryExtent};
 }
 
 bool GameplayControl::checkForPlayerSlice(const TerrainSlice* slice) const {

@@ -8,6 +8,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "run/roster/PlayerCharacter.h"
 #include "terrain/grid/TerrainMachine.h"
+#include "terrain/grid/TerrainSlice.h"
 
 #include <fmt/core.h>
 
@@ -105,7 +106,8 @@ std::vector<std::string> runReport() {
             items.push_back(fmt::format("ground {}", kindName(own->kind)));
             items.push_back(fmt::format("train-warning {}", yesNo(own->trainWarning)));
         }
-        items.push_back(fmt::format("past-side {}", yesNo(std::abs(field->worldX) > field->sideLimit)));
+        const Lane* own = field->lane(field->row);
+        items.push_back(fmt::format("past-side {}", yesNo(own && !own->isWithinSides(field->x, 0, 0, 0))));
         items.push_back(fmt::format("behind-storm {}", yesNo(field->stormRow >= field->row)));
     }
 
@@ -142,7 +144,12 @@ std::vector<std::string> runReport() {
         items.push_back(fmt::format("storm-row {}", field->stormRow));
         items.push_back(fmt::format("scrolling {}", yesNo(terrain.IsMoving())));
         items.push_back(fmt::format("speed {:.2f}", terrain.speed));
-        items.push_back(fmt::format("side {:.2f} of {:.2f}", field->worldX, field->sideLimit));
+        if (const Lane* own = field->lane(field->row)) {
+            const float origin = own->limitsFollowRow ? own->slice->object().position().x : 0;
+            items.push_back(fmt::format("side {:.2f} within {:.2f} to {:.2f}{}", field->worldX - origin,
+                                        own->leftLimit, own->rightLimit,
+                                        own->limitsFollowRow ? " of its row" : ""));
+        }
         const engine::Vec2 view = game->characterViewportPosition();
         items.push_back(fmt::format("view-point {:.2f} {:.2f}", view.x, view.y));
         items.push_back(fmt::format("view-height {:.2f}", view.y));
