@@ -7,9 +7,10 @@
 
 namespace {
 
-/// The world that the panel shows next, and its ability's icon.
+/// The world that the panel shows next, its picture and its ability's icon.
 struct ShownWorld {
     WorldType worldType = WorldType::NONE;
+    engine::Art worldImage;
     engine::Art abilityIcon;
 };
 
@@ -18,6 +19,7 @@ struct ShownWorld {
 void WorldInfoPanel::describe(engine::Type<WorldInfoPanel>& type) {
     type.field("worldTitle", &WorldInfoPanel::worldTitle);
     type.field("description", &WorldInfoPanel::description);
+    type.field("worldImage", &WorldInfoPanel::worldImage);
     type.field("abililtyIcon", &WorldInfoPanel::abililtyIcon);
     type.field("reccAbilityHolder", &WorldInfoPanel::reccAbilityHolder);
     type.method("hideWorldInfo", &WorldInfoPanel::hideWorldInfo);
@@ -26,6 +28,7 @@ void WorldInfoPanel::describe(engine::Type<WorldInfoPanel>& type) {
 void WorldInfoPanel::displayWorldInfo(WorldType world) {
     ShownWorld& shown = engine::service<ShownWorld>();
     shown.worldType = world;
+    shown.worldImage = LevelSaveController::instance()->GetWorldImageForWorld(world);
     shown.abilityIcon = LevelSaveController::instance()->GetAbilityIconForWorld(world);
     PanelHelper::show(resourcePath);
 }
@@ -40,6 +43,9 @@ void WorldInfoPanel::panelWillMoveIn() {
     worldTitle->setLocalizationKey("theme_" + worldName);
     description->presetAR();
     description->setLocalizationKey("worldinfo_" + worldName);
+    // A world without a picture of its own shows none rather than another world's.
+    worldImage->setArt(shown.worldImage);
+    worldImage->object().setActive(shown.worldImage != nullptr);
     if (shown.abilityIcon) {
         abililtyIcon->setArt(shown.abilityIcon);
     }

@@ -25,6 +25,7 @@ public:
 private:
     engine::Ref<LocalizedTextContainer> worldTitle;
     engine::Ref<LocalizedTextContainer> description;
+    engine::Ref<engine::Image> worldImage;
     engine::Ref<engine::Image> abililtyIcon;
     engine::Ref<engine::Object> reccAbilityHolder;
 };

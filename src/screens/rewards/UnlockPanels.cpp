@@ -194,9 +194,9 @@ void CompleteWorldPanel::setPanelContext(const engine::Value& context) {
 
 void CompleteWorldPanel::panelWillMoveIn() {
     worldDescText->setLocalizationKey("theme_" + text::toLower(engine::enumName(theWorld)));
-    if (const engine::Art icon = LevelSaveController::instance()->GetWorldIconForWorld(theWorld)) {
-        worldImage->setArt(icon);
-    }
+    const engine::Art icon = LevelSaveController::instance()->GetWorldIconForWorld(theWorld);
+    worldImage->setArt(icon);
+    worldImage->object().setActive(icon != nullptr);
     SoundController::playSoundEvent("UI_WorldComplete");
 }
 

@@ -1,11 +1,14 @@
 #include "backend/PlayFabController.h"
 #include "core/notifications/NotificationServer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "platform/Platform.h"
 #include "progression/wallet/WealthController.h"
+#include "screens/map/WorldInfoPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/navigation/BottomEdgeNavigation.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/rewards/UnlockPanels.h"
 #include "support/BootedGameTest.h"
 #include "support/SourceFolder.h"
 #include "terrain/catalogue/LevelSaveController.h"
@@ -31,11 +34,23 @@ protected:
         stepSeconds(0.5);
     }
 
-    static bool mapIsIn() {
+    static bool mapIsIn() { return isIn(YorvWorldPanel::resourcePath); }
+
+    static bool isIn(std::string_view resourcePath) {
         const auto panels = PanelHelper::instance();
-        const PanelMover* map =
-            panels ? panels->panelWithResourcePath(YorvWorldPanel::resourcePath) : nullptr;
-        return map && map->panelState() == PanelMoverState::onscreen;
+        const PanelMover* panel = panels ? panels->panelWithResourcePath(resourcePath) : nullptr;
+        return panel && panel->panelState() == PanelMoverState::onscreen;
+    }
+
+    /// The path of the picture that an open panel shows, or "" when it shows none.
+    template <typename Panel>
+    static std::string pictureOf() {
+        const engine::Object* picture =
+            engine::scenes().find<Panel>()->object().findChild("Container/Dialog/Card/Picture");
+        if (!picture || !picture->isActive()) {
+            return "";
+        }
+        return std::string(picture->get<engine::Image>()->art().path());
     }
 
     static BottomEdgeNavigation& bar() { return *engine::scenes().find<BottomEdgeNavigation>(); }
@@ -96,6 +111,37 @@ TEST_F(WorldMap, BuyingALevelChargesTheBackendWhatWasPaid) {
     EXPECT_TRUE(LevelSaveController::instance()->IsLevelUnlocked("desertlevel02"));
     EXPECT_EQ(PlayFabController::PendingCharges("WS"), 25);
     logs.takeErrors();
+}
+
+TEST_F(WorldMap, EachWorldsPanelsShowThatWorldsOwnPictures) {
+    struct Case {
+        WorldType world;
+        std::string card;
+        std::string icon;
+    };
+    const std::vector<Case> cases = {
+        {WorldType::FUTURE, "Art/Worlds/future_card", "Art/Worlds/future_icon"},
+        {WorldType::DESERT, "Art/Worlds/desert_card", "Art/Worlds/desert_icon"},
+        // A world without pictures yet borrows none from another.
+        {WorldType::SEA, "", ""},
+    };
+    openMap();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(engine::enumName(each.world));
+        WorldInfoPanel::displayWorldInfo(each.world);
+        ASSERT_TRUE(stepUntil([] { return isIn(WorldInfoPanel::resourcePath); }));
+        EXPECT_EQ(pictureOf<WorldInfoPanel>(), each.card);
+        PanelHelper::hide(WorldInfoPanel::resourcePath);
+        stepSeconds(0.5);
+
+        const std::array group{CompleteWorldPanel::resourcePath};
+        const std::string name = text::toLower(engine::enumName(each.world));
+        PanelHelper::clearToPanels(group, engine::ValueMap{{"world", name}});
+        ASSERT_TRUE(stepUntil([] { return isIn(CompleteWorldPanel::resourcePath); }));
+        EXPECT_EQ(pictureOf<CompleteWorldPanel>(), each.icon);
+        YorvWorldPanel::HardClearToMap();
+        ASSERT_TRUE(stepUntil([] { return mapIsIn(); }));
+    }
 }
 
 } // namespace
