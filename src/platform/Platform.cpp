@@ -12,14 +12,15 @@ struct Platform::Parts {
         : clock(options.clock ? *options.clock : systemClock),
           files(options.files ? *options.files : disk),
           dataFolder(options.dataFolder),
-          preferences(files, dataFolder.pathOf("preferences")),
+          preferences(files, dataFolder.pathOf(Preferences::fileName)),
           secureStorage(files, dataFolder.pathOf("credentials")),
           deviceId(files, dataFolder.pathOf("device-id"), options.newDeviceId),
           device(options.device ? *options.device : DeviceFacts::ofThisMachine()),
           operatingSystem(options.operatingSystem ? *options.operatingSystem : desktop),
           gamesService(options.gamesService ? *options.gamesService : noGamesService),
           appleSignIn(options.appleSignIn ? *options.appleSignIn : noAppleSignIn),
-          pushMessaging(options.pushMessaging ? *options.pushMessaging : noPushMessaging) {}
+          pushMessaging(options.pushMessaging ? *options.pushMessaging : noPushMessaging),
+          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener) {}
 
     void retryFailedWrites() {
         preferences.flush();
@@ -33,6 +34,7 @@ struct Platform::Parts {
     GamesService noGamesService;
     AppleSignIn noAppleSignIn;
     PushMessaging noPushMessaging;
+    AddressOpener desktopOpener;
 
     const Clock& clock;
     Files& files;
@@ -45,6 +47,9 @@ struct Platform::Parts {
     GamesService& gamesService;
     AppleSignIn& appleSignIn;
     PushMessaging& pushMessaging;
+    AddressOpener& addressOpener;
+    AdsSdk ads;
+    Attribution attribution;
     Reachability reachability;
     NtpClient ntp{clock, reachability};
     HttpClient http{reachability};
@@ -147,6 +152,18 @@ AppleSignIn& appleSignIn() {
 
 PushMessaging& pushMessaging() {
     return running().pushMessaging;
+}
+
+AddressOpener& addressOpener() {
+    return running().addressOpener;
+}
+
+AdsSdk& ads() {
+    return running().ads;
+}
+
+Attribution& attribution() {
+    return running().attribution;
 }
 
 const std::string& deviceId() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ads/AdsSdk.h"
+#include "platform/attribution/Attribution.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/device/AddressOpener.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/OperatingSystem.h"
 #include "platform/files/DataFolder.h"
@@ -37,6 +40,8 @@ struct Options {
     AppleSignIn* appleSignIn = nullptr;
     /// Must outlive the `Platform`.
     PushMessaging* pushMessaging = nullptr;
+    /// Must outlive the `Platform`.
+    AddressOpener* addressOpener = nullptr;
     /// Taken in place of a random id when the data folder has none yet.
     std::string newDeviceId;
 };
@@ -75,6 +80,9 @@ NtpClient& ntp();
 GamesService& gamesService();
 AppleSignIn& appleSignIn();
 PushMessaging& pushMessaging();
+AddressOpener& addressOpener();
+AdsSdk& ads();
+Attribution& attribution();
 
 /// Stays the same when preferences and saves are wiped. It is an anonymous account's only key: never log it.
 const std::string& deviceId();

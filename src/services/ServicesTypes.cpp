@@ -1,6 +1,8 @@
 #include "services/ServicesTypes.h"
 
 #include "services/age_gate/AgeGateController.h"
+#include "services/age_gate/GDPRConsentManager.h"
+#include "services/age_gate/PlayerAgeRegistration.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "services/device/QualityController.h"
 #include "services/device/ScreenFit.h"
@@ -9,9 +11,11 @@
 void registerServicesTypes() {
     engine::registerType<AgeGateController>();
     engine::registerType<AdjustCanvasScaler>();
+    engine::registerType<GDPRConsentManager>();
     engine::registerType<HapticsBooter>();
     engine::registerType<HapticsController>();
     engine::registerType<MirelayAnalyticsController>();
+    engine::registerType<PlayerAgeRegistration>();
     engine::registerType<QualityControlDisableAnim>();
     engine::registerType<QualityController>();
     engine::registerType<QualityControllerBooter>();

@@ -16,6 +16,10 @@ struct Circumstances {
     platform::TimeSpan monotonic;
     glm::ivec2 windowSize = defaultWindowSize;
     bool online = true;
+    /// The language that the device is set to, as a lower-case ISO 639 code.
+    std::string deviceLanguage = "en";
+    /// Starts from a truly empty data folder, where the age gate asks its questions.
+    bool firstStart = false;
 
     std::string dataFolder;
     std::vector<std::string> extraContent;

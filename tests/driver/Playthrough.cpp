@@ -7,6 +7,8 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "services/age_gate/AgeGateController.h"
+#include "support/AnsweredAgeGate.h"
 #include "support/FixtureTypes.h"
 
 #include <filesystem>
@@ -50,6 +52,7 @@ void Playthrough::start() {
     if (game) {
         return;
     }
+    answerAgeGateUnlessFresh();
     game.emplace(gameOptions());
     unseenSeconds = 0;
     platform::reachability().setReachable(circumstances.online);
@@ -67,16 +70,18 @@ void Playthrough::start() {
     }
 }
 
-GameOptions Playthrough::gameOptions() const {
+GameOptions Playthrough::gameOptions() {
     GameOptions chosen = options.game;
     // Nothing of this machine may show in what a script sees.
     chosen.platform = {.dataFolder = circumstances.dataFolder,
                        .clock = &clock,
-                       .device = platform::DeviceFacts{.country = "US",
+                       .device = platform::DeviceFacts{.language = circumstances.deviceLanguage,
+                                                       .country = "US",
                                                        .model = "orvel-play",
                                                        .operatingSystem = "Linux",
                                                        .memoryMegabytes = 8192,
                                                        .processorCount = 8},
+                       .addressOpener = &opener,
                        .newDeviceId = fmt::format("{:032x}", options.seed)};
     chosen.seed = seed;
     chosen.extraContent = circumstances.extraContent;
@@ -84,6 +89,23 @@ GameOptions Playthrough::gameOptions() const {
         chosen.firstScene = circumstances.onlyScene;
     }
     return chosen;
+}
+
+/// Nearly every script plays a game that has been started before, so that is where the game starts unless the
+/// script asks for its first start. A data folder that holds anything is left as it is.
+void Playthrough::answerAgeGateUnlessFresh() const {
+    const std::string preferences = fs::path(circumstances.dataFolder) / platform::Preferences::fileName;
+    if (circumstances.restarts == 0 && !circumstances.firstStart && !fs::exists(preferences)) {
+        answerAgeGateAsConsentingAdult(circumstances.dataFolder, circumstances.utc);
+    }
+}
+
+bool Playthrough::showsScreen() const {
+    if (booted) {
+        return true;
+    }
+    const AgeGateController* gate = game ? engine::scenes().find<AgeGateController>() : nullptr;
+    return gate && gate->isAsking();
 }
 
 void Playthrough::quit() {
@@ -211,6 +233,16 @@ void Playthrough::addContent(std::string folder) {
     circumstances.extraContent.push_back(std::move(folder));
 }
 
+void Playthrough::startAsFirstStart() {
+    expectNotStarted("the first start");
+    circumstances.firstStart = true;
+}
+
+void Playthrough::setDeviceLanguage(std::string code) {
+    expectNotStarted("the device's language");
+    circumstances.deviceLanguage = std::move(code);
+}
+
 void Playthrough::startInScene(std::string scene) {
     expectNotStarted("a scene that stands alone");
     circumstances.onlyScene = std::move(scene);
@@ -231,6 +263,12 @@ void Playthrough::addScene(std::string scene) {
 void Playthrough::awaitBoot(std::string_view what) {
     if (!waitUntil([this] { return booted; }, longestBootSeconds)) {
         throw Failure(fmt::format("the game has not booted in time for {}", what));
+    }
+}
+
+void Playthrough::awaitScreen(std::string_view what) {
+    if (!waitUntil([this] { return showsScreen(); }, longestBootSeconds)) {
+        throw Failure(fmt::format("the game shows nothing in time for {}", what));
     }
 }
 

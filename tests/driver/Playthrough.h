@@ -3,6 +3,7 @@
 #include "driver/ErrorWatch.h"
 #include "driver/PlayOptions.h"
 #include "engine/input/InputEvent.h"
+#include "platform/device/AddressOpener.h"
 #include "platform/time/ManualClock.h"
 
 #include <random>
@@ -57,11 +58,22 @@ public:
     // Fixtures
 
     void addContent(std::string folder);
+    /// Leaves the data folder as a fresh install has it, without the answers of a player who has passed the
+    /// age gate.
+    void startAsFirstStart();
+    void setDeviceLanguage(std::string code);
     void startInScene(std::string scene);
     void addScene(std::string scene);
     /// Runs the game until it has booted. Throws a `Failure` that names `what` if it does not.
     void awaitBoot(std::string_view what);
+    /// The same, but the age gate's questions count as well.
+    void awaitScreen(std::string_view what);
     bool hasBooted() const { return booted; }
+    /// Whether the game shows the player something to read or press: it has booted, or the age gate asks.
+    bool showsScreen() const;
+
+    /// The addresses that the game has asked the desktop to open, in order.
+    const std::vector<std::string>& openedAddresses() const { return opener.opened; }
 
     /// Whether the bus has carried this notification since the last time that this answered true for it.
     bool takeHeard(std::string_view notification);
@@ -70,12 +82,19 @@ public:
     std::mt19937_64& random() { return choices; }
 
 private:
-    GameOptions gameOptions() const;
+    GameOptions gameOptions();
     void expectNotStarted(std::string_view what) const;
     void fitScreen();
     void finishRequests();
     void passTime(platform::TimeSpan span);
     void loadAddedScene(const std::string& scene);
+    void answerAgeGateUnlessFresh() const;
+
+    /// Opens nothing, and remembers what it was asked to open.
+    struct RecordingOpener : platform::AddressOpener {
+        void open(const std::string& address) override { opened.push_back(address); }
+        std::vector<std::string> opened;
+    };
 
     const PlayOptions& options;
     Circumstances& circumstances;
@@ -86,6 +105,7 @@ private:
     /// Real time that has passed without a frame.
     double unseenSeconds = 0;
     std::set<std::string> heard;
+    RecordingOpener opener;
     bool booted = false;
 
     ErrorWatch errors;

@@ -4,6 +4,7 @@
 #include "app/GameOverseer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/time/ManualClock.h"
+#include "support/AnsweredAgeGate.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -13,11 +14,18 @@
 
 /// The whole game without a window, on an empty data folder and a clock that moves with the frames from
 /// 2027-01-04 10:00 UTC. Change `options` or write to `content` first, then call `boot`.
+///
+/// The data folder starts with the answers of a player who has passed the age gate, unless `firstStart` is
+/// set.
 class BootedGameTest : public testing::Test {
 protected:
     /// Starts the game without running a frame. One that is running ends first, as in a crash.
     void launch() {
         game.reset();
+        if (!firstStart && !answeredAgeGate) {
+            answerAgeGateAsConsentingAdult(data.path(), clock.utcNow());
+            answeredAgeGate = true;
+        }
         game.emplace(options);
     }
 
@@ -64,8 +72,12 @@ protected:
                         .extraContent = {content.path()},
                         .seed = 1};
     std::optional<Game> game;
+    /// Starts from an empty data folder, at the age gate.
+    bool firstStart = false;
 
 private:
+    bool answeredAgeGate = false;
+
     static int framesIn(double seconds) {
         return static_cast<int>(std::lround(seconds / engine::time::stepSeconds));
     }

@@ -24,6 +24,9 @@ public:
     /// Real seconds that the backend waits before it logs in.
     int connectionDelay() const { return chosenDelay; }
 
+    /// Raised at the end of the boot pass, as the game starts.
+    engine::Event& onGameStart() { return gameStartEvent; }
+
     /// Resets all local progress and saves. It calls into every subsystem, so it is defined in src/app.
     static void WipeSaveFile();
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -58,6 +59,7 @@ struct SpawnActions {
 
 pid_t spawn(std::vector<std::string>& arguments, const SpawnActions& actions) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         pointers.push_back(argument.data());
     }
@@ -133,6 +135,24 @@ ProgramResult OperatingSystem::run(std::vector<std::string> arguments, const std
     }
     const int exitCode = waitForExit(spawn(arguments, actions), program);
     return {exitCode, output.contents(), errors.contents()};
+}
+
+void OperatingSystem::launch(std::vector<std::string> arguments) {
+    const std::string program = arguments.at(0);
+    SpawnActions actions;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        require(posix_spawn_file_actions_addopen(&actions.list, stream, "/dev/null",
+                                                 stream == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0),
+                program);
+    }
+    // Someone has to wait for the child, or it lingers as a zombie until the game ends.
+    std::thread([child = spawn(arguments, actions)] {
+        int status = 0;
+        pid_t waited = 0;
+        do {
+            waited = waitpid(child, &status, 0);
+        } while (waited < 0 && errno == EINTR);
+    }).detach();
 }
 
 } // namespace platform

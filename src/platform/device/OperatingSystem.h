@@ -42,6 +42,8 @@ public:
     /// Runs a program from the search path, without a shell, and waits for it. Its name is the first
     /// argument.
     virtual ProgramResult run(std::vector<std::string> arguments, const std::string& workingFolder = {});
+    /// Starts a program from the search path, without a shell, and leaves it running. Its output is dropped.
+    virtual void launch(std::vector<std::string> arguments);
 };
 
 } // namespace platform

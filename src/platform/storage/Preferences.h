@@ -9,6 +9,9 @@ namespace platform {
 /// A key holds one value of one type; reading it as another type answers the fallback. Main thread only.
 class Preferences {
 public:
+    /// Its file in the data folder.
+    static constexpr std::string_view fileName = "preferences";
+
     Preferences(Files& files, std::string path) : file(files, std::move(path)) {}
 
     int getInt(std::string_view key, int fallback = 0) const;

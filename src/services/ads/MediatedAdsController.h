@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 /// Shows rewarded ads.
 ///
@@ -17,4 +19,8 @@ public:
                                const std::function<void(AdCompletedStatus)>& onAdCompleted) {
         onAdCompleted(AdCompletedStatus::SetupError);
     }
+
+    /// The extras of every ad request: data processing is restricted ("rdp" = "1") unless the player is known
+    /// to have consented to personalised ads.
+    static std::map<std::string, std::string> requestExtras();
 };

@@ -31,7 +31,7 @@ void expect(Call& call) {
     const Condition condition = takeCondition(call);
     call.game.start();
     if (condition.needsBoot) {
-        call.game.awaitBoot("what the screen shows");
+        call.game.awaitScreen("what the screen shows");
     }
     if (!condition.holds()) {
         fail(condition, "that is not so");
@@ -217,6 +217,9 @@ constexpr Word<void> commands[] = {
     {"include", include},
     {"allow-error", [](Call& call) { call.game.allowError(call.arguments.word("a text")); }},
     {"content", [](Call& call) { call.game.addContent(call.line.resolve(call.arguments.word("a folder"))); }},
+    {"first-start", [](Call& call) { call.game.startAsFirstStart(); }},
+    {"device-language",
+     [](Call& call) { call.game.setDeviceLanguage(call.arguments.word("a language code")); }},
     {"scene", scene},
 };
 

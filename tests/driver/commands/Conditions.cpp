@@ -1,12 +1,15 @@
 #include "driver/commands/Conditions.h"
 
+#include "core/json/GenericsJSONParser.h"
 #include "core/text/Text.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
 #include "screens/panels/PanelHelper.h"
+#include "services/age_gate/GDPRConsentManager.h"
 #include "ui_framework/views/UIView.h"
 
 namespace play {
@@ -54,6 +57,52 @@ Condition heard(Call& call) {
         [&game = call.game, name = call.arguments.word("a notification")] { return game.takeHeard(name); }};
 }
 
+/// The game has asked the desktop to open an address that holds this text.
+Condition opened(Call& call) {
+    return {[&game = call.game, wanted = call.arguments.word("a part of an address")] {
+                return std::ranges::any_of(game.openedAddresses(), [&wanted](const std::string& address) {
+                    return address.find(wanted) != std::string::npos;
+                });
+            },
+            [&game = call.game] {
+                return "the addresses opened are " + text::bracketed(game.openedAddresses());
+            }};
+}
+
+/// What the consent file says, as the game reads it: "true", "false" or "none".
+std::string storedConsent() {
+    const std::optional<GDPRConsentManager::ConsentSaveData> answer = GDPRConsentManager::readConsentFile(
+        platform::files(), platform::dataFolder().pathOf(GDPRConsentManager::consentSavePath));
+    return answer ? (answer->didConsent ? "true" : "false") : "none";
+}
+
+Condition consent(Call& call) {
+    return {[wanted = call.arguments.word("true, false or none")] { return storedConsent() == wanted; },
+            [] { return "the consent file says " + storedConsent(); }};
+}
+
+/// The events of the hosted analytics, by their ids, in which the important fields are joined to the name.
+std::vector<std::string> analyticsEvents() {
+    const std::string file = platform::dataFolder().pathOf("analytics-hosted.jsonl");
+    std::vector<std::string> events;
+    for (const std::string& line :
+         text::split(platform::files().read(file).value_or(""), "\n", text::EmptyPieces::Drop)) {
+        const JsonValue record = GenericsJSONParser::JsonDecode(line);
+        const JsonValue* event = record.asObject() ? record.asObject()->find("event") : nullptr;
+        if (event && event->asString()) {
+            events.push_back(*event->asString());
+        }
+    }
+    return events;
+}
+
+Condition analytics(Call& call) {
+    return {[wanted = call.arguments.word("an event")] {
+                return std::ranges::count(analyticsEvents(), wanted) > 0;
+            },
+            [] { return "the events sent are " + text::bracketed(analyticsEvents()); }};
+}
+
 Condition state(Call& call) {
     const std::string key = call.arguments.word("a key");
     const std::string wanted = call.arguments.word("a value");
@@ -82,8 +131,8 @@ Condition runItem(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object}, {"panel", panel}, {"view", shownView}, {"text", shownText},
-    {"heard", heard},   {"state", state}, {"run", runItem},
+    {"object", object}, {"panel", panel}, {"view", shownView}, {"text", shownText},  {"heard", heard},
+    {"state", state},   {"run", runItem}, {"opened", opened},  {"consent", consent}, {"analytics", analytics},
 };
 
 } // namespace
@@ -96,7 +145,7 @@ Condition takeCondition(Call& call) {
     }
     if (condition.needsBoot) {
         condition.holds = [&game = call.game, holds = std::move(condition.holds)] {
-            return game.hasBooted() && holds();
+            return game.showsScreen() && holds();
         };
     }
     return condition;
