@@ -8,8 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "services/age_gate/AgeGateController.h"
-#include "support/AnsweredAgeGate.h"
 #include "support/FixtureTypes.h"
+#include "support/StartedBefore.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +59,9 @@ void Playthrough::start() {
     fitScreen();
     NotificationServer::instance().posted.listen([this](std::string_view name) {
         heard.insert(text::toLower(name));
+        if (name == bootedNotification && !booted && startedBefore) {
+            completeTheFirstTimeTutorial();
+        }
         booted = booted || name == bootedNotification;
     });
     registerFixtureTypes();
@@ -93,10 +96,11 @@ GameOptions Playthrough::gameOptions() {
 
 /// Nearly every script plays a game that has been started before, so that is where the game starts unless the
 /// script asks for its first start. A data folder that holds anything is left as it is.
-void Playthrough::answerAgeGateUnlessFresh() const {
+void Playthrough::answerAgeGateUnlessFresh() {
     const std::string preferences = fs::path(circumstances.dataFolder) / platform::Preferences::fileName;
-    if (circumstances.restarts == 0 && !circumstances.firstStart && !fs::exists(preferences)) {
-        answerAgeGateAsConsentingAdult(circumstances.dataFolder, circumstances.utc);
+    startedBefore = circumstances.restarts == 0 && !circumstances.firstStart && !fs::exists(preferences);
+    if (startedBefore) {
+        leaveWhatAFirstStartLeaves(circumstances.dataFolder, circumstances.utc);
     }
 }
 

@@ -88,7 +88,7 @@ private:
     void finishRequests();
     void passTime(platform::TimeSpan span);
     void loadAddedScene(const std::string& scene);
-    void answerAgeGateUnlessFresh() const;
+    void answerAgeGateUnlessFresh();
 
     /// Opens nothing, and remembers what it was asked to open.
     struct RecordingOpener : platform::AddressOpener {
@@ -107,6 +107,8 @@ private:
     std::set<std::string> heard;
     RecordingOpener opener;
     bool booted = false;
+    /// This start found an empty data folder and filled it with what a first start leaves.
+    bool startedBefore = false;
 
     ErrorWatch errors;
     std::optional<Game> game;

@@ -4,8 +4,8 @@
 #include "app/GameOverseer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/time/ManualClock.h"
-#include "support/AnsweredAgeGate.h"
 #include "support/LogCapture.h"
+#include "support/StartedBefore.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -15,15 +15,16 @@
 /// The whole game without a window, on an empty data folder and a clock that moves with the frames from
 /// 2027-01-04 10:00 UTC. Change `options` or write to `content` first, then call `boot`.
 ///
-/// The data folder starts with the answers of a player who has passed the age gate, unless `firstStart` is
-/// set.
+/// The data folder starts as a player's who has passed the age gate and the first-time tutorial, unless
+/// `firstStart` is set; `boot` then completes the tutorial's steps.
 class BootedGameTest : public testing::Test {
 protected:
     /// Starts the game without running a frame. One that is running ends first, as in a crash.
     void launch() {
         game.reset();
+        startedBefore = !firstStart && !answeredAgeGate && pastTutorial;
         if (!firstStart && !answeredAgeGate) {
-            answerAgeGateAsConsentingAdult(data.path(), clock.utcNow());
+            leaveWhatAFirstStartLeaves(data.path(), clock.utcNow(), pastTutorial);
             answeredAgeGate = true;
         }
         game.emplace(options);
@@ -35,7 +36,12 @@ protected:
         finishBoot();
     }
 
-    void finishBoot() { ASSERT_TRUE(stepUntil(GameOverseer::bootDidFinish)) << "The game did not boot"; }
+    void finishBoot() {
+        ASSERT_TRUE(stepUntil(GameOverseer::bootDidFinish)) << "The game did not boot";
+        if (std::exchange(startedBefore, false)) {
+            completeTheFirstTimeTutorial();
+        }
+    }
 
     /// Quits as a player would, and boots again on the same data.
     void restart() {
@@ -74,9 +80,13 @@ protected:
     std::optional<Game> game;
     /// Starts from an empty data folder, at the age gate.
     bool firstStart = false;
+    /// False to start past the age gate but at the first-time tutorial.
+    bool pastTutorial = true;
 
 private:
     bool answeredAgeGate = false;
+    /// The coming boot is the first on a folder that holds what a first start leaves.
+    bool startedBefore = false;
 
     static int framesIn(double seconds) {
         return static_cast<int>(std::lround(seconds / engine::time::stepSeconds));

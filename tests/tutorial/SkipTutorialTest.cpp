@@ -18,6 +18,7 @@ namespace {
 class SkipTutorialTest : public BootedGameTest {
 protected:
     SkipTutorialTest() {
+        pastTutorial = false;
         std::ifstream shipped(sourcePath("content/Config/config.json"));
         std::stringstream config;
         config << shipped.rdbuf();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/files/DataFolder.h"
+#include "platform/files/Files.h"
+#include "platform/storage/Preferences.h"
+#include "services/age_gate/AgeGateController.h"
+#include "services/age_gate/GDPRConsentManager.h"
+#include "tutorial/TutorialController.h"
+
+// Nearly every test plays a game that has been started before: the player has passed the age gate and the
+// first-time tutorial on this device, and the save holds nothing else. The first start is the tutorial's own
+// tests' business.
+
+/// Leaves in a data folder what a player of 30 who let ads be personalised leaves at the age gate, and unless
+/// `pastTutorial` is false the mark of a finished first-time tutorial, as the game writes them, so that the
+/// game boots straight on, to the world map or to the tutorial. Call it before the game starts on that
+/// folder.
+inline void leaveWhatAFirstStartLeaves(const std::string& folder, platform::DateTime now,
+                                       bool pastTutorial = true) {
+    constexpr int adult = 30;
+    platform::Files disk;
+    const platform::DataFolder data(folder);
+    platform::Preferences preferences(disk, data.pathOf(platform::Preferences::fileName));
+    AgeGateController::storeAge(preferences, adult, now);
+    if (pastTutorial) {
+        preferences.setInt("FTUEComplete", 1);
+    }
+    GDPRConsentManager::writeConsentFile(disk, data.pathOf(GDPRConsentManager::consentSavePath),
+                                         {.didConsent = true});
+}
+
+/// Once the game has booted on such a folder: completes every tutorial step, as the development skip does,
+/// without showing any of them.
+inline void completeTheFirstTimeTutorial() {
+    if (const auto tutorials = TutorialController::instance()) {
+        tutorials->DebugSkipTutorials();
+    }
+}
