@@ -19,6 +19,8 @@
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialElement.h"
 #include "tutorial/TutorialHandler.h"
+#include "tutorial/TutorialPanel.h"
+#include "tutorial/narrative/NarrativePanel.h"
 #include "ui_framework/PLSR.h"
 
 namespace {
@@ -297,6 +299,9 @@ void TutorialController::SkipTutorialAndGoToHub() {
     if (const auto backend = PlayFabController::instance()) {
         backend->SetTutorialRailroadComplete(true, {});
     }
+    // The offer may come while the first level's story or a step's overlay is up; neither goes on.
+    NarrativePanel::hidePanel();
+    TutorialPanel::HideTutorial();
 
     const std::string levelId = run ? run->GetCurrLevel() : std::string();
     const auto levels = LevelSaveController::instance();

@@ -8,6 +8,7 @@
 #include "engine/scene/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
@@ -401,6 +402,11 @@ void TutorialPanel::checkForElements() {
     if (!_element) {
         nowCheckingForElements = false;
         return;
+    }
+    // An element in a list is brought into view first. Centred, it needs no fixed correction for where the
+    // list's rows begin.
+    if (auto* list = _element->object().findInParents<engine::ScrollView>()) {
+        list->centerOn(_element->object());
     }
     timers.push_back(PLSR::DoIn(highlightSeconds, whileAlive([this] { highlightElement(); })).ownedBy(*this));
 }

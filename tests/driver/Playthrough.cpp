@@ -112,6 +112,17 @@ bool Playthrough::showsScreen() const {
     return gate && gate->isAsking();
 }
 
+void Playthrough::uninstall() {
+    quit();
+    static constexpr std::string_view kept[] = {"device-id", "device-id.backup", "backend.db",
+                                                "backend.db-wal", "backend.db-shm"};
+    for (const fs::directory_entry& entry : fs::directory_iterator(circumstances.dataFolder)) {
+        if (std::ranges::find(kept, entry.path().filename().string()) == std::end(kept)) {
+            fs::remove_all(entry.path());
+        }
+    }
+}
+
 void Playthrough::quit() {
     start();
     game->engine().requestQuit();

@@ -28,6 +28,9 @@ public:
     void start();
     /// Asks the game to quit, and ends it.
     void quit();
+    /// Quits as `quit` does, and removes from the data folder what removing the game from a device removes:
+    /// all but the device id and the built-in backend's database, which stands for the service's own.
+    void uninstall();
     /// Throws a `Failure` if the game has logged an error that the script does not allow.
     void checkLog() { errors.check(circumstances.allowedErrors); }
     void allowError(std::string text) { circumstances.allowedErrors.push_back(std::move(text)); }

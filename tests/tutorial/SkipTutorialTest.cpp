@@ -3,34 +3,22 @@
 #include "run/control/GameplayControl.h"
 #include "state/store/GameStateController.h"
 #include "support/BootedGameTest.h"
-#include "support/SourceFolder.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandler.h"
+#include "tutorial/narrative/NarrativePanel.h"
 #include "ui_framework/PLSR.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-/// A player who is offered to skip the first-time tutorial before playing any of it: its last step waits for
-/// a run to start.
+/// A player at the start of the first-time tutorial, which begins with the first level's opening story.
 class SkipTutorialTest : public BootedGameTest {
 protected:
-    SkipTutorialTest() {
-        pastTutorial = false;
-        std::ifstream shipped(sourcePath("content/Config/config.json"));
-        std::stringstream config;
-        config << shipped.rdbuf();
-        std::string text = config.str();
-        const std::string unseen = R"("newTute04h", "", "", "", "TutorialStartGame")";
-        text.replace(text.find(unseen), unseen.size(), R"("newTute04h", "", "", "", "TutorialLevelStart")");
-        content.write("Config/config.json", text);
-    }
+    SkipTutorialTest() { pastTutorial = false; }
 };
 
-TEST_F(SkipTutorialTest, SkippingBeforeAnyRunCompletesTheTutorialAndGoesToTheMap) {
+TEST_F(SkipTutorialTest, SkippingDuringTheFirstStoryShowsTheFirstLevelWonAndEndsTheTutorialForGood) {
     boot();
+    ASSERT_TRUE(stepUntil([] { return NarrativePanel::IsShown(); }));
     ASSERT_FALSE(TutorialController::hasCompleted("newTute04h"));
     ASSERT_NE(platform::preferences().getInt("FTUEComplete"), 1);
 
@@ -39,12 +27,25 @@ TEST_F(SkipTutorialTest, SkippingBeforeAnyRunCompletesTheTutorialAndGoesToTheMap
     EXPECT_TRUE(TutorialController::hasCompleted("newTute01a"));
     EXPECT_TRUE(TutorialController::hasCompleted("newTute04h"));
     EXPECT_EQ(platform::preferences().getInt("FTUEComplete"), 1);
-    EXPECT_FALSE(GameplayControl::instance()->isEnteringAfterSkip);
-    EXPECT_FALSE(GameplayControl::instance()->gameIsActive);
+    EXPECT_FALSE(NarrativePanel::IsShown()) << "the story went on over the results";
+    // The results' Continue goes to the map.
+    EXPECT_TRUE(GameplayControl::instance()->isEnteringAfterSkip);
 
     // The tutorial is done on this device, so a restart keeps it.
     restart();
     EXPECT_TRUE(TutorialController::FTUEComplete());
+}
+
+TEST_F(SkipTutorialTest, SkippingBeforeAnyTeamIsChosenGoesStraightToTheMap) {
+    boot();
+    GameplayControl::instance()->SetNewPlayerCharacter({});
+
+    PLSR::Send("SkipTutorialClicked");
+    stepSeconds(1);
+    EXPECT_TRUE(TutorialController::hasCompleted("newTute04h"));
+    EXPECT_EQ(platform::preferences().getInt("FTUEComplete"), 1);
+    EXPECT_FALSE(GameplayControl::instance()->isEnteringAfterSkip);
+    EXPECT_FALSE(GameplayControl::instance()->gameIsActive);
 }
 
 TEST_F(SkipTutorialTest, UntilTheRailroadStepIsCompleteEveryStartBeginsAfresh) {

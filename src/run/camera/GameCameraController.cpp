@@ -25,6 +25,9 @@ constexpr int openingRow = 43;
 constexpr float openingDarkness = 0.3f;
 constexpr float flightSeconds = 4;
 constexpr float skipSeconds = 0.1f;
+constexpr engine::Key skipKeys[] = {engine::Key::Up,    engine::Key::Down,  engine::Key::Left,
+                                    engine::Key::Right, engine::Key::Space, engine::Key::W,
+                                    engine::Key::A,     engine::Key::S,     engine::Key::D};
 
 void writeGoalBanner() {
     const Ref<GameplayControl> run = GameplayControl::instance();
@@ -127,14 +130,17 @@ void GameCameraController::waitOverFinish() {
 }
 
 engine::Routine GameCameraController::flyTo(Vec3 target) {
-    const Ref<TerrainMachine> terrain = TerrainMachine::instance();
     const Vec3 from = object().position();
+    // The flight ends on the first tile itself: the whole level is laid out, so the field goes on below it,
+    // while the view's usual lower bound lies rows above it and would leave the player out of sight.
+    const Vec3 end{target.x, target.y, from.z};
     bool skipped = false;
     for (float elapsed = 0; elapsed < flightSeconds && !skipped;) {
         elapsed += engine::time::delta();
-        const float lowest = terrain->lowerViewBound - terrain->terrainYOffset;
-        const Vec3 end{target.x, std::max(target.y, lowest), from.z};
-        skipped = engine::input().wasPointerPressed();
+        // A player on the keys skips it with a move key, as one on the screen does with a tap.
+        skipped = engine::input().wasPointerPressed() || std::ranges::any_of(skipKeys, [](engine::Key key) {
+                      return engine::input().wasPressed(key);
+                  });
         if (skipped) {
             HideGoalVFX();
             PLSR::Send("HideTapToSkip");

@@ -15,6 +15,8 @@
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/levels/LevelRand.h"
 #include "terrain/pieces/GamePieceController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui_framework/PLSR.h"
 
 void GameplayControl::describe(engine::Type<GameplayControl>& type) {
@@ -50,9 +52,20 @@ void GameplayControl::describe(engine::Type<GameplayControl>& type) {
 
 void GameplayControl::onCreate() {
     registerSelf();
-    // TODO: once on "ShowTapToMoveTutorial", TutorialPanel::displayTutorial with the id in its first
-    // argument.
     PLSR::Listener(*this, "RestartLevel", &GameplayControl::RestartLevel);
+    // The first level's lesson in hopping, which no step's trigger opens.
+    PLSR::Listener(
+        "ShowTapToMoveTutorial",
+        [](const PLSR::Arguments& arguments) {
+            const auto tutorials = TutorialController::instance();
+            const std::optional<std::string> id =
+                arguments.empty() ? std::nullopt : arguments.front().get<std::string>();
+            if (const TutorialDefinitionPtr definition =
+                    tutorials && id ? tutorials->tutorialDefinitionWithID(*id) : nullptr) {
+                TutorialPanel::displayTutorial(definition);
+            }
+        },
+        false, this);
     watchWebPrompt();
 }
 

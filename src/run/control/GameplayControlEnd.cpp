@@ -262,11 +262,15 @@ void GameplayControl::SendRunReport(std::string levelName, const Team& deaths, b
     if (!backend) {
         return;
     }
+    const platform::DateTime now = platform::clock().utcNow();
+    // A run that never began, as one that a skip of the tutorial shows as won, lasted no time at all.
+    const platform::DateTime started =
+        LevelStartTimeUTC < platform::DateTime::unixEpoch() ? now : LevelStartTimeUTC;
     const PlayFabLevelCompletedData report(
         std::move(levelName), _playCharList, deaths, character ? character->Score : 0,
-        character ? character->Hops : 0, _crystals, _stars, DeathCount, isActiveDailyMission(), win,
-        LevelStartTimeUTC, platform::clock().utcNow(), DeathBySpikeCount, TilesCrumbled, firstDailyLevelToday,
-        DeathByWaterCount, WaterSlicesCrossed, EnemiesDestroyed, AbilitiesActivated);
+        character ? character->Hops : 0, _crystals, _stars, DeathCount, isActiveDailyMission(), win, started,
+        now, DeathBySpikeCount, TilesCrumbled, firstDailyLevelToday, DeathByWaterCount, WaterSlicesCrossed,
+        EnemiesDestroyed, AbilitiesActivated);
     backend->CallLevelCompletedFunction(report, std::move(completion));
 }
 

@@ -10,6 +10,7 @@
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
+#include "tutorial/TutorialController.h"
 #include "ui_framework/PLSR.h"
 
 namespace {
@@ -68,8 +69,7 @@ void GameplayControl::playerDidInput() {
     if (isTooDark || (terrain->isEndScene() && !cameraController->destinationReached)) {
         return;
     }
-    // TODO: only while the tutorial "newTute01c" is not completed.
-    if (terrain->isEndScene()) {
+    if (!TutorialController::hasCompleted("newTute01c") && terrain->isEndScene()) {
         beginTapToMoveLesson();
     }
     movementPrevented = false;

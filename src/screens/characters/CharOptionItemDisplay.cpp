@@ -149,7 +149,7 @@ void CharOptionItemDisplay::reset(const CharacterPtr& character) {
     }
 
     if (theLevelUpButton->object().isActiveSelf()) {
-        NotificationServer::postNotification("CharLevelUpItemEnabled", this);
+        NotificationServer::postNotification("CharLevelUpItemEnabled", tutorialRow());
     }
     object().send("presetAR");
 }
@@ -328,6 +328,16 @@ void CharOptionItemDisplay::characterWasDeselected(const CharacterPtr& character
         show(maxLevelSelectIcon, false);
     }
     if (theSelectButton->object().isActiveSelf() && TutorialController::hasCompleted("newTute02f")) {
-        NotificationServer::postNotification("CharSelectItemEnabled", this);
+        NotificationServer::postNotification("CharSelectItemEnabled", tutorialRow());
     }
+}
+
+TutorialCharacterRow CharOptionItemDisplay::tutorialRow() const {
+    const auto objectOf = [](const engine::Ref<engine::Button>& button) {
+        return button ? engine::Ref<engine::Object>(button->object()) : nullptr;
+    };
+    return {.characterId = theChar ? theChar->id : std::string(),
+            .levelUpButton = objectOf(theLevelUpButton),
+            .restoreButton = objectOf(theRestoreButton),
+            .selectButton = objectOf(theSelectButton)};
 }

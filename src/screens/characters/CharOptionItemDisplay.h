@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 #include "run/roster/PlayerCharacter.h"
+#include "tutorial/TutorialRows.h"
 
 namespace engine {
 class Button;
@@ -44,6 +45,9 @@ public:
     /// Seconds until the character gets its lives back; -1 when it is not waiting.
     float GetRestoreTime() const { return restoreTime; }
     void setTints(std::vector<engine::Color> colours) { tints = std::move(colours); }
+
+    /// What the row shows a tutorial step that points at one of its buttons.
+    TutorialCharacterRow tutorialRow() const;
 
 private:
     bool isAtTopLevel() const;

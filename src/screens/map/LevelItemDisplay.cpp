@@ -68,14 +68,14 @@ void LevelItemDisplay::reset(std::string_view levelId, std::string_view themeNam
     SetLevelDiffculity(level ? level->difficulty : "");
     if (levels().IsLevelUnlocked(levelId)) {
         setLevelUnlocked(false);
-        NotificationServer::postNotification("LevelSelectItemEnabled", this);
+        NotificationServer::postNotification("LevelSelectItemEnabled", tutorialRow());
     } else if (levels().IsLevelCompleted(level ? level->unlockReq : "")) {
         if (!level || level->unlockCost <= 0) {
             levels().SetLevelValue(levelId, "unlocked", true);
             setLevelUnlocked(false);
         } else {
             setLevelLocked(level->unlockCost);
-            NotificationServer::postNotification("LevelBuyItemEnabled", this);
+            NotificationServer::postNotification("LevelBuyItemEnabled", tutorialRow());
             buying = false;
         }
     } else {
@@ -202,4 +202,12 @@ void LevelItemDisplay::tryUnlockLevel() {
         backend->CallUnlockLevelFunction(levelPath, "WS", paid, [](bool) {});
     }
     playLevelWasPressed();
+}
+
+TutorialLevelRow LevelItemDisplay::tutorialRow() {
+    return {.levelPath = levelPath,
+            .row = object(),
+            .selectButton = selectButton ? engine::Ref<engine::Object>(selectButton->object()) : nullptr,
+            .purchaseButton =
+                purchaseButton ? engine::Ref<engine::Object>(purchaseButton->object()) : nullptr};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "terrain/WorldType.h"
+#include "tutorial/TutorialRows.h"
 #include "ui_framework/Forward.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     std::string levelPath;
     engine::Ref<engine::Button> selectButton;
     engine::Ref<engine::Button> purchaseButton;
+
+    /// What the button shows a tutorial step that points at it.
+    TutorialLevelRow tutorialRow();
 
 private:
     void showCompletion();

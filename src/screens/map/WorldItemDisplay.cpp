@@ -7,6 +7,7 @@
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "screens/map/WorldInfoPanel.h"
 #include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/TutorialRows.h"
 
 namespace {
 
@@ -58,7 +59,12 @@ void WorldItemDisplay::reset() {
     show(abilityIcon, levels.GetAbilityIconForWorld(worldType));
     show(worldLevel, levels.GetWorldImageForWorld(worldType));
     show(worldIcon, levels.GetWorldIconForWorld(worldType));
-    NotificationServer::postNotification("WorldSelectItemEnabled", this);
+    NotificationServer::postNotification(
+        "WorldSelectItemEnabled",
+        TutorialWorldRow{.worldType = worldType,
+                         .row = object(),
+                         .selectButton =
+                             selectButton ? engine::Ref<engine::Object>(selectButton->object()) : nullptr});
 
     setActive(newLevelAlert, false);
     const std::string announced =

@@ -168,6 +168,12 @@ void restart(Call& call) {
     call.endsProcess = true;
 }
 
+void reinstall(Call& call) {
+    call.game.start();
+    call.game.uninstall();
+    call.endsProcess = true;
+}
+
 void crash(Call& call) {
     call.game.start();
     call.endsProcess = true;
@@ -213,6 +219,7 @@ constexpr Word<void> commands[] = {
     {"resize", [](Call& call) { call.game.resize(parseScreenSize(call.arguments.word("a size"))); }},
     {"restart", restart},
     {"crash", crash},
+    {"reinstall", reinstall},
 
     {"include", include},
     {"allow-error", [](Call& call) { call.game.allowError(call.arguments.word("a text")); }},
