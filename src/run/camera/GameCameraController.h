@@ -16,7 +16,12 @@ public:
     /// Also stops the terrain. Does nothing without a start tile.
     void reset();
     /// Parks the camera over the finish until the opening flight may begin.
-    void SetCamera() { isStartingScene = true; }
+    /// The opening flight is to be made again, as on a retry of the level: until it has ended, the player is
+    /// held, or a hop made before it would leave the player held for good.
+    void SetCamera() {
+        isStartingScene = true;
+        destinationReached = false;
+    }
     void StartTransition() { startTransition = true; }
     void ToggleCamera(bool enable);
 
