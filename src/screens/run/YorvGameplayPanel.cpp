@@ -9,6 +9,7 @@
 #include "run/camera/DarkenScene.h"
 #include "run/camera/GameCameraController.h"
 #include "run/control/GameplayControl.h"
+#include "run/input/MoveNotifications.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "run/powerups/PowerupController.h"
 #include "screens/panels/PanelHelper.h"
@@ -41,6 +42,7 @@ void YorvGameplayPanel::describe(engine::Type<YorvGameplayPanel>& type) {
     type.field("teamStatusIndicator", &YorvGameplayPanel::teamStatusIndicator);
     type.field("timeSlowVignette", &YorvGameplayPanel::timeSlowVignette);
     type.field("blackBKG", &YorvGameplayPanel::blackBKG);
+    type.field("tapToStart", &YorvGameplayPanel::tapToStart);
     type.method("pauseButtonWasPressed", &YorvGameplayPanel::pauseButtonWasPressed);
     type.method("ActivateCurrAbility", &YorvGameplayPanel::ActivateCurrAbility);
 }
@@ -65,6 +67,16 @@ void YorvGameplayPanel::onFirstFrame() {
     Bus::addObserver(*this, "ResetNewTimeScale", &YorvGameplayPanel::ToggleVignetteOff);
     Bus::addObserver(*this, "PlayerDied", &YorvGameplayPanel::refreshTeamSoon);
     Bus::addObserver(*this, "GameWasContinued", [this] { teamStatusIndicator->ResetAll(); });
+    const auto showTapToStart = [this](bool shown) {
+        if (tapToStart) {
+            tapToStart->setActive(shown);
+        }
+    };
+    Bus::addObserver(*this, "ShowTapToStart", [showTapToStart] { showTapToStart(true); });
+    Bus::addObserver(*this, "HideTapToStart", [showTapToStart] { showTapToStart(false); });
+    for (const std::string_view move : moves::hops) {
+        Bus::addObserver(*this, move, [showTapToStart] { showTapToStart(false); });
+    }
 
     if (TutorialMilestones milestones(TutorialController::hasCompleted); milestones.areWanted()) {
         const auto kept = std::make_shared<TutorialMilestones>(std::move(milestones));

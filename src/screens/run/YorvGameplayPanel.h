@@ -70,6 +70,8 @@ private:
     engine::Ref<TeamStatusIndicator> teamStatusIndicator;
     engine::Ref<engine::Object> timeSlowVignette;
     engine::Ref<engine::Object> blackBKG;
+    /// Asks for the first press once the first level's opening flight has ended.
+    engine::Ref<engine::Object> tapToStart;
 
     /// The level's goal.
     int maximumScore = 0;
