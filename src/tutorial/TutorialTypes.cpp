@@ -1,5 +1,6 @@
 #include "tutorial/TutorialTypes.h"
 
+#include "tutorial/HelperArrow.h"
 #include "tutorial/TuteBlocker.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialElement.h"
@@ -28,6 +29,8 @@ void registerTutorialTypes() {
     engine::registerType<TutorialDisplay>();
     engine::registerType<TutorialElement>();
     engine::registerType<TuteBlocker>();
+    engine::registerType<HelperArrow>();
+    engine::registerType<HelperArrowPanel>();
 
     // Dialogues and story events
     engine::registerType<NarrativeController>();
