@@ -47,6 +47,9 @@ protected:
         client.connect(std::string(address));
     }
 
+    /// A request may still be on its way, and its handler uses what the test is made of.
+    ~BackendClient() override { http.stopServing(address); }
+
     void frame() {
         http.waitUntilIdle();
         http.poll();
