@@ -6,6 +6,7 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/Painter.h"
 #include "platform/time/ManualClock.h"
+#include "tests/support/StartedBefore.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <malloc.h>
@@ -62,7 +63,8 @@ private:
 class TimedGame {
 public:
     TimedGame()
-        : game(GameOptions{.platform = {.dataFolder = data.path(), .clock = &clock}, .seed = 1}),
+        : game(GameOptions{.platform = {.dataFolder = startedBefore(data, clock), .clock = &clock},
+                           .seed = 1}),
           // Before the first step, so that art sets find the atlas to rasterise into.
           display({540, 960}) {}
 
@@ -85,6 +87,7 @@ public:
             }
             frame();
         }
+        completeTheFirstTimeTutorial();
     }
 
     std::int64_t frames = 0;
@@ -94,6 +97,12 @@ public:
     int drawCalls = 0;
 
 private:
+    /// The game plays as it does for a player who has been through the first start.
+    static std::string startedBefore(const TemporaryFolder& folder, const platform::ManualClock& clock) {
+        leaveWhatAFirstStartLeaves(folder.path(), clock.utcNow());
+        return folder.path();
+    }
+
     TemporaryFolder data;
     platform::ManualClock clock;
     Game game;
