@@ -103,14 +103,18 @@ void PlayFabController::UnlockCatalogItem(std::string_view itemID, CatalogItemTy
         }
         return;
     }
-    queueFunction(
-        {.operation = "CallForceUnlockCatalogItem",
-         .function = "UnlockCatalogItem_Forced",
-         .arguments = Json::object({{"itemId", std::string(prefixOf(itemType)) + std::string(itemID)}}),
-         .failure = fmt::format("[PlayFabController] Force Unlocking item '{}' failed.", itemID),
-         .inventory = SyncDownOptions::Default,
-         .completion = std::move(completion)},
-        false, {});
+    queueFunction(forcedUnlock(std::string(prefixOf(itemType)) + std::string(itemID), std::move(completion)),
+                  false, {});
+}
+
+PlayFabController::FunctionCall PlayFabController::forcedUnlock(std::string itemId, Completion completion) {
+    std::string failure = fmt::format("[PlayFabController] Force Unlocking item '{}' failed.", itemId);
+    return {.operation = "CallForceUnlockCatalogItem",
+            .function = "UnlockCatalogItem_Forced",
+            .arguments = Json::object({{"itemId", std::move(itemId)}}),
+            .failure = std::move(failure),
+            .inventory = SyncDownOptions::Default,
+            .completion = std::move(completion)};
 }
 
 void PlayFabController::GetItemPrice(std::string_view itemId, std::string_view catalogVersion,

@@ -135,8 +135,8 @@ bool PlayFabController::shouldProcessScheduledActions() const {
 void PlayFabController::ScheduleProcess() {
     PlayFabQueue& shared = queue();
     shared.scheduledActionsProcessing = true;
+    // In queue order: what a dropped action does in its place may be what a later one relies on.
     std::vector<ScheduledAction> taken;
-    std::vector<ScheduledAction> dropped;
     std::vector<ScheduledAction> held;
     const bool holding = isHoldingPurchases();
     while (!shared.actionsAfterConnection.empty()) {
@@ -158,7 +158,8 @@ void PlayFabController::ScheduleProcess() {
             continue;
         }
         if (shared.wasDisconnected && isCurrencyAffecting(next.kind)) {
-            dropped.push_back(std::move(next));
+            next.action = {};
+            taken.push_back(std::move(next));
         } else if (next.isPurchase && holding) {
             held.push_back(std::move(next));
         } else {
@@ -169,15 +170,16 @@ void PlayFabController::ScheduleProcess() {
     for (auto action = held.rbegin(); action != held.rend(); ++action) {
         shared.actionsAfterConnection.push_front(std::move(*action));
     }
-    PLSR::DoIn(0, [taken = std::move(taken), dropped = std::move(dropped)] {
-        // A caller that waits for its answer hears of the drop; see `ScheduledAction::onDropped`.
-        for (const ScheduledAction& action : dropped) {
+    PLSR::DoIn(0, [taken = std::move(taken)] {
+        for (const ScheduledAction& action : taken) {
+            if (action.action) {
+                runGuarded(action.action);
+                continue;
+            }
+            // A caller that waits for its answer hears of the drop; see `ScheduledAction::onDropped`.
             ZDebug::LogWarning("[PlayFabController] Dropped scheduled action after a lost connection: {}",
                                action.kind);
             runGuarded(action.onDropped);
-        }
-        for (const ScheduledAction& action : taken) {
-            runGuarded(action.action);
         }
         queue().wasDisconnected = false;
         queue().scheduledActionsProcessing = false;

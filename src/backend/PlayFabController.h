@@ -294,6 +294,10 @@ private:
     void applyFunctionReply(const FunctionCall& call, const FunctionResult& result);
     static Completion countedAsEarning(Completion completion);
     static void releaseCharge(const FunctionCall& call);
+    /// Gives the player `itemId` ("character_brisa") free of charge.
+    static FunctionCall forcedUnlock(std::string itemId, Completion completion);
+    /// Sets the backend's copy of a character to the player's experience, level and lives.
+    static void sendCharacterRecord(std::string_view characterId);
     /// Without a `failure`, the log line names `id` and the price.
     void callPricedFunction(const PricedFunction& kind, std::string_view id, std::string_view code,
                             int amount, Completion completion, std::string failure = {});

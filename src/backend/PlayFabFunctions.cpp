@@ -5,6 +5,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "platform/Platform.h"
 #include "progression/wallet/WealthController.h"
+#include "run/roster/CharacterSaveController.h"
 
 /// A server function that charges a price, which the wallet has taken already, for something.
 struct PricedFunction {
@@ -20,6 +21,8 @@ struct PricedFunction {
     /// What of the inventory in the reply to take; none without.
     const SyncDownOptions* inventory = nullptr;
     bool postsStarsSpent = false;
+    /// What the backend is told in place of a dropped call, so that it still knows what the player has.
+    enum class InPlaceOfDrop { nothing, theItem, theCharacter } inPlaceOfDrop = InPlaceOfDrop::nothing;
 };
 
 namespace {
@@ -32,7 +35,8 @@ constexpr PricedFunction unlockLevel{.operation = "CallUnlockLevelFunction",
                                      .lowestAmount = 0,
                                      .source = ChangeSource::LevelUnlock,
                                      .inventory = &SyncDownOptions::LevelsOnly,
-                                     .postsStarsSpent = true};
+                                     .postsStarsSpent = true,
+                                     .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
 constexpr PricedFunction progressiveContinue{.operation = "CallProgressiveContinueFunction",
                                              .function = "PayForProgressiveContinue",
                                              .source = ChangeSource::ProgressiveContinue};
@@ -43,7 +47,8 @@ constexpr PricedFunction unlockCharacter{.operation = "CallUnlockCharacterFuncti
                                          .doing = "Unlocking character",
                                          .source = ChangeSource::CharacterUnlock,
                                          .inventory = &SyncDownOptions::CharactersOnly,
-                                         .postsStarsSpent = true};
+                                         .postsStarsSpent = true,
+                                         .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
 constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunction",
                                           .function = "RestoreCharacter",
                                           .idKey = "characterId",
@@ -51,28 +56,32 @@ constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunc
                                           .doing = "Restoring character",
                                           .source = ChangeSource::CharacterRestore,
                                           .inventory = &SyncDownOptions::CharactersOnly,
-                                          .postsStarsSpent = true};
+                                          .postsStarsSpent = true,
+                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
 constexpr PricedFunction addLifeCharacter{.operation = "CallAddLifeCharacterFunction",
                                           .function = "AddLifeCharacter",
                                           .idKey = "characterId",
                                           .prefix = "character_",
                                           .doing = "Adding a life to character",
                                           .source = ChangeSource::CharacterLife,
-                                          .inventory = &SyncDownOptions::CharactersOnly};
+                                          .inventory = &SyncDownOptions::CharactersOnly,
+                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
 constexpr PricedFunction levelUpCharacter{.operation = "CallLevelUpCharacterFunction",
                                           .function = "LevelUpCharacter",
                                           .idKey = "characterId",
                                           .prefix = "character_",
                                           .doing = "Leveling up character",
                                           .source = ChangeSource::CharacterLevelUp,
-                                          .inventory = &SyncDownOptions::CharactersOnly};
+                                          .inventory = &SyncDownOptions::CharactersOnly,
+                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
 constexpr PricedFunction unlockNarrative{.operation = "CallUnlockNarrativeFunction",
                                          .function = "UnlockNarrative",
                                          .idKey = "narrativeId",
                                          .prefix = "narrative_",
                                          .doing = "Unlocking narrative",
                                          .source = ChangeSource::NarrativeUnlock,
-                                         .inventory = &SyncDownOptions::NarrativesOnly};
+                                         .inventory = &SyncDownOptions::NarrativesOnly,
+                                         .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
 
 using platform::Json;
 
@@ -296,22 +305,39 @@ void PlayFabController::callPricedFunction(const PricedFunction& kind, std::stri
         failure = fmt::format("[PlayFabController] {} '{}' by spending '{}' of '{}' virtual currency failed.",
                               kind.doing, id, amount, code);
     }
-    // The wallet has spent the price already. Should the queue drop the call, it gives the price back, and
-    // takes it off what the backend has yet to be charged when it was spent out of reach.
+    // The wallet has spent the price already, and what it paid for is the player's. Should the queue drop the
+    // call, the wallet's offline log charges the price instead, and the backend is given the item.
     const bool spentOffline = !PlayfabIsVeryReady();
-    const auto refund = [code = std::string(code), amount, spentOffline] {
+    const std::string itemId = idKey.empty() ? std::string() : std::string(kind.prefix) + std::string(id);
+    const auto chargeLater = whileAlive([this, code = std::string(code), amount, spentOffline, itemId,
+                                         characterId = std::string(id), inPlace = kind.inPlaceOfDrop] {
         const auto currency = WealthController::currencyWithCode(code);
-        if (const auto wallet = WealthController::instance(); wallet && currency) {
-            wallet->refund(*currency, amount, spentOffline);
+        if (const auto wallet = WealthController::instance(); wallet && currency && !spentOffline) {
+            wallet->logOfflineSpend(*currency, amount);
         }
-    };
+        switch (inPlace) {
+        case PricedFunction::InPlaceOfDrop::nothing:
+            break;
+        case PricedFunction::InPlaceOfDrop::theItem:
+            // Sent at once, ahead of what the drain runs next, which may well concern the item.
+            runFunction(forcedUnlock(itemId, {}));
+            break;
+        case PricedFunction::InPlaceOfDrop::theCharacter:
+            // As the player has it; queued, so it lands after what this drain sends.
+            sendCharacterRecord(characterId);
+            break;
+        }
+    });
     Json arguments = Json::object();
-    if (!idKey.empty()) {
-        arguments.set(idKey, std::string(kind.prefix) + std::string(id));
+    if (!itemId.empty()) {
+        arguments.set(idKey, itemId);
     }
     arguments.set("currencyCode", code);
     arguments.set("currencyAmount", amount);
-    engine::service<PlayFabQueue>().pendingCharges[std::string(code)] += amount;
+    // A call queued out of reach is always dropped, and the offline log carries its price already.
+    if (!spentOffline) {
+        engine::service<PlayFabQueue>().pendingCharges[std::string(code)] += amount;
+    }
     queueFunction({.operation = std::string(operation),
                    .function = std::string(kind.function),
                    .arguments = std::move(arguments),
@@ -321,8 +347,21 @@ void PlayFabController::callPricedFunction(const PricedFunction& kind, std::stri
                    .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
                    .starsSpent = kind.postsStarsSpent && code == "WS" ? amount : -1,
                    .completion = std::move(completion),
-                   .chargePending = std::make_shared<bool>(true)},
-                  false, {.onDropped = refund, .isPurchase = true});
+                   .chargePending = std::make_shared<bool>(!spentOffline)},
+                  false, {.onDropped = chargeLater, .isPurchase = true});
+}
+
+void PlayFabController::sendCharacterRecord(std::string_view characterId) {
+    const auto roster = CharacterSaveController::instance();
+    const CharacterPtr character = roster ? roster->GetCharacterID(characterId) : nullptr;
+    if (!character) {
+        return;
+    }
+    SyncUpward(CatalogItemType::Character, characterId,
+               {{"level", std::to_string(roster->GetCharacterLevel(character))},
+                {"lives", std::to_string(roster->GetCharacterLives(character))}});
+    // Custom data only ever raises experience, which a level-up spends.
+    instance()->CallSetCharacterXPFunction(characterId, roster->GetCharacterXP(character), {});
 }
 
 void PlayFabController::CallUnlockLevelFunction(std::string_view levelId, std::string_view currencyCode,

@@ -155,7 +155,10 @@ void setExperience(const TutorialDefinition& definition) {
     if (!experience) {
         return;
     }
-    if (const auto backend = PlayFabController::instance()) {
+    // Out of reach, the backend learns it from the character's record instead: a queued copy would arrive
+    // after whatever the player has since spent the experience on.
+    if (const auto backend = PlayFabController::instance();
+        backend && PlayFabController::PlayfabIsVeryReady()) {
         backend->CallSetCharacterXPFunction(definition.characterID, *experience, {});
     }
     const auto roster = CharacterSaveController::instance();

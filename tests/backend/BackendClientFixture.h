@@ -52,6 +52,22 @@ protected:
         return answer->result["virtualCurrency"];
     }
 
+    /// The service's own record of one item, or null when the player lacks it.
+    std::optional<platform::Json> serviceItem(std::string_view itemId) {
+        std::optional<platform::BackendReply> answer;
+        platform::backend().send({platform::BackendCall::GetInventory},
+                                 [&](const platform::BackendReply& reply) { answer = reply; });
+        while (!answer) {
+            testPlatform.finishRequests();
+        }
+        for (const platform::Json& item : answer->result["inventory"].elements()) {
+            if (item["itemId"].stringOr() == itemId) {
+                return item["customData"];
+            }
+        }
+        return std::nullopt;
+    }
+
     TestBackend backend;
     WealthController* wallet = nullptr;
     PlayFabController* controller = nullptr;

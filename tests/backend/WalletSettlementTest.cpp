@@ -146,19 +146,49 @@ TEST_P(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
     EXPECT_EQ(GameStateController::playerStringForKey("PlayfabCurrencyLog"), "OfflineSpentCrystals,0");
 }
 
-TEST_P(WalletSettlement, AnOfflinePurchaseThatTheQueueDropsIsAnsweredAndRefunded) {
-    wallet->AddLocalValues(20, 0, 0, 0);
+// What was bought is the player's all the same, so the backend is charged its price by the offline log.
+TEST_P(WalletSettlement, APurchaseThatTheQueueDropsIsAnsweredAndStillCharged) {
+    for (const bool spentOnline : {false, true}) {
+        SCOPED_TRACE(spentOnline ? "spent online" : "spent offline");
+        const std::int64_t before = wallet->crystalCount() + 20;
+        wallet->AddLocalValues(20, 0, 0, 0);
+        settleFully();
+        platform::reachability().setReachable(spentOnline);
+        std::optional<bool> answered;
+        ASSERT_TRUE(wallet->useCrystals(8));
+        controller->CallProgressiveContinueFunction("CR", 8, [&](bool charged) { answered = charged; });
+        if (spentOnline) {
+            // Lost before the next drain, which then drops whatever was queued.
+            platform::reachability().setReachable(false);
+            controller->CallSetCharacterXPFunction("brisa", 1, {});
+        }
+        frame();
+        platform::reachability().setReachable(true);
+        settleFully();
+
+        EXPECT_EQ(answered, false);
+        EXPECT_EQ(wallet->crystalCount(), before - 8);
+        EXPECT_EQ(serviceCrystals(), before - 8);
+        logs.takeErrors();
+    }
+}
+
+TEST_P(WalletSettlement, ACharacterBoughtOfflineIsTheBackendsOnceItIsReached) {
+    wallet->AddLocalValues(0, 50, 0, 0);
     settleFully();
     platform::reachability().setReachable(false);
-    std::optional<bool> answered;
-    ASSERT_TRUE(wallet->useCrystals(8));
-    controller->CallProgressiveContinueFunction("CR", 8, [&](bool charged) { answered = charged; });
+    ASSERT_TRUE(wallet->useStars(30));
+    controller->CallUnlockCharacterFunction("brisa", "WS", 30, {});
+    // Whatever comes next for the character finds it there.
+    controller->CallSetCharacterXPFunction("brisa", 12, {});
     platform::reachability().setReachable(true);
     settleFully();
 
-    EXPECT_EQ(answered, false);
-    EXPECT_EQ(wallet->crystalCount(), 20);
-    EXPECT_EQ(serviceCrystals(), 20);
+    const std::optional<Json> brisa = serviceItem("character_brisa");
+    ASSERT_TRUE(brisa);
+    EXPECT_EQ((*brisa)["XP"].stringOr(), "12");
+    EXPECT_EQ(wallet->starCount(), 20);
+    EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), 20);
 }
 
 TEST_P(WalletSettlement, APurchaseAfterAReconnectionKeepsWhatWasEarnedOffline) {

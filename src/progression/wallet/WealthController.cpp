@@ -98,7 +98,7 @@ bool WealthController::spend(Currency currency, std::int64_t amount) {
     saveState();
     NotificationServer::postNotification(currencies[currency].didChange, balances[currency]);
     if (!PlayFabController::PlayfabIsVeryReady()) {
-        setOfflineSpent(currency, amount + offlineSpent(currency));
+        logOfflineSpend(currency, amount);
     }
     return true;
 }
@@ -236,16 +236,10 @@ void WealthController::adopt(Currency currency, std::int64_t newCount, ChangeSou
         currencies[currency].analyticsCurrency, clampToInt(std::abs(newCount - local)), source, subId);
 }
 
-void WealthController::refund(Currency currency, std::int64_t amount, bool spentOffline) {
-    if (amount <= 0) {
-        return;
+void WealthController::logOfflineSpend(Currency currency, std::int64_t amount) {
+    if (amount > 0) {
+        setOfflineSpent(currency, amount + offlineSpent(currency));
     }
-    if (spentOffline) {
-        setOfflineSpent(currency, std::max<std::int64_t>(0, offlineSpent(currency) - amount));
-    }
-    setBalance(currency, balances[currency] + amount);
-    saveState();
-    NotificationServer::postNotification(currencies[currency].didChange, balances[currency]);
 }
 
 void WealthController::loadState() {

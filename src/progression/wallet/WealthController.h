@@ -69,9 +69,8 @@ public:
 
     /// An addition or subtraction of some currency is on its way to the backend.
     bool isSettling() const;
-    /// Gives back the price of a purchase that the backend never heard of. `spentOffline` takes it off the
-    /// amounts that the backend has yet to be charged.
-    void refund(Currency currency, std::int64_t amount, bool spentOffline);
+    /// Adds a price that the backend never charged to the offline log, which the next reply charges.
+    void logOfflineSpend(Currency currency, std::int64_t amount);
 
     void loadState();
     /// Does nothing before the first load.

@@ -8,6 +8,7 @@
 #include "driver/player/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "progression/wallet/WealthController.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/age_gate/GDPRConsentManager.h"
 #include "ui_framework/views/UIView.h"
@@ -130,9 +131,108 @@ Condition runItem(Call& call) {
             }};
 }
 
+/// The backend account as it last answered; asked again each time that the answer is in.
+class BackendAccount {
+public:
+    const platform::Json* latest() {
+        if (!asking && platform::backend().isLoggedIn()) {
+            asking = true;
+            platform::backend().send({platform::BackendCall::GetInventory},
+                                     [self = shared()](const platform::BackendReply& reply) {
+                                         self->asking = false;
+                                         if (reply.succeeded()) {
+                                             self->answer = reply.result;
+                                         }
+                                     });
+        }
+        return answer ? &*answer : nullptr;
+    }
+
+    static std::shared_ptr<BackendAccount> shared() {
+        static const auto account = std::make_shared<BackendAccount>();
+        return account;
+    }
+
+private:
+    std::optional<platform::Json> answer;
+    bool asking = false;
+};
+
+std::string walletBalances() {
+    const auto wallet = WealthController::instance();
+    if (!wallet) {
+        return "none";
+    }
+    return fmt::format("CR {} WS {} TI {} TK {}", wallet->crystalCount(), wallet->starCount(),
+                       wallet->ticketCount(), wallet->tokenCount());
+}
+
+std::string backendBalances(const platform::Json& account) {
+    const platform::Json& balances = account["virtualCurrency"];
+    return fmt::format("CR {} WS {} TI {} TK {}", balances["CR"].integerOr(0), balances["WS"].integerOr(0),
+                       balances["TI"].integerOr(0), balances["TK"].integerOr(0));
+}
+
+std::vector<std::string> backendItems(const platform::Json& account) {
+    std::vector<std::string> items;
+    for (const platform::Json& item : account["inventory"].elements()) {
+        items.push_back(item["itemId"].stringOr());
+    }
+    return items;
+}
+
+/// `backend item ID [FIELD VALUE]`: the account holds the item, with that value in its record. `backend
+/// wallet`: its balances are the wallet's.
+Condition backend(Call& call) {
+    if (call.arguments.accept("wallet")) {
+        return {[] {
+                    const platform::Json* account = BackendAccount::shared()->latest();
+                    return account && backendBalances(*account) == walletBalances();
+                },
+                [] {
+                    const platform::Json* account = BackendAccount::shared()->latest();
+                    return fmt::format("the wallet holds {} and the backend {}", walletBalances(),
+                                       account ? backendBalances(*account) : "nothing known");
+                }};
+    }
+    if (!call.arguments.accept("item")) {
+        throw Failure("a backend condition is \"item ID\" or \"wallet\"");
+    }
+    const std::string item = call.arguments.word("an item");
+    std::optional<std::pair<std::string, std::string>> field;
+    // A lone word after the item is the patience of `until`.
+    if (call.arguments.remaining() >= 2) {
+        std::string key = call.arguments.word("a field of the item");
+        field.emplace(std::move(key), call.arguments.word("its value"));
+    }
+    const auto record = [item](const platform::Json& account) -> const platform::Json* {
+        for (const platform::Json& each : account["inventory"].elements()) {
+            if (each["itemId"].stringOr() == item) {
+                return &each["customData"];
+            }
+        }
+        return nullptr;
+    };
+    return {[record, field] {
+                const platform::Json* account = BackendAccount::shared()->latest();
+                const platform::Json* data = account ? record(*account) : nullptr;
+                return data && (!field || (*data)[field->first].stringOr() == field->second);
+            },
+            [record] {
+                const platform::Json* account = BackendAccount::shared()->latest();
+                if (!account) {
+                    return std::string("the backend has not answered");
+                }
+                const platform::Json* data = record(*account);
+                return data ? "the backend's record is " + data->toText()
+                            : "the backend holds " + text::bracketed(backendItems(*account));
+            }};
+}
+
 constexpr Word<Condition> conditions[] = {
-    {"object", object}, {"panel", panel}, {"view", shownView}, {"text", shownText},  {"heard", heard},
-    {"state", state},   {"run", runItem}, {"opened", opened},  {"consent", consent}, {"analytics", analytics},
+    {"object", object},   {"panel", panel},         {"view", shownView},  {"text", shownText},
+    {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
+    {"consent", consent}, {"analytics", analytics}, {"backend", backend},
 };
 
 } // namespace

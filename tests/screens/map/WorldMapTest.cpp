@@ -9,6 +9,7 @@
 #include "screens/navigation/BottomEdgeNavigation.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/rewards/UnlockPanels.h"
+#include "state/store/GameStateController.h"
 #include "support/BootedGameTest.h"
 #include "support/SourceFolder.h"
 #include "terrain/catalogue/LevelSaveController.h"
@@ -97,7 +98,7 @@ TEST_F(WorldMap, BuyingALevelChargesTheBackendWhatWasPaid) {
     config.replace(config.find(free), free.size(), R"("60", "25", "desertlevel01")");
     content.write("Config/config.json", config);
     openMap([] {
-        // Offline, so that the charge waits to be sent.
+        // Offline, so that the offline log holds the price until the backend is reached.
         platform::reachability().setReachable(false);
         LevelSaveController::instance()->FinishLevelAndGetRewards("desertlevel01", 30);
         WealthController::instance()->AddLocalValues(0, 30, 0, 0);
@@ -109,7 +110,7 @@ TEST_F(WorldMap, BuyingALevelChargesTheBackendWhatWasPaid) {
 
     EXPECT_EQ(WealthController::instance()->starCount(), 5);
     EXPECT_TRUE(LevelSaveController::instance()->IsLevelUnlocked("desertlevel02"));
-    EXPECT_EQ(PlayFabController::PendingCharges("WS"), 25);
+    EXPECT_EQ(GameStateController::playerStringForKey("PlayfabCurrencyLog"), "OfflineSpentStars,25");
     logs.takeErrors();
 }
 
