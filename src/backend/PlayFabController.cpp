@@ -103,10 +103,22 @@ bool PlayFabController::HasPendingEarnings() {
     return queue().pendingEarnings > 0;
 }
 
-std::int64_t PlayFabController::PendingCharges(std::string_view currencyCode) {
-    const auto& charges = queue().pendingCharges;
+namespace {
+
+std::int64_t chargeOf(const std::map<std::string, std::int64_t, std::less<>>& charges,
+                      std::string_view currencyCode) {
     const auto found = charges.find(currencyCode);
     return found == charges.end() ? 0 : found->second;
+}
+
+} // namespace
+
+std::int64_t PlayFabController::QueuedCharges(std::string_view currencyCode) {
+    return chargeOf(queue().queuedCharges, currencyCode);
+}
+
+std::int64_t PlayFabController::ChargesOnTheirWay(std::string_view currencyCode) {
+    return chargeOf(queue().chargesOnTheirWay, currencyCode);
 }
 
 std::size_t PlayFabController::queuedActionCount() {

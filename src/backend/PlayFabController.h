@@ -87,8 +87,10 @@ public:
     /// A run report or reward is queued, on its way or waiting to be retried: until it is answered the
     /// backend's balances lack what it pays.
     static bool HasPendingEarnings();
-    /// What purchases on their way will charge of a currency, which the wallet has taken already.
-    static std::int64_t PendingCharges(std::string_view currencyCode);
+    /// What purchases still in the queue will charge of a currency, which the wallet has taken already.
+    static std::int64_t QueuedCharges(std::string_view currencyCode);
+    /// What purchases sent and not yet answered charge of a currency; the backend may have charged it or not.
+    static std::int64_t ChargesOnTheirWay(std::string_view currencyCode);
     /// Actions waiting in the queue.
     static std::size_t queuedActionCount();
 
@@ -255,6 +257,8 @@ public:
     std::optional<Json> lastSavedInventoryArray;
 
 private:
+    enum class PriceState { counted, queued, sent };
+
     /// One server function: what to send, what of its reply to apply, and how to tell of a failure.
     struct FunctionCall {
         std::string operation;
@@ -269,8 +273,8 @@ private:
         bool checkInventoryPresence = false;
         int starsSpent = -1;
         Completion completion;
-        /// The price in `arguments`, counted as pending until the call is answered or dropped.
-        std::shared_ptr<bool> chargePending;
+        /// Where the price in `arguments` is counted until the call is answered or dropped.
+        std::shared_ptr<PriceState> price;
     };
 
     void onCreate() override;
@@ -294,6 +298,7 @@ private:
     void applyFunctionReply(const FunctionCall& call, const FunctionResult& result);
     static Completion countedAsEarning(Completion completion);
     static void releaseCharge(const FunctionCall& call);
+    static void markChargeSent(const FunctionCall& call);
     /// Gives the player `itemId` ("character_brisa") free of charge.
     static FunctionCall forcedUnlock(std::string itemId, Completion completion);
     /// Sets the backend's copy of a character to the player's experience, level and lives.

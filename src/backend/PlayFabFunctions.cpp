@@ -133,15 +133,35 @@ PlayFabController::Completion PlayFabController::countedAsEarning(Completion com
     };
 }
 
+namespace {
+
+std::int64_t& chargeCount(bool sent, const Json& arguments) {
+    PlayFabQueue& queue = engine::service<PlayFabQueue>();
+    return (sent ? queue.chargesOnTheirWay : queue.queuedCharges)[arguments["currencyCode"].stringOr()];
+}
+
+} // namespace
+
 void PlayFabController::releaseCharge(const FunctionCall& call) {
-    if (call.chargePending && std::exchange(*call.chargePending, false)) {
-        engine::service<PlayFabQueue>().pendingCharges[call.arguments["currencyCode"].stringOr()] -=
+    if (call.price && *call.price != PriceState::counted) {
+        chargeCount(*call.price == PriceState::sent, call.arguments) -=
             call.arguments["currencyAmount"].integerOr(0);
+        *call.price = PriceState::counted;
+    }
+}
+
+void PlayFabController::markChargeSent(const FunctionCall& call) {
+    if (call.price && *call.price == PriceState::queued) {
+        const std::int64_t amount = call.arguments["currencyAmount"].integerOr(0);
+        chargeCount(false, call.arguments) -= amount;
+        chargeCount(true, call.arguments) += amount;
+        *call.price = PriceState::sent;
     }
 }
 
 void PlayFabController::runFunction(FunctionCall call) {
     auto shared = std::make_shared<FunctionCall>(std::move(call));
+    markChargeSent(*shared);
     CallFunctionWithRetry(
         shared->function, shared->arguments, whileAlive([this, shared](const FunctionResult& result) {
             // The reply's balances have been charged the price.
@@ -336,19 +356,20 @@ void PlayFabController::callPricedFunction(const PricedFunction& kind, std::stri
     arguments.set("currencyAmount", amount);
     // A call queued out of reach is always dropped, and the offline log carries its price already.
     if (!spentOffline) {
-        engine::service<PlayFabQueue>().pendingCharges[std::string(code)] += amount;
+        engine::service<PlayFabQueue>().queuedCharges[std::string(code)] += amount;
     }
-    queueFunction({.operation = std::string(operation),
-                   .function = std::string(kind.function),
-                   .arguments = std::move(arguments),
-                   .failure = std::move(failure),
-                   .currencySource = kind.source,
-                   .currencySubId = std::string(id),
-                   .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
-                   .starsSpent = kind.postsStarsSpent && code == "WS" ? amount : -1,
-                   .completion = std::move(completion),
-                   .chargePending = std::make_shared<bool>(!spentOffline)},
-                  false, {.onDropped = chargeLater, .isPurchase = true});
+    queueFunction(
+        {.operation = std::string(operation),
+         .function = std::string(kind.function),
+         .arguments = std::move(arguments),
+         .failure = std::move(failure),
+         .currencySource = kind.source,
+         .currencySubId = std::string(id),
+         .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
+         .starsSpent = kind.postsStarsSpent && code == "WS" ? amount : -1,
+         .completion = std::move(completion),
+         .price = std::make_shared<PriceState>(spentOffline ? PriceState::counted : PriceState::queued)},
+        false, {.onDropped = chargeLater, .isPurchase = true});
 }
 
 void PlayFabController::sendCharacterRecord(std::string_view characterId) {

@@ -29,11 +29,13 @@ protected:
     /// What calls that answered false may or may not have changed.
     std::int64_t uncertain = 0;
 
+    /// As the results pay a reward: counted at once, and reported.
     void earnOnline(int amount, int id) {
-        controller->CallTryRedeemGenericRewardFunction(
-            ChangeSource::DailyMissionReward, fmt::format("mission_{}", id),
-            fmt::format("crystals:{}", amount),
-            [this, amount](bool paid) { (paid ? ledger : uncertain) += amount; });
+        wallet->AddLocalValues(amount, 0, 0, 0);
+        ledger += amount;
+        controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward,
+                                                       fmt::format("mission_{}", id),
+                                                       fmt::format("crystals:{}", amount), {});
     }
 
     void spend(int amount) {
@@ -51,7 +53,9 @@ protected:
 };
 
 TEST_P(WalletSettlement, TheWalletAndTheServiceAgreeAfterAnyMixOfEarningSpendingAndTrouble) {
-    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    // Over loopback HTTP each seed takes seconds.
+    const unsigned seeds = GetParam() == TestBackend::Transport::InProcess ? 16 : 6;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 draw(seed);
         const auto roll = [&draw](int below) { return static_cast<int>(draw() % below); };
@@ -132,6 +136,30 @@ TEST_P(WalletSettlement, NoSurplusIsPushedWhileARewardThatPaysItIsOnItsWay) {
 
     EXPECT_EQ(serviceCrystals(), 15);
     EXPECT_EQ(wallet->crystalCount(), 15);
+}
+
+// The second purchase's reply must not take the first's price, which the service did charge, for a surplus.
+TEST_P(WalletSettlement, APurchaseWhoseReplyIsLostIsNoSurplus) {
+    wallet->AddLocalValues(20, 0, 0, 0);
+    settleFully();
+    bool lostOne = false;
+    platform::backend().interfere = [&lostOne](const platform::BackendRequest& request) {
+        if (request.functionName() == "PayForProgressiveContinue" && !lostOne) {
+            lostOne = true;
+            return Interference::loseReply();
+        }
+        return Interference{};
+    };
+    for (const int price : {5, 3}) {
+        ASSERT_TRUE(wallet->useCrystals(price));
+        controller->CallProgressiveContinueFunction("CR", price, {});
+    }
+    settle(8);
+    settleFully();
+
+    EXPECT_TRUE(lostOne);
+    EXPECT_EQ(wallet->crystalCount(), 12);
+    EXPECT_EQ(serviceCrystals(), 12);
 }
 
 TEST_P(WalletSettlement, AgreementClearsWhatWasSpentOffline) {

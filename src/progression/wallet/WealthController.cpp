@@ -179,8 +179,13 @@ bool WealthController::isSettling() const {
 // a later reply would ask again and push or charge the same amount twice.
 void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSource source,
                               std::string_view subId) {
-    // Prices taken here that the backend has yet to charge are no surplus.
-    const std::int64_t uncharged = PlayFabController::PendingCharges(codeOf(currency));
+    // A purchase on its way answers with the balance once it is charged. Until then the difference may or may
+    // not be its price: a reply can be lost after the charge was made.
+    if (PlayFabController::ChargesOnTheirWay(codeOf(currency)) != 0) {
+        return;
+    }
+    // Prices taken here of purchases still in the queue are no surplus.
+    const std::int64_t uncharged = PlayFabController::QueuedCharges(codeOf(currency));
     const std::int64_t local = balances[currency] + uncharged;
     if (newCount == local) {
         // Agreement leaves nothing to charge: a log that stayed behind would later swallow a reward.
