@@ -5,6 +5,7 @@
 #include "core/loot/LootDropTableController.h"
 #include "core/notifications/NotificationServer.h"
 #include "run/control/GameplayControl.h"
+#include "screens/daily/EventsPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/analytics/MirelayAnalyticsController.h"
@@ -64,7 +65,11 @@ void GameOverseer::hideMainNavigation() {
 
 void GameOverseer::showFirstScreen() {
     GameStateController::save();
-    // TODO: first the daily levels, when EventsPanel::CanPlayerCollectDailyRewards() says a reward waits.
+    // A leaderboard reward that waits from a finished cycle comes first.
+    if (EventsPanel::CanPlayerCollectDailyRewards()) {
+        NotificationServer::postNotification("GameStart");
+        return;
+    }
     // Before the first-time tutorial is complete this wipes the save and starts the tutorial.
     YorvWorldPanel::showWorldSelect();
     // TODO: stop here when CloudLoginPanel::shouldShowCloudLoginAtBoot().

@@ -6,6 +6,11 @@
 #include "screens/characters/CharOptionItemDisplay.h"
 #include "screens/characters/CharSelectPanel.h"
 #include "screens/characters/CharStatusItemDisplay.h"
+#include "screens/daily/DailyGameWinPanel.h"
+#include "screens/daily/DailyLeaderboardPanel.h"
+#include "screens/daily/EventsPanel.h"
+#include "screens/daily/LeaderboardDisplay.h"
+#include "screens/daily/SimpleCharacterDisplay.h"
 #include "screens/dialogs/AreYouSurePopUp.h"
 #include "screens/dialogs/BootErrorPanel.h"
 #include "screens/dialogs/GenericConfirmPanel.h"
@@ -68,6 +73,13 @@ void registerScreensTypes() {
     engine::registerType<TeamStatusIndicator>();
     engine::registerType<VisageAnimationCall>();
     engine::registerType<YorvGameplayPanel>();
+
+    // The daily levels
+    engine::registerType<DailyGameWinPanel>();
+    engine::registerType<DailyLeaderboardPanel>();
+    engine::registerType<EventsPanel>();
+    engine::registerType<LeaderboardDisplay>();
+    engine::registerType<SimpleCharacterDisplay>();
 
     // Level information
     engine::registerType<ObjectivesPanelDemo>();

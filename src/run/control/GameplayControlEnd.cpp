@@ -10,6 +10,7 @@
 #include "run/player/PlayerCharacterControl.h"
 #include "run/pools/GameParticlePool.h"
 #include "run/roster/CharacterSaveController.h"
+#include "screens/daily/DailyGameWinPanel.h"
 #include "screens/results/GameEndMenu.h"
 #include "screens/run/GameContinuePanel.h"
 #include "screens/run/TappingPromptPanel.h"
@@ -79,9 +80,8 @@ void GameplayControl::endGameNotif(bool forceFail) {
 }
 
 void GameplayControl::endDailyRun() {
-    // TODO: DailyGameWinPanel::show(), which asks for the leaderboard once the report is answered.
-    // Counted by the backend, a daily run is never won, and its deaths are not the members'.
-    SendRunReport(_currLevel, _playCharList, false);
+    // The results send the run's report, and ask for the rank once the backend has it.
+    DailyGameWinPanel::show();
     SoundController::playMusicEvent(hubMusic, hubMusicDelay);
     closeRun();
     HardResetLevel();

@@ -104,18 +104,19 @@ TEST_F(Panels, TellTheirScreenOfEachMoveInOrderAndBlockInputMeanwhile) {
 
 TEST_F(Panels, KeepTheBarsInPlaceAndInFrontWhileTheScreenChanges) {
     // The bar is the game's own.
-    for (const char* name : {"HubPanel", "EventsPanel"}) {
+    for (const char* name : {"HubPanel", "CollectionsPanel"}) {
         define(name, "Fading");
     }
     PanelHelper::clearToPanels(std::array<std::string_view, 2>{"UI/HubPanel", "UI/BottomEdgeNavigation"});
     settle();
-    PanelHelper::clearToPanels(std::array<std::string_view, 2>{"UI/EventsPanel", "UI/BottomEdgeNavigation"});
+    PanelHelper::clearToPanels(
+        std::array<std::string_view, 2>{"UI/CollectionsPanel", "UI/BottomEdgeNavigation"});
     EXPECT_EQ(mover("UI/BottomEdgeNavigation").panelState(), onscreen);
     settle();
 
     EXPECT_EQ(mover("UI/BottomEdgeNavigation").panelState(), onscreen);
     EXPECT_THAT(canvas->findAllInChildren<PanelMover>(),
-                ElementsAre(&mover("UI/EventsPanel"), &mover("UI/BottomEdgeNavigation")));
+                ElementsAre(&mover("UI/CollectionsPanel"), &mover("UI/BottomEdgeNavigation")));
     EXPECT_EQ(PanelHelper::instance()->stubWithResourcePath("UI/HubPanel"), nullptr);
 }
 
