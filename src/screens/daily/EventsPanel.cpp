@@ -267,8 +267,16 @@ void EventsPanel::fakeClaimReward() {
     const DailyLevelReward& reward = theReward->RewardData;
     const std::string chest = reward.args.empty() ? std::string() : reward.args.front();
     theReward.reset();
-    AwardOpenPanel::showAwards(
-        chest, {reward.rewardRaw}, "display", [] { PanelHelper::clearToPanels(panelGroup); }, false);
+    // Then the offer of the current cycle, loaded afresh also where this screen never left.
+    const auto showOffer = whileAlive([this] {
+        if (IsOpen) {
+            BottomEdgeNavigation::show();
+            initEventsPanel();
+        } else {
+            PanelHelper::clearToPanels(panelGroup);
+        }
+    });
+    AwardOpenPanel::showAwards(chest, {reward.rewardRaw}, "display", showOffer, false);
 }
 
 // Play
