@@ -1,5 +1,6 @@
 #include "core/boot/BootController.h"
 #include "core/notifications/NotificationServer.h"
+#include "progression/achievements/AchievementController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 #include "state/store/GameStateController.h"
@@ -16,7 +17,9 @@ void BootController::WipeSaveFile() {
         tutorials->clearState();
     }
 
-    // TODO: AchievementController::instance()->clearState().
+    if (const auto achievements = AchievementController::instance()) {
+        achievements->clearState();
+    }
     // TODO: MissionController::instance()->clearState().
 
     for (const char* change : {"CrystalCountDidChange", "StarCountDidChange", "TicketCountDidChange"}) {

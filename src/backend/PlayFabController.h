@@ -193,6 +193,8 @@ public:
     static void CallUpdateAchievement(std::string_view achievementId, float lastReportedProgress,
                                       bool isCollected, bool isCompleted, bool isStarted, int basicCounter,
                                       const Completion& completion);
+    /// Marks the account as holding the device's achievements, so that later boots stop sending them.
+    void markAchievementsSynced();
 
     // Inventory
 

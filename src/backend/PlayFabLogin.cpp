@@ -6,6 +6,7 @@
 #include "core/text/Text.h"
 #include "engine/base/Random.h"
 #include "platform/Platform.h"
+#include "progression/achievements/AchievementController.h"
 #include "screens/dialogs/BootErrorPanel.h"
 #include "state/store/GameStateController.h"
 #include "tutorial/TutorialController.h"
@@ -375,6 +376,9 @@ void PlayFabController::OnLogInSuccess(const Json* loginData, Completion complet
             }
             platform::preferences().setInt(newAccountKey, 1);
             updateUserData("cloudAchievementSyncEnabled", "True");
+            if (const auto achievements = AchievementController::instance()) {
+                achievements->StartAddingFirstAchievementsToCloud();
+            }
         } else {
             ZDebug::Log("logging in and not newly created");
             if (CloudhasAchievementsInitialised((*loginData)["info"]["inventory"])) {
@@ -480,6 +484,20 @@ void PlayFabController::setRandomDisplayName(Completion completion, int triesLef
                            }
                            setRandomDisplayName(completion, triesLeft - 1);
                        }));
+}
+
+void PlayFabController::markAchievementsSynced() {
+    // Unmarked, the account is sent the achievements again at the next boot, which is all that a lost
+    // connection costs.
+    if (!PlayfabIsVeryReady()) {
+        ZDebug::LogWarning("[PlayFabController] Not marking the achievements as synced while offline");
+        return;
+    }
+    updateUserData("cloudAchievementSyncEnabled", "True", whileAlive([this](bool success) {
+                       if (success) {
+                           cloudAchievementSyncEnabled = "True";
+                       }
+                   }));
 }
 
 void PlayFabController::updateUserData(std::string_view key, std::string_view value, Completion completion) {

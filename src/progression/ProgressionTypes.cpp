@@ -1,11 +1,34 @@
 #include "progression/ProgressionTypes.h"
 
+#include "progression/achievements/AchievementController.h"
+#include "progression/achievements/AchievementKinds.h"
 #include "progression/badges/BadgeSaveController.h"
 #include "progression/displays/CurrencyDisplays.h"
 #include "progression/economy/EconomyController.h"
 #include "progression/wallet/WealthController.h"
 
 void registerProgressionTypes() {
+    engine::registerType<AchievementController>();
+    engine::registerType<AchievementControllerBooter>();
+    engine::registerType<AchievementHandlerAbilitiesActivated>("AchievementHandlerAbilitiesActivated");
+    engine::registerType<AchievementHandlerAllDeaths>("AchievementHandlerAllDeaths");
+    engine::registerType<AchievementHandlerCharacterPurchased>("AchievementHandlerCharacterPurchased");
+    engine::registerType<AchievementHandlerCrumblingTiles>("AchievementHandlerCrumblingTiles");
+    engine::registerType<AchievementHandlerCrystalsCollected>("AchievementHandlerCrystalsCollected");
+    engine::registerType<AchievementHandlerDailyLevelsPlayed>("AchievementHandlerDailyLevelsPlayed");
+    engine::registerType<AchievementHandlerEnemiesDestroyed>("AchievementHandlerEnemiesDestroyed");
+    engine::registerType<AchievementHandlerExampleHop>("AchievementHandlerExampleHop");
+    engine::registerType<AchievementHandlerExampleStart>("AchievementHandlerExampleStart");
+    engine::registerType<AchievementHandlerHighScore>("AchievementHandlerHighScore");
+    engine::registerType<AchievementHandlerLevelUpCharacters>("AchievementHandlerLevelUpCharacters");
+    engine::registerType<AchievementHandlerMaxLevelUp>("AchievementHandlerMaxLevelUp");
+    engine::registerType<AchievementHandlerMissionsClaimed>("AchievementHandlerMissionsClaimed");
+    engine::registerType<AchievementHandlerReviveCharacters>("AchievementHandlerReviveCharacters");
+    engine::registerType<AchievementHandlerSpikeDeaths>("AchievementHandlerSpikeDeaths");
+    engine::registerType<AchievementHandlerStarsCollected>("AchievementHandlerStarsCollected");
+    engine::registerType<AchievementHandlerStoriesViewed>("AchievementHandlerStoriesViewed");
+    engine::registerType<AchievementHandlerWaterCrossed>("AchievementHandlerWaterCrossed");
+    engine::registerType<AchievementHandlerWaterDeaths>("AchievementHandlerWaterDeaths");
     engine::registerType<BadgeSaveController>();
     engine::registerType<WealthController>();
     engine::registerType<WealthControllerBooter>();

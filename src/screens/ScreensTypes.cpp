@@ -6,6 +6,10 @@
 #include "screens/characters/CharOptionItemDisplay.h"
 #include "screens/characters/CharSelectPanel.h"
 #include "screens/characters/CharStatusItemDisplay.h"
+#include "screens/collections/AchievementDisplay.h"
+#include "screens/collections/AchievementsPanel.h"
+#include "screens/collections/BadgesPanel.h"
+#include "screens/collections/CollectionsPanel.h"
 #include "screens/daily/DailyGameWinPanel.h"
 #include "screens/daily/DailyLeaderboardPanel.h"
 #include "screens/daily/EventsPanel.h"
@@ -115,4 +119,11 @@ void registerScreensTypes() {
     engine::registerType<CompleteWorldPanel>();
     engine::registerType<UnlockCharOpenPanel>();
     engine::registerType<UnlockCharPanel>();
+
+    // Collections
+    engine::registerType<AchievementDisplay>();
+    engine::registerType<AchievementsPanel>();
+    engine::registerType<BadgeDisplay>();
+    engine::registerType<BadgesPanel>();
+    engine::registerType<CollectionsPanel>();
 }

@@ -5,6 +5,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
+import badges
 import beetles
 import buttons
 import characters
@@ -20,6 +21,7 @@ import storm
 
 if __name__ == "__main__":
     for module in (
+        badges,
         beetles,
         buttons,
         characters,

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsSources.h"
 
+#include "progression/achievements/AchievementHandler.h"
 #include "progression/wallet/WealthController.h"
 #include "run/roster/PlayerCharacter.h"
 
@@ -18,9 +19,13 @@ std::optional<std::string> characterIdIn(const engine::Value& payload) {
     return character ? std::optional(character->id) : std::nullopt;
 }
 
-std::optional<Achievement> achievementIn(const engine::Value& /*payload*/) {
-    // TODO: read an AchievementHandler and its definition, once there are achievements.
-    return std::nullopt;
+std::optional<Achievement> achievementIn(const engine::Value& payload) {
+    const auto handler = payload.valueOr(engine::Ref<AchievementHandler>());
+    if (!handler || !handler->info) {
+        return std::nullopt;
+    }
+    return Achievement{handler->achievementID(), handler->behaviourKey(), handler->info->chainNumber,
+                       handler->reward()};
 }
 
 void watchReminders(const std::function<void(int id)>& /*listener*/) {
