@@ -11,6 +11,7 @@ import characters
 import enemies
 import future
 import hands
+import hub
 import mapbackdrop
 import mapnodes
 import mapscenery
@@ -26,6 +27,7 @@ if __name__ == "__main__":
         enemies,
         future,
         hands,
+        hub,
         mapscenery,
         mapnodes,
         mapbackdrop,
