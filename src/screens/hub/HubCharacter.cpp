@@ -270,7 +270,7 @@ void HubCharacter::playActive() {
     engine::tween::scale(object(), engine::Vec3(1), 0.25).ease(engine::Ease::OutBack).ownedBy(*this);
     backToIdle.kill();
     backToIdle = engine::tween::after(animDelay, whileAlive([this] { setAnimIdle(); })).ownedBy(*this);
-    if (MirelayAnalyticsController::instance() && definition) {
+    if (definition) {
         MirelayAnalyticsController::logHubInteraction(engine::enumName(definition->hubType), characterID);
     }
 }

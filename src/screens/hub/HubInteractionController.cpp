@@ -243,12 +243,12 @@ void HubInteractionController::claimed(bool& flag, std::string_view hubID, bool 
     saveState();
     // At once, so that a crash cannot pay the same claim twice.
     GameStateController::save();
-    if (MirelayAnalyticsController::instance()) {
-        if (isTicket) {
-            MirelayAnalyticsController::logHubTicket(hubID);
-        } else {
-            MirelayAnalyticsController::logHubReward(hubID);
-        }
+    // The figure that offered it stands without its bubble from now on.
+    setHubInteractions();
+    if (isTicket) {
+        MirelayAnalyticsController::logHubTicket(hubID);
+    } else {
+        MirelayAnalyticsController::logHubReward(hubID);
     }
 }
 

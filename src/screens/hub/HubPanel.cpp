@@ -8,6 +8,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/characters/CharSelectPanel.h"
 #include "screens/map/YorvWorldPanel.h"
+#include "screens/navigation/TopEdgeNavigation.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/story/VisualNovelSelectPanel.h"
 #include "terrain/catalogue/LevelSaveController.h"
@@ -124,7 +125,7 @@ void HubPanel::characterSelectWasPressed() {
 }
 
 void HubPanel::achievementsWasPressed() {
-    PanelHelper::show("UI/AchievementsPanel");
+    PanelHelper::show(screenGroups::achievements.front());
 }
 
 void HubPanel::visualNovelSelectWasPressed() {
@@ -170,9 +171,9 @@ void HubPanelOpening::narrativeDemo2() {
 }
 
 void HubPanelOpening::playOpening(std::string_view narrativeID) {
-    PanelHelper::hide("UI/TopEdgeNavigation");
+    PanelHelper::hide(TopEdgeNavigation::resourcePath);
     NarrativePanel::startNarrative(narrativeID, whileAlive([this] {
-                                       PanelHelper::show("UI/TopEdgeNavigation");
+                                       PanelHelper::show(TopEdgeNavigation::resourcePath);
                                        NarrativePanel::hidePanel();
                                        if (playButton) {
                                            playButton->setActive(true);

@@ -58,6 +58,8 @@ void VisualNovelDisplay::describe(engine::Type<VisualNovelDisplay>& type) {
 
 void VisualNovelDisplay::reset(const VisualNovelEventDefinition& storyEvent) {
     vnEvent = storyEvent;
+    // A card is named after its event, like every row.
+    object().setName(vnEvent.narrativeID);
     if (localizedTitle) {
         localizedTitle->showText(SimplifiedLocControl::localString(vnEvent.locTitle) + " - " +
                                  SimplifiedLocControl::localString(vnEvent.locPart));
@@ -193,6 +195,13 @@ void VisualNovelSelectPanel::updateVNList() {
         if (firstLocked < 0 && card->isLockedShown()) {
             firstLocked = static_cast<int>(&storyEvent - events.data());
         }
+    }
+
+    // A world whose story is still to be written shows no empty header.
+    for (const engine::Ref<ThemeItemDisplay>& header : _currThemeList) {
+        header->object().setActive(std::ranges::any_of(
+            header->content().children(),
+            [](const std::unique_ptr<engine::Object>& card) { return card->isActiveSelf(); }));
     }
 
     const float position = _prevScrollPoint != 0
