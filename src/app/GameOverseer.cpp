@@ -6,6 +6,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "run/control/GameplayControl.h"
 #include "screens/daily/EventsPanel.h"
+#include "screens/hub/HubPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/analytics/MirelayAnalyticsController.h"
@@ -53,9 +54,7 @@ bool GameOverseer::IsPellumBuild() {
 }
 
 void GameOverseer::showHub() {
-    // TODO: PanelHelper::clearToPanels(HubPanel::panelGroup) once the hub is part of the game. Until then the
-    // map is the home screen.
-    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
+    HubPanel::clearToHub();
 }
 
 void GameOverseer::hideMainNavigation() {

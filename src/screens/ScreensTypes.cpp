@@ -22,6 +22,9 @@
 #include "screens/dialogs/GenericErrorPrompt.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
+#include "screens/hub/HubCharacter.h"
+#include "screens/hub/HubInteractionController.h"
+#include "screens/hub/HubPanel.h"
 #include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/map/Bezier.h"
 #include "screens/map/LevelButtonSpawner.h"
@@ -47,6 +50,7 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
+#include "screens/story/VisualNovelSelectPanel.h"
 #include "terrain/effects/VisageAnimationCall.h"
 
 void registerScreensTypes() {
@@ -114,6 +118,16 @@ void registerScreensTypes() {
     engine::registerType<WorldInfoPanel>();
     engine::registerType<WorldItemDisplay>();
     engine::registerType<YorvWorldPanel>();
+
+    // The hub and the story screen
+    engine::registerType<HubCharacter>();
+    engine::registerType<HubInteractionController>();
+    engine::registerType<HubInteractionControllerBooter>();
+    engine::registerType<HubPanel>();
+    engine::registerType<HubPanelOpening>();
+    engine::registerType<PostLevel_VNPrompt>();
+    engine::registerType<VisualNovelDisplay>();
+    engine::registerType<VisualNovelSelectPanel>();
 
     // Reveals
     engine::registerType<CompleteWorldPanel>();

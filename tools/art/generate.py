@@ -12,6 +12,7 @@ import characters
 import enemies
 import future
 import hands
+import hub
 import mapbackdrop
 import mapnodes
 import mapscenery
@@ -28,6 +29,7 @@ if __name__ == "__main__":
         enemies,
         future,
         hands,
+        hub,
         mapscenery,
         mapnodes,
         mapbackdrop,

@@ -11,6 +11,7 @@
 #include "run/pools/GameParticlePool.h"
 #include "run/powerups/PowerupData.h"
 #include "run/roster/CharacterSaveController.h"
+#include "screens/hub/HubPanel.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/levels/LevelRand.h"
@@ -46,6 +47,7 @@ void GameplayControl::describe(engine::Type<GameplayControl>& type) {
     type.field("mountainLevelMusic", &GameplayControl::mountainLevelMusic);
     type.field("jungleLevelMusic", &GameplayControl::jungleLevelMusic);
     type.field("hubMusic", &GameplayControl::hubMusic);
+    type.method("PointerToHubForceClear", [](GameplayControl&) { PointerToHubForceClear(); });
 }
 
 // Boot
@@ -211,4 +213,6 @@ void GameplayControl::AnimSimulate(engine::Object& target, float fromYPosition, 
     engine::tween::moveLocal(target, place, duration).ease(ease);
 }
 
-// TODO: PointerToHubForceClear, which calls HubPanel::HardClearToHub.
+void GameplayControl::PointerToHubForceClear() {
+    HubPanel::HardClearToHub();
+}

@@ -90,6 +90,8 @@ public:
     void IncStars();
     void IncTickets();
 
+    /// Abandons the run without results and goes home.
+    static void PointerToHubForceClear();
     /// Drops `target` into its place from `fromYPosition` above.
     static void AnimSimulate(engine::Object& target, float fromYPosition, float duration, engine::Ease ease);
 
