@@ -230,7 +230,7 @@ void MediatedAdsController::RegisterEventHandlers(platform::RewardedAd& ad, int 
 
 bool MediatedAdsController::isReady(AdPlacement placement) {
     if (!initialized) {
-        ZDebug::Log("[MediatedAdsController] AdMob is not yet initialized but ad was requested {}",
+        ZDebug::Log("[MediatedAdsController] The ad service is not yet initialized but ad was requested {}",
                     nameOf(placement));
         return false;
     }
@@ -242,10 +242,13 @@ bool MediatedAdsController::isReady(AdPlacement placement) {
     if (unit.rewardedAd) {
         return unit.rewardedAd->canShowAd();
     }
-    ZDebug::LogError(
-        "[MediatedAdsController] ShowRewardedAd tried to show and ad that has not been loaded or does "
-        "not exist'{}' Position ID = '{}'\nAttempting to load the ad",
-        nameOf(placement), position);
+    // A load on its way will answer soon; only a unit left empty is worth an error.
+    if (!unit.loadInProgress) {
+        ZDebug::LogError(
+            "[MediatedAdsController] ShowRewardedAd tried to show and ad that has not been loaded or does "
+            "not exist'{}' Position ID = '{}'\nAttempting to load the ad",
+            nameOf(placement), position);
+    }
     LoadRewardedAd(position);
     return false;
 }
@@ -253,10 +256,10 @@ bool MediatedAdsController::isReady(AdPlacement placement) {
 void MediatedAdsController::show(AdPlacement placement, Completion onAdCompleted) {
     doOnAdCompleted = std::move(onAdCompleted);
     if (!initialized) {
-        ZDebug::LogError(
-            "[MediatedAdsController] ShowRewardedAd for ad placement '{}' was called before AdMob was "
-            "successfully initialized",
-            nameOf(placement));
+        ZDebug::LogError("[MediatedAdsController] ShowRewardedAd for ad placement '{}' was called before the "
+                         "ad service was "
+                         "successfully initialized",
+                         nameOf(placement));
         OnAdCompleted(AdCompletedStatus::SetupError, -1);
         return;
     }

@@ -76,7 +76,7 @@ TEST_F(AwardsTest, EveryItemOfAnEntryIsGrantedAndShownWhetherCommasOrBlanksSepar
     }
 }
 
-TEST_F(AwardsTest, OfflineTheBackendsShareOfEveryItemIsPaidAtOnceAndBadgesStayLocal) {
+TEST_F(AwardsTest, OfflineTheBackendsShareOfEveryItemIsPaidAtOnce) {
     platform::reachability().setReachable(false);
     stepFrames(2);
     const auto before = balances();
@@ -89,6 +89,8 @@ TEST_F(AwardsTest, OfflineTheBackendsShareOfEveryItemIsPaidAtOnceAndBadgesStayLo
     EXPECT_EQ(after[2] - before[2], 1);
     EXPECT_EQ(after[3] - before[3], 2);
     claimAll();
+    // The backend's login and the ads' loads fail offline, as they should.
+    logs.takeErrors();
 }
 
 TEST_F(AwardsTest, ALootTokenDrawsFromItsTableWithTheTokensCountUnlessTheDrawBringsItsOwn) {

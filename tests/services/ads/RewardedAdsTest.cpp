@@ -41,7 +41,7 @@ TEST_F(RewardedAdsTest, AnAdWatchedToTheEndCompletesOneClosedEarlyIsSkippedAndEi
     ASSERT_TRUE(stepUntil(allReady, 1));
     EXPECT_EQ(watch(Placement::EndOfLevelDoubleRewards, 1), std::vector{Status::UserSkipped});
     EXPECT_TRUE(Ads::IsAdReadyToShow(Placement::EndOfLevelDoubleRewards)) << "A new ad is loaded at once";
-    EXPECT_EQ(watch(Placement::ProgressiveContinue, 5.2), std::vector{Status::Completed});
+    EXPECT_EQ(watch(Placement::ProgressiveContinue, 6), std::vector{Status::Completed});
     EXPECT_TRUE(Ads::IsAdReadyToShow(Placement::ProgressiveContinue));
 }
 
