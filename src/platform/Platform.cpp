@@ -20,7 +20,9 @@ struct Platform::Parts {
           gamesService(options.gamesService ? *options.gamesService : noGamesService),
           appleSignIn(options.appleSignIn ? *options.appleSignIn : noAppleSignIn),
           pushMessaging(options.pushMessaging ? *options.pushMessaging : noPushMessaging),
-          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener) {}
+          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener) {
+        ads.setReachable([this] { return reachability.isReachable(); });
+    }
 
     void retryFailedWrites() {
         preferences.flush();
@@ -92,6 +94,7 @@ void Platform::poll() {
     parts->http.poll();
     parts->backend.poll();
     parts->ntp.poll();
+    parts->ads.poll();
     if (const TimeSpan now = parts->clock.monotonic(); now >= parts->nextRetry) {
         parts->nextRetry = now + retryInterval;
         parts->retryFailedWrites();

@@ -42,6 +42,9 @@
 #include "screens/panels/PanelStub.h"
 #include "screens/results/CharacterDisplay.h"
 #include "screens/results/GameEndMenu.h"
+#include "screens/rewards/AwardClaimPanel.h"
+#include "screens/rewards/AwardOpenPanel.h"
+#include "screens/rewards/RewardsTransfer.h"
 #include "screens/rewards/UnlockPanels.h"
 #include "screens/run/FutureGameplayPanel.h"
 #include "screens/run/GameContinuePanel.h"
@@ -134,6 +137,12 @@ void registerScreensTypes() {
     engine::registerType<UnlockCharOpenPanel>();
     engine::registerType<UnlockCharPanel>();
 
+    // Awards
+    engine::registerType<AwardClaimPanel>();
+    engine::registerType<AwardOpenPanel>();
+    engine::registerType<RewardsTransferAnimManager>();
+    engine::registerType<RewardsTransferRewardItem>();
+    engine::registerType<RewardsTransferTotalItem>();
     // Collections
     engine::registerType<AchievementDisplay>();
     engine::registerType<AchievementsPanel>();

@@ -1,5 +1,7 @@
 #include "services/ServicesTypes.h"
 
+#include "services/ads/MediatedAdsController.h"
+#include "services/ads/PlaceholderAdPanel.h"
 #include "services/age_gate/AgeGateController.h"
 #include "services/age_gate/GDPRConsentManager.h"
 #include "services/age_gate/PlayerAgeRegistration.h"
@@ -9,12 +11,15 @@
 #include "services/haptics/HapticsController.h"
 
 void registerServicesTypes() {
+    engine::registerType<AdsBooter>();
     engine::registerType<AgeGateController>();
     engine::registerType<AdjustCanvasScaler>();
     engine::registerType<GDPRConsentManager>();
     engine::registerType<HapticsBooter>();
     engine::registerType<HapticsController>();
+    engine::registerType<MediatedAdsController>();
     engine::registerType<MirelayAnalyticsController>();
+    engine::registerType<PlaceholderAdPanel>();
     engine::registerType<PlayerAgeRegistration>();
     engine::registerType<QualityControlDisableAnim>();
     engine::registerType<QualityController>();

@@ -16,6 +16,9 @@ struct Circumstances {
     platform::TimeSpan monotonic;
     glm::ivec2 windowSize = defaultWindowSize;
     bool online = true;
+    /// How the ad service's desktop stand-in answers: loads that find no ad, and ads that fail to show.
+    bool adNoFill = false;
+    bool adShowFailure = false;
     /// The language that the device is set to, as a lower-case ISO 639 code.
     std::string deviceLanguage = "en";
     /// Starts from a truly empty data folder, where the age gate asks its questions.

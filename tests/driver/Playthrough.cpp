@@ -7,6 +7,7 @@
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
 #include "services/age_gate/AgeGateController.h"
 #include "support/FixtureTypes.h"
 #include "support/StartedBefore.h"
@@ -56,6 +57,7 @@ void Playthrough::start() {
     game.emplace(gameOptions());
     unseenSeconds = 0;
     platform::reachability().setReachable(circumstances.online);
+    applyAds();
     fitScreen();
     NotificationServer::instance().posted.listen([this](std::string_view name) {
         heard.insert(text::toLower(name));
@@ -197,6 +199,19 @@ void Playthrough::setOnline(bool online) {
     if (game) {
         platform::reachability().setReachable(online);
     }
+}
+
+void Playthrough::setAds(bool noFill, bool showFailure) {
+    circumstances.adNoFill = noFill;
+    circumstances.adShowFailure = showFailure;
+    if (game) {
+        applyAds();
+    }
+}
+
+void Playthrough::applyAds() {
+    platform::ads().setNoFill(circumstances.adNoFill);
+    platform::ads().setShowFailure(circumstances.adShowFailure);
 }
 
 void Playthrough::setInBackground(bool background) {

@@ -50,6 +50,8 @@ public:
     /// Hands the game an event for its next frame. Fails while it is in the background.
     void send(engine::InputEvent event);
     void setOnline(bool online);
+    /// Loads of ads find none, or loaded ads fail to show; both false serves every ad.
+    void setAds(bool noFill, bool showFailure);
     void setInBackground(bool background);
     void resize(glm::ivec2 windowSize);
     /// Where the game's screen lies in the window: all of it, unless the window is wide.
@@ -88,6 +90,7 @@ private:
     GameOptions gameOptions();
     void expectNotStarted(std::string_view what) const;
     void fitScreen();
+    void applyAds();
     void finishRequests();
     void passTime(platform::TimeSpan span);
     void loadAddedScene(const std::string& scene);

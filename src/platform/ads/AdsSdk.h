@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -53,12 +57,89 @@ private:
     std::optional<bool> trackingRefused;
 };
 
-/// The mediated ad service's library, as far as the player's privacy goes.
+struct AdapterStatus {
+    std::string name;
+    bool ready = false;
+};
+
+struct AdError {
+    std::string message;
+};
+
+struct AdReward {
+    std::string type;
+    double amount = 0;
+};
+
+/// What an ad earned, in millionths of `currencyCode`.
+struct AdValue {
+    std::int64_t micros = 0;
+    std::string currencyCode;
+};
+
+struct AdRequest {
+    std::map<std::string, std::string> extras;
+};
+
+/// Draws the stand-in for an ad where there is no ad service. The ads layer cannot draw, so the game gives
+/// it one of these.
+class PlaceholderAdScreen {
+public:
+    virtual ~PlaceholderAdScreen() = default;
+
+    /// Shows a card that says it stands in for an ad. `watched` is called when its countdown has run out,
+    /// and `closed` once, when the player closes it, before or after that.
+    virtual void showPlaceholderAd(std::function<void()> watched, std::function<void()> closed) = 0;
+};
+
+class AdsSdk;
+
+/// One loaded rewarded ad, which shows once.
+class RewardedAd {
+public:
+    struct Events {
+        std::function<void(const AdValue&)> paid;
+        std::function<void()> impression;
+        std::function<void()> clicked;
+        std::function<void()> opened;
+        std::function<void()> closed;
+        std::function<void(const AdError&)> failedToOpen;
+    };
+
+    RewardedAd(AdsSdk& sdk, std::string adUnitId, std::string adapterClassName)
+        : sdk(sdk), unitId(std::move(adUnitId)), adapter(std::move(adapterClassName)) {}
+
+    const std::string& adUnitId() const { return unitId; }
+    /// The mediation adapter that served it.
+    const std::string& adapterClassName() const { return adapter; }
+
+    bool canShowAd() const { return !shown && !destroyed; }
+    /// `onReward` is called when the player has earned the reward; the events say how the ad ends.
+    void show(std::function<void(const AdReward&)> onReward);
+    void destroy() { destroyed = true; }
+
+    Events events;
+
+private:
+    AdsSdk& sdk;
+    std::string unitId;
+    std::string adapter;
+    bool shown = false;
+    bool destroyed = false;
+};
+
+/// The mediated ad service's library.
 ///
-/// A desktop has no ad service, so this base fetches and shows nothing: it keeps what the game applied, for
-/// the ads service to build its requests from and for tests to read.
+/// A desktop has no ad service. This one initialises one adapter, "PlaceholderAdapter", and serves ads that
+/// are only a card saying so, drawn by the game's `PlaceholderAdScreen`. It fetches nothing and nobody is
+/// paid. Its answers come in `poll`, as a real service answers later. Offline it serves nothing; tests can
+/// also make it find no fill, or fail to show what it loaded. It keeps the privacy settings that the game
+/// applied, for tests to read.
 class AdsSdk {
 public:
+    using Initialized = std::function<void(const std::vector<AdapterStatus>&)>;
+    using Loaded = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
+
     virtual ~AdsSdk() = default;
 
     /// Holds for every later request.
@@ -71,10 +152,39 @@ public:
     MetadataAdNetwork& metadataNetwork() { return first; }
     StatusAdNetwork& statusNetwork() { return second; }
 
+    virtual void initialize(Initialized done);
+    /// `done` gets an ad, or none and the error.
+    virtual void loadRewardedAd(std::string_view adUnitId, const AdRequest& request, Loaded done);
+    /// The request of the latest load, if there was one.
+    const std::optional<AdRequest>& lastRequest() const { return latestRequest; }
+
+    /// Delivers the answers that are due. Call it once a frame.
+    void poll();
+
+    /// Null takes it away. Must outlive its use here.
+    void setPlaceholderScreen(PlaceholderAdScreen* screen) { placeholderScreen = screen; }
+    /// Whether the service is online; without it, loads fail.
+    void setReachable(std::function<bool()> isReachable) { reachable = std::move(isReachable); }
+    /// Loads fail as when no network has an ad to give.
+    void setNoFill(bool on) { noFill = on; }
+    /// Loaded ads fail to show.
+    void setShowFailure(bool on) { showFailure = on; }
+
 private:
+    friend class RewardedAd;
+
+    void later(std::function<void()> answer) { due.push_back(std::move(answer)); }
+    void present(RewardedAd& ad, std::function<void(const AdReward&)> onReward);
+
     std::optional<AdRequestConfiguration> applied;
     MetadataAdNetwork first;
     StatusAdNetwork second;
+    std::optional<AdRequest> latestRequest;
+    std::vector<std::function<void()>> due;
+    PlaceholderAdScreen* placeholderScreen = nullptr;
+    std::function<bool()> reachable;
+    bool noFill = false;
+    bool showFailure = false;
 };
 
 } // namespace platform

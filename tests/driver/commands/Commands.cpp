@@ -162,6 +162,14 @@ void network(Call& call) {
     call.game.setOnline(state == "on");
 }
 
+void ads(Call& call) {
+    const std::string mode = call.arguments.word("fill, no-fill or failure");
+    if (mode != "fill" && mode != "no-fill" && mode != "failure") {
+        throw Failure("ads are fill, no-fill or failure");
+    }
+    call.game.setAds(mode == "no-fill", mode == "failure");
+}
+
 void restart(Call& call) {
     call.game.start();
     call.game.quit();
@@ -213,6 +221,7 @@ constexpr Word<void> commands[] = {
 
     {"config", config},
     {"network", network},
+    {"ads", ads},
     {"clock", [](Call& call) { call.game.skip(call.arguments.amount("seconds")); }},
     {"background", [](Call& call) { call.game.setInBackground(true); }},
     {"foreground", [](Call& call) { call.game.setInBackground(false); }},

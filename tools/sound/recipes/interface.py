@@ -43,6 +43,16 @@ def chest_open():
     return mix(knock(700), at(0.05, lid), at(0.28, 0.6 * reward()))
 
 
+def chest_appear():
+    """A chest lands with a bump, and glints."""
+    return mix(0.7 * whoosh([300, 900], 0.2, 0.5), at(0.16, thud(170)), at(0.2, 0.5 * knock(420, 0.05)),
+               at(0.26, 0.35 * sparkle(5, 0.35)))
+
+
+def claim():
+    return reverb(mix(phrase(coin, "E5 G5 C6", 0.06), at(0.16, 0.5 * chime(hz("E6")))), 0.3)
+
+
 def stamp():
     return mix(thud(140), 0.5 * puff(0.06, 400, 2500), at(0.02, 0.4 * chime(hz("G5"))))
 
@@ -99,7 +109,9 @@ SOUNDS = [
     Sound("UI_RewardArrive", SOFT, lambda: coin(hz("C6"))),
     Sound("UI_RewardTransfer_Loop", FAINT, coin_stream, loops=True),
     Sound("UI_XPGain_Loop", FAINT, lambda: ticking(pip, "C5 E5 G5 D5 G5 A5 E5 A5 C6", 0.065), loops=True),
+    Sound("UI_ChestAppear", SOFT, chest_appear),
     Sound("UI_ChestOpen", NORMAL, chest_open),
+    Sound("UI_Claim", NORMAL, claim),
     Sound("UI_Stamp", NORMAL, stamp),
     Sound("UI_AddLife", NORMAL, lambda: heal("E5 A5")),
     Sound("UI_RestoreLives", NORMAL, lambda: heal("E5 G5 A5 C6")),
