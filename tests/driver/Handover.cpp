@@ -32,9 +32,9 @@ namespace play {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ScriptLine, file, number, text, depth)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Script, waiting, readsStandardInput, standardInputLines)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Circumstances, utc, monotonic, windowSize, online, deviceLanguage,
-                                   firstStart, dataFolder, extraContent, onlyScene, addedScenes,
-                                   allowedErrors, restarts)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Circumstances, utc, monotonic, windowSize, online, adNoFill, adShowFailure,
+                                   deviceLanguage, firstStart, dataFolder, extraContent, onlyScene,
+                                   addedScenes, allowedErrors, restarts)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Handover, script, circumstances)
 
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/hub/HubInteractionController.h"
 
 #include "core/config/CommandDispatch.h"
+#include "progression/wallet/WealthController.h"
 #include "screens/hub/HubCharacter.h"
 #include "state/store/GameStateController.h"
 #include "support/GameStateTest.h"
@@ -16,10 +17,15 @@ namespace {
 
 using Type = HubInteractionDefinition::HubInteractionType;
 
-/// The hub's controller on a booted game state, with no backend: a day is handed to it by hand.
+/// The hub's controller on a booted game state, with the wallet and the screens for its claims' chest and no
+/// backend: a day is handed to it by hand.
 class HubInteractionsTest : public GameStateTest {
 protected:
-    HubInteractionsTest() { hub.bootstrap(); }
+    HubInteractionsTest() {
+        spawnTemplate("Templates/Services/Screens");
+        make<WealthController>().loadState();
+        hub.bootstrap();
+    }
 
     /// A row as the configuration holds it, its fields joined by "|".
     static void run(std::string_view row) {
