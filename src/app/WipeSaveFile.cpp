@@ -1,5 +1,6 @@
 #include "core/boot/BootController.h"
 #include "core/notifications/NotificationServer.h"
+#include "progression/missions/MissionController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 #include "state/store/GameStateController.h"
@@ -17,7 +18,9 @@ void BootController::WipeSaveFile() {
     }
 
     // TODO: AchievementController::instance()->clearState().
-    // TODO: MissionController::instance()->clearState().
+    if (const auto missions = MissionController::instance()) {
+        missions->clearState();
+    }
 
     for (const char* change : {"CrystalCountDidChange", "StarCountDidChange", "TicketCountDidChange"}) {
         NotificationServer::postNotification(change, std::int64_t{0});

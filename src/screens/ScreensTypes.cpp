@@ -22,6 +22,8 @@
 #include "screens/map/WorldInfoPanel.h"
 #include "screens/map/WorldItemDisplay.h"
 #include "screens/map/YorvWorldPanel.h"
+#include "screens/missions/DailyMissionsPanel.h"
+#include "screens/missions/UncollectedMissionsMark.h"
 #include "screens/navigation/BottomEdgeNavigation.h"
 #include "screens/navigation/TopEdgeNavigation.h"
 #include "screens/panels/CameraLayerSwapper.h"
@@ -103,4 +105,8 @@ void registerScreensTypes() {
     engine::registerType<CompleteWorldPanel>();
     engine::registerType<UnlockCharOpenPanel>();
     engine::registerType<UnlockCharPanel>();
+
+    // Daily missions
+    engine::registerType<DailyMissionsPanel>();
+    engine::registerType<UncollectedMissionsMark>();
 }
