@@ -17,7 +17,8 @@ void UncollectedMissionsMark::describe(engine::Type<UncollectedMissionsMark>& ty
 
 void UncollectedMissionsMark::onEnable() {
     for (const std::string_view change : changes) {
-        NotificationServer::addObserver(object(), change, [this] { refresh(); });
+        // A mission is marked complete only after its notification has gone round.
+        NotificationServer::addObserver(object(), change, [this] { callAfter(0, "refresh"); });
     }
     refresh();
 }
