@@ -134,6 +134,9 @@ void MissionDisplay::orderForLanguage() {
         claim.setAsLastSibling();
     }
     mirrorLayouts(rightToLeft);
+    if (progressBar) {
+        progressBar->setFill(rightToLeft ? engine::Image::Fill::Leftward : engine::Image::Fill::Rightward);
+    }
 }
 
 void MissionDisplay::mirrorLayouts(bool rightToLeft) {
