@@ -13,11 +13,13 @@
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "state/time/TimeController.h"
+#include "ui_framework/PLSR.h"
 
 void DailyMissionsPanel::describe(engine::Type<DailyMissionsPanel>& type) {
     type.field("missions", &DailyMissionsPanel::missions);
     type.field("eventTimer", &DailyMissionsPanel::eventTimer);
     type.field("eventTitle", &DailyMissionsPanel::eventTitle);
+    type.field("timerRow", &DailyMissionsPanel::timerRow);
     type.field("noMissions", &DailyMissionsPanel::noMissions);
     type.method("backButtonWasPressed", &DailyMissionsPanel::backButtonWasPressed);
 }
@@ -33,8 +35,21 @@ bool DailyMissionsPanel::IsShown() {
     return panel && panel->isShown;
 }
 
+void DailyMissionsPanel::onCreate() {
+    refreshListener = PLSR::Listener(*this, "RefreshDailyMissions", &DailyMissionsPanel::missionsDidRefresh);
+}
+
+void DailyMissionsPanel::missionsDidRefresh() {
+    if (isShown) {
+        fillRows();
+    }
+}
+
 void DailyMissionsPanel::panelWillMoveIn() {
     fillRows();
+    if (timerRow) {
+        timerRow->setActive(false);
+    }
     const auto run = GameplayControl::instance();
     if (run && run->GetCurrGameType() == GameType::REGULAR_GAME) {
         loadTimeLeft();
@@ -97,6 +112,9 @@ void DailyMissionsPanel::loadTimeLeft() {
             "level ends in {} minutes",
             data->DayNumber, data->Seed, text::general(left.totalMinutes()));
         eventTimer->setLocalizationKey("daily_expire", TimeController::getTimeUntilTimespanEndsString(left));
+        if (timerRow) {
+            timerRow->setActive(true);
+        }
     }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/panels/PanelScreen.h"
+#include "ui_framework/radio/Listener.h"
 
 class LocalizedTextContainer;
 class MissionDisplay;
@@ -23,13 +24,19 @@ public:
     void backButtonWasPressed();
 
 private:
+    void onCreate() override;
+    /// The day's missions have been set up, perhaps while the screen is open.
+    void missionsDidRefresh();
     void fillRows();
     void loadTimeLeft();
 
     std::vector<engine::Ref<MissionDisplay>> missions;
     engine::Ref<LocalizedTextContainer> eventTimer;
     engine::Ref<LocalizedTextContainer> eventTitle;
+    /// May be absent: the timer with its picture, hidden until the time left is known.
+    engine::Ref<engine::Object> timerRow;
     /// May be absent: shown while there are no missions, before the backend has told the day.
     engine::Ref<engine::Object> noMissions;
     bool isShown = false;
+    Corvane::Pulsira::PulsiraRadioSystem::Listener refreshListener;
 };
