@@ -1,6 +1,7 @@
 #include "core/boot/BootController.h"
 #include "core/notifications/NotificationServer.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/missions/MissionController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 #include "state/store/GameStateController.h"
@@ -20,7 +21,9 @@ void BootController::WipeSaveFile() {
     if (const auto achievements = AchievementController::instance()) {
         achievements->clearState();
     }
-    // TODO: MissionController::instance()->clearState().
+    if (const auto missions = MissionController::instance()) {
+        missions->clearState();
+    }
 
     for (const char* change : {"CrystalCountDidChange", "StarCountDidChange", "TicketCountDidChange"}) {
         NotificationServer::postNotification(change, std::int64_t{0});

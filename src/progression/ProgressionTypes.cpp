@@ -5,6 +5,9 @@
 #include "progression/badges/BadgeSaveController.h"
 #include "progression/displays/CurrencyDisplays.h"
 #include "progression/economy/EconomyController.h"
+#include "progression/missions/MissionController.h"
+#include "progression/missions/MissionDisplay.h"
+#include "progression/missions/MissionKinds.h"
 #include "progression/wallet/WealthController.h"
 
 void registerProgressionTypes() {
@@ -38,4 +41,21 @@ void registerProgressionTypes() {
     engine::registerType<SimpleCurrencyDisplay>();
     engine::registerType<ShopCurrencyDisplay>();
     engine::registerType<ShopCurrencyExchangeDisplay>();
+
+    engine::registerType<MissionController>();
+    engine::registerType<MissionControllerBooter>();
+    engine::registerType<MissionHandler>();
+    engine::registerType<MissionDisplay>();
+    engine::registerType<MissionClearBarrier>("MissionClearBarrier");
+    engine::registerType<MissionCrystals>("MissionCrystals");
+    engine::registerType<MissionDeaths>("MissionDeaths");
+    engine::registerType<MissionHops>("MissionHops");
+    engine::registerType<MissionMagnetMode>("MissionMagnetMode");
+    engine::registerType<MissionReviveChar>("MissionReviveChar");
+    engine::registerType<MissionShield>("MissionShield");
+    engine::registerType<MissionStars>("MissionStars");
+    engine::registerType<MissionStayAlive>("MissionStayAlive");
+    engine::registerType<MissionSwordSlash>("MissionSwordSlash");
+    engine::registerType<MissionWater>("MissionWater");
+    engine::registerType<MissionWaterWalk>("MissionWaterWalk");
 }

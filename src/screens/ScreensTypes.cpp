@@ -34,6 +34,8 @@
 #include "screens/map/WorldInfoPanel.h"
 #include "screens/map/WorldItemDisplay.h"
 #include "screens/map/YorvWorldPanel.h"
+#include "screens/missions/DailyMissionsPanel.h"
+#include "screens/missions/UncollectedMissionsMark.h"
 #include "screens/navigation/BottomEdgeNavigation.h"
 #include "screens/navigation/TopEdgeNavigation.h"
 #include "screens/panels/CameraLayerSwapper.h"
@@ -149,4 +151,7 @@ void registerScreensTypes() {
     engine::registerType<BadgeDisplay>();
     engine::registerType<BadgesPanel>();
     engine::registerType<CollectionsPanel>();
+    // Daily missions
+    engine::registerType<DailyMissionsPanel>();
+    engine::registerType<UncollectedMissionsMark>();
 }

@@ -178,6 +178,7 @@ constexpr ContentRule rules[] = {
     {"EveryTextKeyExists", everyTextKeyExists},
     {"EveryLanguageIsComplete", everyLanguageIsComplete},
     {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
+    {"EveryMissionRowIsComplete", everyMissionRowIsComplete},
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},

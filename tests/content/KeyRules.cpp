@@ -8,6 +8,9 @@
 #include "engine/templates/Templates.h"
 #include "presentation/ContentKey.h"
 #include "presentation/sound/SoundBank.h"
+#include "progression/missions/MissionController.h"
+#include "progression/missions/MissionDefinition.h"
+#include "progression/missions/MissionHandler.h"
 #include "tutorial/narrative/NarrativeBlock.h"
 #include "tutorial/narrative/NarrativeCharacterDisplay.h"
 #include "tutorial/narrative/NarrativePanel.h"
@@ -190,6 +193,40 @@ void everyStoryRowIsComplete() {
         requireText("part", event.narrativeID, event.locPart);
         if (!dialogues.contains(event.narrativeID)) {
             engine::log::error("The story event '{}' has no dialogue", event.narrativeID);
+        }
+    }
+}
+
+void everyMissionRowIsComplete() {
+    // Nothing in the game posts what these kinds count, so a mission of theirs could never be finished.
+    const std::set<std::string> stalled{"missionwaterwalk", "missionclearbarrier", "missionshield"};
+    std::set<std::string> kinds;
+    const engine::Object* service = engine::loadTemplate("Templates/Services/Missions");
+    for (const MissionHandler* handler :
+         service->findAllInChildren<MissionHandler>(engine::Search::IncludeInactive)) {
+        kinds.insert(text::toLower(handler->behaviourKey()));
+    }
+    const OrderedMap<std::string> english = textsOf("Loc/EN");
+    for (const Command& row : ConfigurationController::hackParse("defineMission")) {
+        const MissionDefinition mission = MissionDefinition::fromCommand(row);
+        const std::string& id = mission.missionID;
+        for (const std::string& key : {mission.missionID, mission.flavorLocKey}) {
+            if (!english.contains(key)) {
+                engine::log::error("The mission '{}' has no English text '{}'", id, key);
+            }
+        }
+        const std::string kind = text::toLower(mission.behaviourKey);
+        if (!kinds.contains(kind)) {
+            engine::log::error("The mission '{}' is of the kind '{}', which has no template", id, kind);
+        } else if (stalled.contains(kind)) {
+            engine::log::error("The mission '{}' is of the kind '{}', which nothing advances", id, kind);
+        }
+        if (mission.goalCount <= 0 || mission.weight <= 0 || !mission.unlockReq) {
+            engine::log::error("The mission '{}' needs a goal, a weight and a level to be open", id);
+        }
+        const auto pieces = MissionController::awardPieces(mission.reward);
+        if (!pieces || pieces->empty()) {
+            engine::log::error("The mission '{}' has no award", id);
         }
     }
 }

@@ -13,3 +13,7 @@ void everyLanguageIsComplete();
 /// Each dialogue line and story event of the configuration has its texts, and each speaker a picture in the
 /// dialogue panel with the emote that the line asks for.
 void everyStoryRowIsComplete();
+
+/// Each daily mission of the configuration has its texts, a kind that the missions' service can make and that
+/// the game advances, a goal and a well-formed award.
+void everyMissionRowIsComplete();

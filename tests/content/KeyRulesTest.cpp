@@ -66,6 +66,25 @@ TEST_F(KeyRules, NameEachStoryRowThatLacksAnythingItNames) {
                     "The story event 'silence' has no dialogue"));
 }
 
+TEST_F(KeyRules, NameEachMissionRowThatCouldNeverBeFinished) {
+    content.write("Loc/EN.json", R"({"hops": "Hops", "hops_desc": "Hop <1> times"})");
+    content.write("Config/config.json", R"({"missions": [
+        ["defineMission", "hops", "x", "hops_desc", "x", "10", "MissionHops", "20", "crystals:40 tokens:1", "none"],
+        ["defineMission", "walk", "x", "hops_desc", "x", "10", "MissionWaterWalk", "20", "crystals:40", "none"],
+        ["defineMission", "fly", "x", "hops_desc", "x", "10", "MissionFlying", "20", "crystals:40", "none"],
+        ["defineMission", "hops", "x", "hops_desc", "x", "10", "MissionHops", "0", "crystals", "none"]
+    ]})");
+    everyMissionRowIsComplete();
+    EXPECT_THAT(
+        logs.takeErrors(),
+        UnorderedElementsAre("The mission 'walk' has no English text 'walk'",
+                             "The mission 'walk' is of the kind 'missionwaterwalk', which nothing advances",
+                             "The mission 'fly' has no English text 'fly'",
+                             "The mission 'fly' is of the kind 'missionflying', which has no template",
+                             "The mission 'hops' needs a goal, a weight and a level to be open",
+                             HasSubstr("invalid format: crystals"), "The mission 'hops' has no award"));
+}
+
 TEST_F(KeyRules, NameEachWayInWhichATranslationDiffers) {
     content.write("Loc/EN.json", "{\n\"a\": \"A\",\n\"b\": \"<1>\",\n\"c\": \"C\"\n}");
     content.write("Loc/AR.json", "{\n\"b\": \"B\",\n\"c\": \"C\",\n\"C\": \"C\",\n\"d\": \"D\"\n}");

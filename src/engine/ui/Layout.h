@@ -39,6 +39,7 @@ public:
 
     void setPadding(const Margins& margins) { padding = margins; }
     void setAlignment(Anchor alignment) { align = alignment; }
+    Anchor alignmentAnchor() const { return align; }
 
     /// The room that the children need, with the padding.
     float preferredWidth() const;
