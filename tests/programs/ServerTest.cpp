@@ -1,13 +1,9 @@
 #include "platform/backend/Json.h"
-#include "platform/device/OperatingSystem.h"
+#include "programs/RunningServer.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -16,59 +12,7 @@
 
 using platform::Json;
 
-extern char** environ;
-
 namespace {
-
-/// orvel-server on a free loopback port, until it is killed.
-class RunningServer {
-public:
-    explicit RunningServer(const std::string& database) {
-        int output[2];
-        if (pipe(output) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        const std::string program = platform::OperatingSystem().programFolder() + "/../bin/orvel-server";
-        std::vector<std::string> words{program, "--db", database, "--port", "0"};
-        std::vector<char*> arguments;
-        for (std::string& word : words) {
-            arguments.push_back(word.data());
-        }
-        arguments.push_back(nullptr);
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0) {
-            throw std::runtime_error("cannot start " + program);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        // The first line names the address.
-        std::string line;
-        char letter = 0;
-        while (read(output[0], &letter, 1) == 1 && letter != '\n') {
-            line += letter;
-        }
-        close(output[0]);
-        port = std::stoi(line.substr(line.rfind(':') + 1));
-    }
-
-    ~RunningServer() { kill(); }
-
-    void kill() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = -1;
-        }
-    }
-
-    int port = 0;
-
-private:
-    pid_t pid = -1;
-};
 
 std::optional<Json> call(httplib::Client& client, const std::string& name, const Json& body,
                          const std::string& ticket = {}) {

@@ -42,6 +42,10 @@ std::vector<CharacterPtr> teamOf(const DailyLevelItem& level) {
     return team;
 }
 
+bool rewardIsDue(int pendingDay, int today, int cycleLength) {
+    return pendingDay > 0 && cycleOf(pendingDay, cycleLength) < cycleOf(today, cycleLength);
+}
+
 int pendingRewardDay() {
     return platform::preferences().getInt(pendingRewardKey, -1);
 }

@@ -30,6 +30,10 @@ const DailyLevelItem* levelOfCycle(int cycle);
 /// The roster characters of the level's fixed team, in slot order; an unknown id stays an empty place.
 std::vector<CharacterPtr> teamOf(const DailyLevelItem& level);
 
+/// True when the board of `pendingDay`, the day of the last daily run started, may pay: its cycle is over by
+/// `today`. A mark of 0 or less is none, and a mark ahead of the clock waits for it.
+bool rewardIsDue(int pendingDay, int today, int cycleLength = defaultCycleLength);
+
 /// The day of the last daily run started, whose leaderboard may still pay; -1 when nothing waits.
 int pendingRewardDay();
 void setPendingRewardDay(int dayNumber);

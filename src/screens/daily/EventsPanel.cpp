@@ -83,10 +83,9 @@ void EventsPanel::describe(engine::Type<EventsPanel>& type) {
 }
 
 bool EventsPanel::CanPlayerCollectDailyRewards() {
-    const int pending = dailyLevels::pendingRewardDay();
     // TODO: the day of MissionController::dailyMissionNum, once there are daily missions.
     const int today = DailyLevelLeaderboardHelpers::GetCurrentDayNumber(false);
-    if (pending <= 0 || dailyLevels::cycleOf(pending) >= dailyLevels::cycleOf(today)) {
+    if (!dailyLevels::rewardIsDue(dailyLevels::pendingRewardDay(), today)) {
         return false;
     }
     PanelHelper::clearToPanels(panelGroup);
@@ -120,13 +119,12 @@ void EventsPanel::initEventsPanel() {
                         "the daily level ends in {} minutes",
                         record->DayNumber, record->Seed, static_cast<int>(left.totalMinutes()));
             cycleLength = record->CycleLength;
-            const int pending = dailyLevels::pendingRewardDay();
             // The board of the pending day pays only once its cycle is over; until then it is still the
             // board that this cycle's runs go to, and the mark stays for the boot to find.
-            if (pending <= 0 || record->IsInSameCycle(pending)) {
-                setupDailyEvent(record->DayNumber, record->Seed, left);
-            } else {
+            if (dailyLevels::rewardIsDue(dailyLevels::pendingRewardDay(), record->DayNumber, cycleLength)) {
                 TryRedeemLeaderboardReward(record->DayNumber, record->Seed, left);
+            } else {
+                setupDailyEvent(record->DayNumber, record->Seed, left);
             }
         }));
 }

@@ -185,6 +185,10 @@ void ObjectivesCharacterDisplay::SetDisplay(const CharacterPtr& character) {
 
     const int lives = livesOf(character);
     showLives(lives);
+    // The small cards of a fixed team have a name but none of the buttons below.
+    if (characterName) {
+        characterName->setLocalizationKey(character->nameKey());
+    }
     if (!switchButton || !restoreButton || !lifeButton || !characterName) {
         return;
     }
@@ -192,7 +196,6 @@ void ObjectivesCharacterDisplay::SetDisplay(const CharacterPtr& character) {
     setShown(lifeButton, false);
     setShown(recoveryAlert, false);
     level = CharacterSaveController::instance()->GetCharacterLevel(character);
-    characterName->setLocalizationKey(character->nameKey());
     restoreTime = 0;
     const CharacterLevel& now = currentLevel();
     if (lives != 0) {
