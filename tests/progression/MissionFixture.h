@@ -4,6 +4,7 @@
 #include "core/config/CommandDispatch.h"
 #include "progression/missions/MissionController.h"
 #include "progression/missions/MissionHandler.h"
+#include "progression/wallet/WealthController.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 #include "state/time/TimeController.h"
@@ -82,6 +83,8 @@ private:
         state->add<GameStateController>().bootstrap([] {});
         state->add<ApplicationPauseController>();
         state->add<TimeController>().bootstrapDidComplete([] {});
+        // What the claims' chest pays into.
+        state->add<WealthController>().loadState();
     }
 
     void boot() {

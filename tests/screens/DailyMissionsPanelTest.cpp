@@ -4,6 +4,9 @@
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "progression/MissionFixture.h"
 #include "progression/missions/MissionDisplay.h"
+#include "progression/wallet/WealthController.h"
+#include "screens/panels/PanelHelper.h"
+#include "screens/rewards/AwardOpenPanel.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -47,7 +50,7 @@ TEST_F(DailyMissionsPanelTest, EachRowShowsItsMissionHowFarItHasGotAndItsAward) 
     open();
     engine::Object& stars = row("mission_stars");
     EXPECT_EQ(label(stars, "Body/Description"), "Collect 12 stars");
-    EXPECT_EQ(label(stars, "Count"), "1 out of 12");
+    EXPECT_EQ(label(stars, "Count"), "1 / 12");
     EXPECT_TRUE(shows(stars, "Reroll"));
     EXPECT_FALSE(shows(stars, "claim_mission_stars"));
     EXPECT_TRUE(shows(row("mission_crystals"), "Body/Rewards/Second"));
@@ -70,14 +73,16 @@ TEST_F(DailyMissionsPanelTest, AClaimSavesAtOnceAndHandsTheChestTheWholeAward) {
     EXPECT_FALSE(shows(crystals, "Reroll"));
     EXPECT_THAT(pointedAt, ElementsAre("claim_mission_crystals"));
 
-    logs.takeWarnings();
     crystals.get<MissionDisplay>()->claimItemWasPressed();
     crystals.get<MissionDisplay>()->claimItemWasPressed();
     // The chest takes one entry, "crystals:40 tokens:1", and splits it at the blank; a second press pays
     // nothing.
-    EXPECT_THAT(logs.takeWarnings(), ElementsAre(HasSubstr("1 awards from 'earned'")));
-    // The claim ends on the map, which needs the level catalogue that this fixture lacks.
-    logs.takeErrors();
+    stepFrames(2);
+    const PanelMover* chest = PanelHelper::instance()->panelWithResourcePath("UI/AwardOpenPanel");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_THAT(chest->object().get<AwardOpenPanel>()->grantedAwards(),
+                ElementsAre("crystals:40", "tokens:1"));
+    EXPECT_EQ(WealthController::instance()->crystalCount(), 40);
     EXPECT_TRUE(handler("mission_crystals").isCollected);
     reloadSavedState();
     EXPECT_EQ(saved("mission_crystals"), "7,100,0,3");
@@ -100,7 +105,7 @@ TEST_F(DailyMissionsPanelTest, ARerollWithNothingToDrawLeavesTheRowAndOtherwiseR
     hops.get<MissionDisplay>()->refreshMission();
     EXPECT_EQ(hops.name(), "mission_water");
     EXPECT_EQ(label(hops, "Body/Description"), "Cross 20 rows of water");
-    EXPECT_EQ(label(hops, "Count"), "0 out of 20");
+    EXPECT_EQ(label(hops, "Count"), "0 / 20");
     EXPECT_FALSE(shows(hops, "Reroll"));
 }
 

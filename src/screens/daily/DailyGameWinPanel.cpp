@@ -8,6 +8,7 @@
 #include "engine/base/EnumNames.h"
 #include "platform/Platform.h"
 #include "presentation/localization/LocalizedTextContainer.h"
+#include "progression/missions/MissionController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/player/PlayerCharacterControl.h"
@@ -30,9 +31,6 @@
 namespace {
 
 constexpr std::string_view ticketsCode = "TI";
-/// Whether a daily run has been reported since the last daily refresh.
-// TODO: MissionController::CompletedDailyLevelToday, once there are daily missions; it keeps this preference.
-constexpr std::string_view completedTodayKey = "OP_CDLT";
 
 using Placement = MediatedAdsController::AdPlacement;
 
@@ -90,9 +88,8 @@ void DailyGameWinPanel::showTeam(const std::vector<CharacterPtr>& team) {
 
 void DailyGameWinPanel::sendReport() {
     const GameplayControl& run = *GameplayControl::instance();
-    platform::Preferences& preferences = platform::preferences();
-    const bool firstToday = preferences.getInt(completedTodayKey, 0) == 0;
-    preferences.setInt(completedTodayKey, 1);
+    const bool firstToday = MissionController::CompletedDailyLevelToday() == 0;
+    MissionController::SetCompletedDailyLevelToday(1);
     // The board ranks the run once the backend has it, so the rank is asked for after the report.
     run.SendRunReport(run.GetCurrLevel(), run.GetPlayerCharacterList(), false, firstToday,
                       whileAlive([this](bool /*reported*/) {

@@ -83,7 +83,7 @@ void EventsPanel::describe(engine::Type<EventsPanel>& type) {
 }
 
 bool EventsPanel::CanPlayerCollectDailyRewards() {
-    // TODO: the day of MissionController::dailyMissionNum, once there are daily missions.
+    // Not the missions' day: at boot that is still the last session's until the backend answers.
     const int today = DailyLevelLeaderboardHelpers::GetCurrentDayNumber(false);
     if (!dailyLevels::rewardIsDue(dailyLevels::pendingRewardDay(), today)) {
         return false;
