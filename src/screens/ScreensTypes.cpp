@@ -38,6 +38,8 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
+#include "screens/shop/ShopPanel.h"
+#include "screens/wheel/WheelOfTreasurePanel.h"
 #include "terrain/effects/VisageAnimationCall.h"
 
 void registerScreensTypes() {
@@ -103,4 +105,8 @@ void registerScreensTypes() {
     engine::registerType<CompleteWorldPanel>();
     engine::registerType<UnlockCharOpenPanel>();
     engine::registerType<UnlockCharPanel>();
+
+    // The prize wheel and the shop
+    engine::registerType<ShopPanel>();
+    engine::registerType<WheelOfTreasurePanel>();
 }

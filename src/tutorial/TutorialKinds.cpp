@@ -2,6 +2,8 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"
+#include "platform/Platform.h"
+#include "progression/packs/TimedPacksManager.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/player/PlayerCharacterControl.h"
@@ -169,7 +171,9 @@ void TutorialViewHubWithTickets::heard(const engine::Value& /*payload*/) {
 
 void TutorialUnlockSpecialPacks::launchTutorial() {
     if (!allowedPacksToShow) {
-        // TODO: let the offer packs show from an hour on, once they are part of the game.
+        if (const auto packs = TimedPacksManager::instance()) {
+            packs->SetTimeWhenPacksCanShow(platform::clock().localNow().addHours(1));
+        }
         allowedPacksToShow = true;
     }
     TutorialHandler::launchTutorial();

@@ -14,9 +14,11 @@ import hands
 import mapbackdrop
 import mapnodes
 import mapscenery
+import packs
 import rafts
 import rows
 import storm
+import wheel
 
 if __name__ == "__main__":
     for module in (
@@ -29,8 +31,10 @@ if __name__ == "__main__":
         mapscenery,
         mapnodes,
         mapbackdrop,
+        packs,
         rafts,
         rows,
         storm,
+        wheel,
     ):
         module.generate()

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/Platform.h"
 #include "presentation/localization/LocalizedTextContainer.h"
+#include "progression/packs/TimedPacksManager.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/map/Bezier.h"
@@ -143,8 +144,22 @@ void YorvWorldPanel::panelDidMoveIn() {
             return;
         }
     }
-    // TODO: open the prize wheel by itself once a day when a free spin is due and the tutorial is done, and
-    // start the offer packs once the second desert level is completed, when those screens exist.
+    if (TutorialController::FTUEComplete() && ShouldShowWheelOfTreasure()) {
+        platform::preferences().setString(WheelShownTodayKey, text::formatDate(platform::clock().localNow()));
+        // Not once the player has left the map meanwhile.
+        PLSR::DoIn(1.5f, [] {
+            const PanelMover* map = PanelHelper::instance()->panelWithResourcePath(resourcePath);
+            if (map && map->panelState() == PanelMoverState::onscreen) {
+                PanelHelper::show(screenGroups::prizeWheel);
+            }
+        }).ownedBy(*this);
+    } else if (levels().IsLevelCompleted(packsLevel)) {
+        TimedPacksManager::EasyStartPack(firstPack, false);
+        if (const auto packs = PLSR::GetValue<engine::Ref<TimedPacksManager>>("TimedPacksManager");
+            packs && (packs->PackIsClaimed(firstPack) || packs->PackExpired(firstPack))) {
+            TimedPacksManager::EasyStartPack(secondPack, false);
+        }
+    }
     PLSR::Send("UpdateTimedPacksDisplay");
 }
 
