@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/PlayFabController.h"
 #include "core/config/CommandDispatch.h"
 #include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
@@ -15,8 +16,8 @@
 /// Lets a script reach the character screens, and set up what they show, through configuration commands:
 ///
 ///     config benchCharacters              leaves any run and opens the character screen
-///     config benchGrant stars 30          adds to the wallet, as a run's pickups would; "tokens" the
-///                                         wallet alone, whose surplus the next reply pushes up
+///     config benchGrant stars 30          adds to the wallet, as a run's pickups would; tokens go to the
+///                                         backend too
 ///     config benchSetXP delvi 100
 ///     config benchDrainLives ivon         takes every life, which starts the character's wait
 ///     config benchComplete futurelevel01  marks a level completed, as a win would
@@ -45,6 +46,7 @@ private:
                 wallet.awardCrystals(row.intForArg(2));
             } else if (row[1] == "tokens") {
                 wallet.AddLocalValues(0, 0, 0, row.intForArg(2));
+                PlayFabController::AddCurrencyInPlayFab(row.intForArg(2), "TK");
             } else {
                 row.setError("stars, crystals or tokens");
             }

@@ -5,6 +5,7 @@
 #include "progression/economy/EconomyController.h"
 #include "run/abilities/CharacterAbility.h"
 #include "run/roster/CharacterSaveController.h"
+#include "screens/characters/CharacterArt.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/views/UIView.h"
 
@@ -28,6 +29,12 @@ void setActive(const engine::Ref<engine::Object>& part, bool active) {
 void showValue(LocalizedTextContainer& field, const TimedPackAsset& pack) {
     field.setLocalizationKey("timed_pack_value_percent", pack.packValue);
     field.RefreshAR();
+}
+
+/// The portrait, which faces the player, where the roster's default picture shows the back.
+engine::Art faceOf(const CharacterSaveController& roster, std::string_view id) {
+    const CharacterPtr character = roster.GetCharacterID(id);
+    return character ? portraitOf(*character) : roster.GetCharacterDefaultVector(id);
 }
 
 } // namespace
@@ -138,7 +145,7 @@ void TimedPackMenu::showCharacters(const EconomyItem& item) {
         }
         if (!svgCharacterImages.empty() && svgCharacterImages[0]) {
             setActive(svgCharacterImages[0], true);
-            svgCharacterImages[0]->setArt(roster.GetCharacterDefaultVector(item.characterUnlock));
+            svgCharacterImages[0]->setArt(faceOf(roster, item.characterUnlock));
         }
         return;
     }
@@ -149,7 +156,7 @@ void TimedPackMenu::showCharacters(const EconomyItem& item) {
         }
         if (index < svgCharacterImages.size() && svgCharacterImages[index]) {
             setActive(svgCharacterImages[index], true);
-            svgCharacterImages[index]->setArt(roster.GetCharacterDefaultVector(ids[index]));
+            svgCharacterImages[index]->setArt(faceOf(roster, ids[index]));
         }
         const CharacterPtr character = roster.GetCharacterID(ids[index]);
         const auto* ability =
