@@ -150,6 +150,21 @@ void ShopPanel::updateShopItems() {
     }
 }
 
+void ShopPanel::focusCard(std::string_view itemID) {
+    const std::vector<engine::Ref<ShopCurrencyExchangeDisplay>>& shown = cards();
+    const auto card =
+        std::ranges::find_if(shown, [itemID](const engine::Ref<ShopCurrencyExchangeDisplay>& each) {
+            return each && each->item().itemID == itemID;
+        });
+    if (card == shown.end() || !scroller) {
+        return;
+    }
+    // The column runs from the top, 1, to the bottom, 0, in list order.
+    const auto index = static_cast<float>(card - shown.begin());
+    const float last = static_cast<float>(std::max<std::size_t>(shown.size(), 2) - 1);
+    scroller->setNormalizedPosition(1 - index / last);
+}
+
 void ShopPanel::backButtonWasPressed() {
     GameOverseer::showHub();
 }

@@ -38,6 +38,8 @@ public:
     /// Sent up by a card.
     void tryExchangeItem(const ExchangeItem& item);
     void updateShopItems();
+    /// Scrolls the card of that exchange into view; nothing for an id without a card.
+    void focusCard(std::string_view itemID);
 
     const std::vector<engine::Ref<ShopCurrencyExchangeDisplay>>& cards() const {
         return exchangeItemPool.activeObjects();
