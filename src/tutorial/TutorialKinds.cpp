@@ -7,6 +7,8 @@
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/player/PlayerCharacterControl.h"
+#include "screens/map/YorvWorldPanel.h"
+#include "screens/panels/PanelHelper.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialController.h"
@@ -176,5 +178,15 @@ void TutorialUnlockSpecialPacks::launchTutorial() {
         }
         allowedPacksToShow = true;
     }
-    TutorialHandler::launchTutorial();
+    waitingForMap.kill();
+    waitingForMap =
+        PLSR::DoWhen(
+            [] {
+                const auto panels = PanelHelper::instance();
+                const PanelMover* map =
+                    panels ? panels->panelWithResourcePath(YorvWorldPanel::resourcePath) : nullptr;
+                return map && map->panelState() == PanelMoverState::onscreen;
+            },
+            whileAlive([this] { TutorialHandler::launchTutorial(); }))
+            .ownedBy(*this);
 }

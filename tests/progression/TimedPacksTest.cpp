@@ -5,8 +5,6 @@
 #include "screens/panels/PanelHelper.h"
 #include "state/store/GameStateController.h"
 #include "support/BootedGameTest.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialPanel.h"
 
 namespace {
@@ -18,10 +16,8 @@ constexpr std::string_view second = "timed_pack_3690";
 
 class TimedPacks : public BootedGameTest {
 protected:
-    /// As a player who has seen the step that lets packs show, which would open again at the next start.
     void bootOnMap() {
         boot();
-        TutorialController::instance()->handlerWithID("newTute05a")->debugForceComplete();
         stepSeconds(2);
     }
 

@@ -39,6 +39,8 @@ inline void leaveWhatAFirstStartLeaves(const std::string& folder, platform::Date
 inline void completeTheFirstTimeTutorial() {
     if (const auto tutorials = TutorialController::instance()) {
         tutorials->DebugSkipTutorials();
+        // And the steps after the guided part, which would open at the next start.
+        tutorials->MarkAllTutorialsAsCompletedUpToTutorialId(std::nullopt);
     }
     GameStateHash wheel{std::string(WheelController::WHEEL_STATE_KEY)};
     wheel.setValueForKey(WheelController::LastSpinKey, platform::clock().localNow().ticks());

@@ -136,20 +136,24 @@ void YorvWorldPanel::panelWillMoveIn() {
     }
 }
 
+bool YorvWorldPanel::aPanelToCheckIsOpen() {
+    return std::ranges::any_of(PanelMover::GetOpenPanels(), [](const std::string& open) {
+        return std::ranges::find(panelsToCheck, open) != panelsToCheck.end();
+    });
+}
+
 void YorvWorldPanel::panelDidMoveIn() {
     readyToSelect = true;
     NotificationServer::postNotification("QuickPlayViewed");
-    for (const std::string& open : PanelMover::GetOpenPanels()) {
-        if (std::ranges::find(panelsToCheck, open) != panelsToCheck.end()) {
-            return;
-        }
+    if (aPanelToCheckIsOpen()) {
+        return;
     }
     if (TutorialController::FTUEComplete() && ShouldShowWheelOfTreasure()) {
         platform::preferences().setString(WheelShownTodayKey, text::formatDate(platform::clock().localNow()));
-        // Not once the player has left the map meanwhile.
+        // Not once the player has left the map meanwhile, nor over what opened since.
         PLSR::DoIn(1.5f, [] {
             const PanelMover* map = PanelHelper::instance()->panelWithResourcePath(resourcePath);
-            if (map && map->panelState() == PanelMoverState::onscreen) {
+            if (map && map->panelState() == PanelMoverState::onscreen && !aPanelToCheckIsOpen()) {
                 PanelHelper::show(screenGroups::prizeWheel);
             }
         }).ownedBy(*this);

@@ -79,6 +79,8 @@ private:
     void onCreate() override;
     void onDestroy() override;
 
+    /// One of `panelsToCheck` is open.
+    static bool aPanelToCheckIsOpen();
     /// Where a button at `y` in the path's space is to be scrolled to, from 0 to 1.
     float scrollTargetFor(float y) const;
     void placeMarker(const LevelItemDisplay* current);
