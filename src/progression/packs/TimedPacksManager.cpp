@@ -245,7 +245,8 @@ void TimedPacksManager::StopPack(std::string_view id, bool claimed) {
         ZDebug::LogError("Can't find this pack or it has just stopped already {}", id);
         return;
     }
-    const PackPtr pack = *running;
+    // Taken out of the list, which it leaves below.
+    const PackPtr pack = std::move(*running);
     GameStateController::removePlayerKey(id);
     GameStateController::save();
     currentTimedPacks.erase(running);
