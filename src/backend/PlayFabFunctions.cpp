@@ -455,6 +455,8 @@ void PlayFabController::CallTryRedeemGenericRewardFunction(ChangeSource rewardSo
             return "HubInteraction";
         case ChangeSource::LevelFirstCompleteReward:
             return "LevelFirstComplete";
+        case ChangeSource::WheelSpin:
+            return "WheelSpin";
         default:
             return "";
         }

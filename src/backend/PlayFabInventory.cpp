@@ -295,11 +295,12 @@ void PlayFabController::UpdateLocalCurrencyFromPlayFabData(const Json& userVirtu
                          "userVirtualCurrency");
         return;
     }
-    for (const auto currency :
-         {WealthController::Crystals, WealthController::Stars, WealthController::Tickets}) {
+    for (const auto currency : {WealthController::Crystals, WealthController::Stars,
+                                WealthController::Tickets, WealthController::Tokens}) {
         const std::string_view code = WealthController::codeOf(currency);
         const Json* value = userVirtualCurrency.find(code);
-        if (!value) {
+        // Replies of older servers carry no tokens, or null for them.
+        if (!value || (currency == WealthController::Tokens && value->isNull())) {
             continue;
         }
         if (const std::int64_t* amount = value->asInteger()) {
@@ -318,19 +319,6 @@ void PlayFabController::UpdateLocalCurrencyFromPlayFabData(const Json& userVirtu
                 "[PlayFabController] UpdateLocalCurrencyFromPlayFabData was passed an unexpected value "
                 "type of '{}' for currency '{}'",
                 value->toText(), code);
-        }
-    }
-    if (const Json* tokens = userVirtualCurrency.find("TK"); tokens && !tokens->isNull()) {
-        std::optional<int> amount = tokens->asInt32();
-        if (!amount && tokens->asString()) {
-            constexpr int notANumber = std::numeric_limits<int>::min();
-            if (const int parsed = MathfExtensions::parseInt(*tokens->asString(), notANumber);
-                parsed != notANumber) {
-                amount = parsed;
-            }
-        }
-        if (amount) {
-            wallet->setTokensFromPlayFab(*amount, changeSource, changeSourceSubId);
         }
     }
 }

@@ -8,7 +8,12 @@
 #include "progression/missions/MissionController.h"
 #include "progression/missions/MissionDisplay.h"
 #include "progression/missions/MissionKinds.h"
+#include "progression/packs/TimedPackMenu.h"
+#include "progression/packs/TimedPacksGridDisplay.h"
+#include "progression/packs/TimedPacksManager.h"
 #include "progression/wallet/WealthController.h"
+#include "progression/wheel/WheelController.h"
+#include "progression/wheel/WheelReward.h"
 
 void registerProgressionTypes() {
     engine::registerType<AchievementController>();
@@ -58,4 +63,13 @@ void registerProgressionTypes() {
     engine::registerType<MissionSwordSlash>("MissionSwordSlash");
     engine::registerType<MissionWater>("MissionWater");
     engine::registerType<MissionWaterWalk>("MissionWaterWalk");
+    engine::registerType<TimedPackAsset>();
+    engine::registerType<TimedPacksManager>();
+    engine::registerType<TimedPackMenu>();
+    engine::registerType<TimedPackMenu::CollectionUI>();
+    engine::registerType<TimedPackGridSlot>();
+    engine::registerType<TimedPacksGridDisplay>();
+    engine::registerType<DailyIncentiveReward>();
+    engine::registerType<WheelReward>();
+    engine::registerType<WheelController>();
 }

@@ -56,6 +56,8 @@
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "screens/story/VisualNovelSelectPanel.h"
+#include "screens/shop/ShopPanel.h"
+#include "screens/wheel/WheelOfTreasurePanel.h"
 #include "terrain/effects/VisageAnimationCall.h"
 
 void registerScreensTypes() {
@@ -154,4 +156,7 @@ void registerScreensTypes() {
     // Daily missions
     engine::registerType<DailyMissionsPanel>();
     engine::registerType<UncollectedMissionsMark>();
+    // The prize wheel and the shop
+    engine::registerType<ShopPanel>();
+    engine::registerType<WheelOfTreasurePanel>();
 }

@@ -2,9 +2,13 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"
+#include "platform/Platform.h"
+#include "progression/packs/TimedPacksManager.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/player/PlayerCharacterControl.h"
+#include "screens/map/YorvWorldPanel.h"
+#include "screens/panels/PanelHelper.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialController.h"
@@ -169,8 +173,20 @@ void TutorialViewHubWithTickets::heard(const engine::Value& /*payload*/) {
 
 void TutorialUnlockSpecialPacks::launchTutorial() {
     if (!allowedPacksToShow) {
-        // TODO: let the offer packs show from an hour on, once they are part of the game.
+        if (const auto packs = TimedPacksManager::instance()) {
+            packs->SetTimeWhenPacksCanShow(platform::clock().localNow().addHours(1));
+        }
         allowedPacksToShow = true;
     }
-    TutorialHandler::launchTutorial();
+    waitingForMap.kill();
+    waitingForMap =
+        PLSR::DoWhen(
+            [] {
+                const auto panels = PanelHelper::instance();
+                const PanelMover* map =
+                    panels ? panels->panelWithResourcePath(YorvWorldPanel::resourcePath) : nullptr;
+                return map && map->panelState() == PanelMoverState::onscreen;
+            },
+            whileAlive([this] { TutorialHandler::launchTutorial(); }))
+            .ownedBy(*this);
 }

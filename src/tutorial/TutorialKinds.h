@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "run/roster/PlayerCharacter.h"
 #include "tutorial/TutorialHandler.h"
 #include "tutorial/TutorialRows.h"
@@ -331,11 +332,15 @@ protected:
     void heard(const engine::Value& payload) override;
 };
 
-/// Hears nothing; its overlay also lets the offer packs show, an hour on.
+/// Hears nothing; its overlay also lets the offer packs show, an hour on. Its step completes as the steps
+/// load, before the first screen would clear an overlay away, so the overlay waits for the map.
 class TutorialUnlockSpecialPacks : public TutorialHandler {
 public:
     std::string behaviourKey() const override { return "TutorialUnlockSpecialPacks"; }
     void launchTutorial() override;
 
     bool allowedPacksToShow = false;
+
+private:
+    engine::Tween waitingForMap;
 };

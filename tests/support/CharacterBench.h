@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/PlayFabController.h"
 #include "core/config/CommandDispatch.h"
 #include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
@@ -9,15 +10,19 @@
 #include "screens/characters/CharSelectPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHandler.h"
 
 /// Lets a script reach the character screens, and set up what they show, through configuration commands:
 ///
 ///     config benchCharacters              leaves any run and opens the character screen
-///     config benchGrant stars 30          adds to the wallet, as a run's pickups would
+///     config benchGrant stars 30          adds to the wallet, as a run's pickups would; tokens go to the
+///                                         backend too
 ///     config benchSetXP delvi 100
 ///     config benchDrainLives ivon         takes every life, which starts the character's wait
 ///     config benchComplete futurelevel01  marks a level completed, as a win would
 ///     config benchLanguage Arabic         chooses the language, as the settings do
+///     config benchTutorial newTute05a     opens a tutorial step again, as it opens when it completes
 class CharacterBench : public engine::Component {
 public:
     static void describe(engine::Type<CharacterBench>& /*type*/) {}
@@ -39,8 +44,11 @@ private:
                 wallet.awardStars(row.intForArg(2));
             } else if (row[1] == "crystals") {
                 wallet.awardCrystals(row.intForArg(2));
+            } else if (row[1] == "tokens") {
+                wallet.AddLocalValues(0, 0, 0, row.intForArg(2));
+                PlayFabController::AddCurrencyInPlayFab(row.intForArg(2), "TK");
             } else {
-                row.setError("stars or crystals");
+                row.setError("stars, crystals or tokens");
             }
         });
         commands.registerFunction("benchSetXP", [](Command& row) {
@@ -56,6 +64,15 @@ private:
         });
         commands.registerFunction("benchComplete", [](Command& row) {
             LevelSaveController::instance()->SetLevelValue(row[1], "completed", true);
+        });
+        commands.registerFunction("benchTutorial", [](Command& row) {
+            TutorialHandler* step = TutorialController::instance()->handlerWithID(row[1]);
+            if (!step) {
+                row.setError("no such tutorial step");
+                return;
+            }
+            step->resetTutorial();
+            step->checkProgress();
         });
         commands.registerFunction("benchLanguage", [](Command& row) {
             // The row comes in lower case.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/notifications/NotificationServer.h"
+#include "platform/Platform.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 #include "platform/storage/Preferences.h"
+#include "progression/wheel/WheelController.h"
 #include "services/age_gate/AgeGateController.h"
 #include "services/age_gate/GDPRConsentManager.h"
+#include "state/values/GameStateHash.h"
 #include "tutorial/TutorialController.h"
 
 // Nearly every test plays a game that has been started before: the player has passed the age gate and the
@@ -30,9 +34,17 @@ inline void leaveWhatAFirstStartLeaves(const std::string& folder, platform::Date
 }
 
 /// Once the game has booted on such a folder: completes every tutorial step, as the development skip does,
-/// without showing any of them.
+/// without showing any of them, and takes the day's free spin of the prize wheel, which would otherwise open
+/// by itself over the map.
 inline void completeTheFirstTimeTutorial() {
     if (const auto tutorials = TutorialController::instance()) {
         tutorials->DebugSkipTutorials();
+        // And the steps after the guided part, which would open at the next start.
+        tutorials->MarkAllTutorialsAsCompletedUpToTutorialId(std::nullopt);
     }
+    GameStateHash wheel{std::string(WheelController::WHEEL_STATE_KEY)};
+    wheel.setValueForKey(WheelController::LastSpinKey, platform::clock().localNow().ticks());
+    wheel.save();
+    // The map has counted the spin as due already.
+    NotificationServer::postNotification("ResetFreeSpin");
 }

@@ -16,9 +16,11 @@ import hub
 import mapbackdrop
 import mapnodes
 import mapscenery
+import packs
 import rafts
 import rows
 import storm
+import wheel
 
 if __name__ == "__main__":
     for module in (
@@ -33,8 +35,10 @@ if __name__ == "__main__":
         mapscenery,
         mapnodes,
         mapbackdrop,
+        packs,
         rafts,
         rows,
         storm,
+        wheel,
     ):
         module.generate()

@@ -7,6 +7,7 @@
 #include "core/text/MathfExtensions.h"
 #include "core/text/Text.h"
 #include "platform/backend/Json.h"
+#include "run/roster/CharacterSaveController.h"
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "state/values/GameStateList.h"
@@ -127,6 +128,23 @@ int EconomyItem::getFirstCurrencyCount() const {
         return starCount;
     }
     return std::max(ticketCount, 0);
+}
+
+namespace {
+
+bool inRoster(std::string_view id) {
+    const auto roster = CharacterSaveController::instance();
+    return roster && roster->GetCharacterID(id) != nullptr;
+}
+
+} // namespace
+
+bool EconomyItem::IsListOfCharacters() const {
+    return charactersUnlock && !charactersUnlock->empty() && std::ranges::all_of(*charactersUnlock, inRoster);
+}
+
+bool EconomyItem::IsCharacterItem() const {
+    return (!characterUnlock.empty() && inRoster(characterUnlock)) || IsListOfCharacters();
 }
 
 ExchangeItem::ExchangeItem(const Command& row) : itemID(row[1]), costRaw(row[2]), returnRaw(row[3]) {

@@ -22,6 +22,10 @@ struct EconomyItem {
     /// Amount of the first currency it gives: crystals, then stars, then tickets.
     int getFirstCurrencyCount() const;
     bool justCurrency() const { return nonCurrencyRewards.empty(); }
+    /// It unlocks a character of the roster, or a list of them.
+    bool IsCharacterItem() const;
+    /// It unlocks a list of characters, all of the roster.
+    bool IsListOfCharacters() const;
 
     std::string itemID;
     int itemIDint = 0;

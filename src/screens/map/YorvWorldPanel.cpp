@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/Platform.h"
 #include "presentation/localization/LocalizedTextContainer.h"
+#include "progression/packs/TimedPacksManager.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/map/Bezier.h"
@@ -135,16 +136,34 @@ void YorvWorldPanel::panelWillMoveIn() {
     }
 }
 
+bool YorvWorldPanel::aPanelToCheckIsOpen() {
+    return std::ranges::any_of(PanelMover::GetOpenPanels(), [](const std::string& open) {
+        return std::ranges::find(panelsToCheck, open) != panelsToCheck.end();
+    });
+}
+
 void YorvWorldPanel::panelDidMoveIn() {
     readyToSelect = true;
     NotificationServer::postNotification("QuickPlayViewed");
-    for (const std::string& open : PanelMover::GetOpenPanels()) {
-        if (std::ranges::find(panelsToCheck, open) != panelsToCheck.end()) {
-            return;
+    if (aPanelToCheckIsOpen()) {
+        return;
+    }
+    if (TutorialController::FTUEComplete() && ShouldShowWheelOfTreasure()) {
+        platform::preferences().setString(WheelShownTodayKey, text::formatDate(platform::clock().localNow()));
+        // Not once the player has left the map meanwhile, nor over what opened since.
+        PLSR::DoIn(1.5f, [] {
+            const PanelMover* map = PanelHelper::instance()->panelWithResourcePath(resourcePath);
+            if (map && map->panelState() == PanelMoverState::onscreen && !aPanelToCheckIsOpen()) {
+                PanelHelper::show(screenGroups::prizeWheel);
+            }
+        }).ownedBy(*this);
+    } else if (levels().IsLevelCompleted(packsLevel)) {
+        TimedPacksManager::EasyStartPack(firstPack, false);
+        if (const auto packs = PLSR::GetValue<engine::Ref<TimedPacksManager>>("TimedPacksManager");
+            packs && (packs->PackIsClaimed(firstPack) || packs->PackExpired(firstPack))) {
+            TimedPacksManager::EasyStartPack(secondPack, false);
         }
     }
-    // TODO: open the prize wheel by itself once a day when a free spin is due and the tutorial is done, and
-    // start the offer packs once the second desert level is completed, when those screens exist.
     PLSR::Send("UpdateTimedPacksDisplay");
 }
 

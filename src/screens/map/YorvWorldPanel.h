@@ -32,6 +32,10 @@ public:
     /// The level whose completion ends the first levels of the tutorial, before which the map stays put.
     static constexpr std::string_view lastTutorialLevel = "futurelevel03";
     static constexpr std::string_view levelInformationPath = "UI/ObjectivesPanelDemo";
+    /// Winning it lets the offer packs start, the second once the first has ended.
+    static constexpr std::string_view packsLevel = "desertlevel02";
+    static constexpr std::string_view firstPack = "timed_pack_733";
+    static constexpr std::string_view secondPack = "timed_pack_3690";
 
     static void describe(engine::Type<YorvWorldPanel>& type);
 
@@ -75,6 +79,8 @@ private:
     void onCreate() override;
     void onDestroy() override;
 
+    /// One of `panelsToCheck` is open.
+    static bool aPanelToCheckIsOpen();
     /// Where a button at `y` in the path's space is to be scrolled to, from 0 to 1.
     float scrollTargetFor(float y) const;
     void placeMarker(const LevelItemDisplay* current);

@@ -181,7 +181,8 @@ void BottomEdgeNavigation::OpenAndSelectSlotWithId() {
     }
     shopButtonWasPressed();
     PLSR::DoIn(0.2f, [id] {
-        // TODO: focus the item's slot once the shop screen exists.
-        ZDebug::Log("[BottomEdgeNavigation] The shop would focus the slot of {}", id);
+        if (ShopPanel* shop = engine::scenes().find<ShopPanel>()) {
+            shop->focusCard(id);
+        }
     });
 }

@@ -363,13 +363,13 @@ std::array<std::int64_t, 4> awardedCurrencies(std::string_view text) {
 Json tryRedeemGenericReward(Call& call, const Json& arguments) {
     const std::string& source = textArgument(arguments, "rewardSource", 32);
     if (source != "Achievement" && source != "DailyMission" && source != "HubInteraction" &&
-        source != "LevelFirstComplete") {
+        source != "LevelFirstComplete" && source != "WheelSpin") {
         refuse(fmt::format("'{}' is no source of rewards", source));
     }
     const std::string& id = textArgument(arguments, "rewardId", longestId);
     const auto amounts = awardedCurrencies(textArgument(arguments, "rewardContents", 1000));
-    // Missions and hub visits come round again; a first completion and an achievement do not, except for a
-    // player who is still in the first-time tutorial, which starts over at every launch.
+    // Missions, hub visits and the prize wheel come round again; a first completion and an achievement do
+    // not, except for a player who is still in the first-time tutorial, which starts over at every launch.
     if (source == "LevelFirstComplete" || source == "Achievement") {
         call.database.run("INSERT OR IGNORE INTO rewards (player, source, reward_id) VALUES (?, ?, ?)",
                           call.player, source, id);
