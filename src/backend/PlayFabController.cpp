@@ -182,20 +182,31 @@ void PlayFabController::ScheduleProcess() {
     for (auto action = held.rbegin(); action != held.rend(); ++action) {
         shared.actionsAfterConnection.push_front(std::move(*action));
     }
-    PLSR::DoIn(0, [taken = std::move(taken)] {
-        for (const ScheduledAction& action : taken) {
-            if (action.action) {
-                runGuarded(action.action);
-                continue;
-            }
-            // A caller that waits for its answer hears of the drop; see `ScheduledAction::onDropped`.
-            ZDebug::LogWarning("[PlayFabController] Dropped scheduled action after a lost connection: {}",
-                               action.kind);
-            runGuarded(action.onDropped);
-        }
-        queue().wasDisconnected = false;
-        queue().scheduledActionsProcessing = false;
-    }).ownedBy(*this);
+    PLSR::DoIn(0, whileAlive([this, taken = std::move(taken)] {
+                   bool droppedAny = false;
+                   for (const ScheduledAction& action : taken) {
+                       if (action.action) {
+                           runGuarded(action.action);
+                           continue;
+                       }
+                       // A caller that waits for its answer hears of the drop; see
+                       // `ScheduledAction::onDropped`.
+                       ZDebug::LogWarning(
+                           "[PlayFabController] Dropped scheduled action after a lost connection: {}",
+                           action.kind);
+                       runGuarded(action.onDropped);
+                       droppedAny = true;
+                   }
+                   queue().wasDisconnected = false;
+                   queue().scheduledActionsProcessing = false;
+                   // The balances asked for at the connection came while the dropped earnings still counted
+                   // as on their way, so the wallet held back what it had over the backend. It is pushed up
+                   // now.
+                   if (droppedAny) {
+                       settleAfterConnecting();
+                   }
+               }))
+        .ownedBy(*this);
 }
 
 void PlayFabController::CallFunctionWithRetry(std::string_view functionName, Json functionParameter,

@@ -55,8 +55,8 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
-#include "screens/story/VisualNovelSelectPanel.h"
 #include "screens/shop/ShopPanel.h"
+#include "screens/story/VisualNovelSelectPanel.h"
 #include "screens/wheel/WheelOfTreasurePanel.h"
 #include "terrain/effects/VisageAnimationCall.h"
 

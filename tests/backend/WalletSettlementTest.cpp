@@ -162,6 +162,18 @@ TEST_P(WalletSettlement, APurchaseWhoseReplyIsLostIsNoSurplus) {
     EXPECT_EQ(serviceCrystals(), 12);
 }
 
+TEST_P(WalletSettlement, AnEarningThatTheQueueDropsIsPushedUpWithoutWaitingForAnotherReply) {
+    platform::reachability().setReachable(false);
+    wallet->SetLocalValues("crystals:5");
+    controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward, "mission_1",
+                                                   "crystals:5", {});
+    platform::reachability().setReachable(true);
+    settle(8);
+
+    EXPECT_EQ(serviceCrystals(), 5);
+    EXPECT_EQ(wallet->crystalCount(), 5);
+}
+
 TEST_P(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
     wallet->AddLocalValues(20, 0, 0, 0);
     settleFully();

@@ -33,14 +33,15 @@ inline void leaveWhatAFirstStartLeaves(const std::string& folder, platform::Date
                                          {.didConsent = true});
 }
 
-/// Once the game has booted on such a folder: completes every tutorial step, as the development skip does,
-/// without showing any of them, and takes the day's free spin of the prize wheel, which would otherwise open
-/// by itself over the map.
+/// Once the game has booted on such a folder: completes the first-time tutorial, as the development skip
+/// does, and the step that follows it at the next start, without showing any of them, and takes the day's
+/// free spin of the prize wheel, which would otherwise open by itself over the map.
 inline void completeTheFirstTimeTutorial() {
     if (const auto tutorials = TutorialController::instance()) {
         tutorials->DebugSkipTutorials();
-        // And the steps after the guided part, which would open at the next start.
-        tutorials->MarkAllTutorialsAsCompletedUpToTutorialId(std::nullopt);
+        // And the step that opens at the next start after the guided part. Those of the camp and the daily
+        // levels wait for their first visit.
+        tutorials->MarkAllTutorialsAsCompletedUpToTutorialId("newTute05a");
     }
     GameStateHash wheel{std::string(WheelController::WHEEL_STATE_KEY)};
     wheel.setValueForKey(WheelController::LastSpinKey, platform::clock().localNow().ticks());
