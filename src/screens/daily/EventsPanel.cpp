@@ -262,7 +262,7 @@ void EventsPanel::fakeClaimReward() {
         return;
     }
     // The backend paid the reward when it was redeemed: the chest only shows it.
-    const DailyLevelReward& reward = theReward->RewardData;
+    const DailyLevelReward reward = theReward->RewardData;
     const std::string chest = reward.args.empty() ? std::string() : reward.args.front();
     theReward.reset();
     // Then the offer of the current cycle, loaded afresh also where this screen never left.
