@@ -198,6 +198,11 @@ void HubCharacter::rewardAdPressed() {
     if (!definition) {
         return;
     }
+    // Once a day: the television that has paid stands idle, and its bubble only makes it stir.
+    if (const HubInteractionController* hub = controller(); hub && hub->hubAdRewardClaimed) {
+        playActive();
+        return;
+    }
     GenericConfirmPanel::showPanel(std::string("hub_watch_ad_confirm"), std::string("hub_watch_ad"),
                                    [id = definition->hubID] {
                                        if (HubInteractionController* hub = controller()) {

@@ -262,6 +262,9 @@ void HubInteractionController::hubTicketWasClaimed(std::string_view hubID) {
 
 void HubInteractionController::hubAdRewardWasClaimed(std::string_view hubID) {
     using Ads = MediatedAdsController;
+    if (hubAdRewardClaimed) {
+        return;
+    }
     if (!Ads::IsAdReadyToShow(Ads::AdPlacement::AddFreeTickets)) {
         ZDebug::LogWarning("No ads are currently available, try again later...");
         GenericErrorPanel::showPanel(std::string("no_ads_error"));
@@ -273,7 +276,10 @@ void HubInteractionController::hubAdRewardWasClaimed(std::string_view hubID) {
                                 GenericErrorPanel::showPanel(std::string("generic_ad_incomplete"));
                                 return;
                             }
-                            claimed(hubAdRewardClaimed, id, false);
+                            // A second confirmation may have asked for another video meanwhile.
+                            if (!hubAdRewardClaimed) {
+                                claimed(hubAdRewardClaimed, id, false);
+                            }
                         }));
 }
 

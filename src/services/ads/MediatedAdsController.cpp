@@ -298,9 +298,9 @@ void MediatedAdsController::OnAdCompleted(AdCompletedStatus completionStatus, in
     if (idToLoad >= 0) {
         LoadRewardedAd(idToLoad);
     }
-    if (doOnAdCompleted) {
-        // The completion may ask for the next ad, which brings its own.
-        const Completion completion = doOnAdCompleted;
+    // Each show is answered once: a stray second event of the same ad must not pay its caller again. The
+    // completion may ask for the next ad, which brings its own.
+    if (const Completion completion = std::exchange(doOnAdCompleted, nullptr)) {
         completion(completionStatus);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(RewardedAdsTest, AnAdWatchedToTheEndCompletesOneClosedEarlyIsSkippedAndEi
     EXPECT_TRUE(Ads::IsAdReadyToShow(Placement::ProgressiveContinue));
 }
 
-TEST_F(RewardedAdsTest, OnlyTheLatestCallerHearsHowTheAdEnded) {
+TEST_F(RewardedAdsTest, OnlyTheLatestCallerHearsHowTheAdEndedAndOnlyOnce) {
     boot();
     ASSERT_TRUE(stepUntil(allReady, 1));
     std::vector<std::string> heard;
@@ -57,8 +57,8 @@ TEST_F(RewardedAdsTest, OnlyTheLatestCallerHearsHowTheAdEnded) {
     stepSeconds(5.5);
     close();
     stepSeconds(0.5);
-    // The second request found the ad already showing; the ad's end goes to it as well, as the latest.
-    EXPECT_EQ(heard, (std::vector<std::string>{"second, not shown", "second"}));
+    // The second request found the ad already showing and heard so; the ad's end pays nobody a second time.
+    EXPECT_EQ(heard, (std::vector<std::string>{"second, not shown"}));
     logs.takeErrors();
 }
 
