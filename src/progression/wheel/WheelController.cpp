@@ -79,6 +79,7 @@ void WheelController::onFirstFrame() {
     LoadLastSpinDate();
     LoadSpinCount();
     UpdateSpinButtonsAndRewards();
+    payPendingPrize();
 }
 
 // The two stores
@@ -106,6 +107,17 @@ void WheelController::store(std::string_view key, std::string_view text, std::op
         platform::preferences().setString(key, text);
     }
     wheelState->setValueForKey(key, std::string(text));
+    wheelState->save();
+    GameStateController::save();
+}
+
+// Only in the record: the preferences mirror what an older version kept there, which this never was.
+void WheelController::keepPendingPrize(std::string_view text) {
+    if (text.empty()) {
+        wheelState->removeKey(PendingPrizeKey);
+    } else {
+        wheelState->setValueForKey(PendingPrizeKey, std::string(text));
+    }
     wheelState->save();
     GameStateController::save();
 }
@@ -335,6 +347,10 @@ void WheelController::ExecuteSpin() {
     const float force = engine::random::range(minSpinForce, maxSpinForce);
     SoundController::playSoundEvent(spinSound);
     const double target = force * engine::time::delta() * speedModifier + angle;
+    // The spin is paid for and counted below, at once; its prize is kept as well.
+    if (const DailyIncentiveReward* prize = prizeAt(static_cast<float>(wrapDegrees(target)))) {
+        keepPendingPrize(pendingTextOf(*prize));
+    }
     turning.kill();
     turning =
         engine::tween::value(angle, target, spinDuration, [this](double degrees) { setWheelAngle(degrees); })
@@ -410,21 +426,58 @@ void WheelController::DetermineRewardBasedOnFinalAngle(float stoppedAt) {
         return;
     }
     const int index = wheelAngles::prizeIndex(stoppedAt, static_cast<int>(wheel->rewards.size()));
-    const DailyIncentiveReward* prize = wheel->rewards[static_cast<std::size_t>(index)].get();
-    if (!prize) {
-        return;
+    if (const DailyIncentiveReward* prize = wheel->rewards[static_cast<std::size_t>(index)].get()) {
+        payPrize(*prize);
     }
-    if (text::toLower(prize->rewardName) == "spin") {
+}
+
+const DailyIncentiveReward* WheelController::prizeAt(float stoppedAt) const {
+    const WheelReward* wheel = shownWheel();
+    if (!wheel || wheel->rewards.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(wheel->rewards.size());
+    const float settled = wheelAngles::snapTarget(stoppedAt, count, snappingOffset).value_or(stoppedAt);
+    return wheel->rewards[static_cast<std::size_t>(wheelAngles::prizeIndex(settled, count))].get();
+}
+
+std::string WheelController::pendingTextOf(const DailyIncentiveReward& prize) {
+    if (text::toLower(prize.rewardName) == "spin") {
+        return "spin";
+    }
+    return GetPluralRewardType(prize.rewardName) + ":" + prize.rewardValue;
+}
+
+void WheelController::payPrize(const DailyIncentiveReward& prize) {
+    // Kept until now; the chest saves what it pays at once.
+    keepPendingPrize("");
+    if (text::toLower(prize.rewardName) == "spin") {
         setSpecialFreeSpin(true);
         UpdateSpinButtonsAndRewards();
         return;
     }
-    const std::string award = GetPluralRewardType(prize->rewardName) + ":" + prize->rewardValue;
+    const std::string award = pendingTextOf(prize);
     ZDebug::Log("RECEIVING REWARD: {} - Free Wheel Holder Active: {}, Premium Wheel Holder Active: {}", award,
                 showsFreeWheel(), premiumWheelRewardHolder && premiumWheelRewardHolder->isActiveSelf());
     // Through the backend's reward function: a prize counted only here would be undone by the balances of
     // the next purchase's reply.
     AwardOpenPanel::showAwards({award}, ChangeSource::WheelSpin, spinRewardSource, spinRewardSource, true,
+                               whileAlive([this] { awardClaimed(); }), false);
+}
+
+void WheelController::payPendingPrize() {
+    const std::string pending = wheelState->stringForKey(PendingPrizeKey);
+    if (pending.empty()) {
+        return;
+    }
+    ZDebug::LogWarning("[WheelController] Paying the prize of a spin that did not end: {}", pending);
+    keepPendingPrize("");
+    if (pending == "spin") {
+        setSpecialFreeSpin(true);
+        UpdateSpinButtonsAndRewards();
+        return;
+    }
+    AwardOpenPanel::showAwards({pending}, ChangeSource::WheelSpin, spinRewardSource, spinRewardSource, true,
                                whileAlive([this] { awardClaimed(); }), false);
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view SpecialFreeSpinKey = "WheelOfTreasureSpecialFreeSpin";
     static constexpr std::string_view SpinCountKey = "CurrentSpinCount";
     static constexpr std::string_view CompletionPendingKey = "HasCompletionRewardPending";
+    /// The prize of a spin under way, known from its start, so that a spin cut short by a crash still pays.
+    static constexpr std::string_view PendingPrizeKey = "PendingSpinPrize";
     static constexpr std::string_view spinRewardSource = "wheel_of_treasure";
     static constexpr std::string_view completionRewardSource = "wheel_of_treasure_completion";
 
@@ -96,6 +98,13 @@ private:
     void postTimer() const;
     void awardClaimed();
     const WheelReward* shownWheel() const;
+    /// The segment of the shown wheel that a wheel stopping at `stoppedAt` pays, after its snap.
+    const DailyIncentiveReward* prizeAt(float stoppedAt) const;
+    void payPrize(const DailyIncentiveReward& prize);
+    /// "spin", or the award text of the prize.
+    static std::string pendingTextOf(const DailyIncentiveReward& prize);
+    void payPendingPrize();
+    void keepPendingPrize(std::string_view text);
 
     /// The stored value of a key: the record's, else the preference's, which the record then takes over.
     std::optional<std::string> storedText(std::string_view key);
