@@ -51,6 +51,24 @@ void ReportProgress(std::string_view achievementID, double progress, const Repor
     });
 }
 
+bool onPhoneOrTablet() {
+    return platform::device().kind == platform::DeviceKind::Android;
+}
+
+void ReportGoalProgress(std::string_view goalID, float progress, float lastAccepted,
+                        const ReportCallback& callback) {
+    if (!localUser::authenticated() || progress <= lastAccepted) {
+        return;
+    }
+    if (!onPhoneOrTablet()) {
+        if (callback) {
+            callback(true);
+        }
+        return;
+    }
+    ReportProgress(goalID, progress, callback);
+}
+
 void ReportScore(std::int64_t score, std::string_view board, const ReportCallback& callback) {
     guardedWithCallback("ReportScore()", callback, [&] {
         platform::gamesService().reportScore(score, board, [callback](bool success) {

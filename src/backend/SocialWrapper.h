@@ -15,7 +15,14 @@ inline constexpr std::string_view serviceName = "GamesService";
 using ReportCallback = std::function<void(bool)>;
 
 bool canUseSocial();
+/// The service runs on phones and tablets; everywhere else a report counts as accepted at once.
+bool onPhoneOrTablet();
 void ReportProgress(std::string_view achievementID, double progress, const ReportCallback& callback);
+/// A goal's progress (a fraction of it, 100 once reached), reported when the player is signed in and it has
+/// grown past `lastAccepted`. `callback` hears whether the service took it; nothing is heard when nothing was
+/// sent.
+void ReportGoalProgress(std::string_view goalID, float progress, float lastAccepted,
+                        const ReportCallback& callback);
 void ReportScore(std::int64_t score, std::string_view board, const ReportCallback& callback);
 void ShowAchievementsUI();
 void ShowLeaderboardUI();

@@ -28,10 +28,6 @@ namespace {
 constexpr std::string_view stateListKey = "tutCon";
 constexpr float bootCheckSeconds = 0.25f;
 
-bool onPhoneOrTablet() {
-    return platform::device().kind == platform::DeviceKind::Android;
-}
-
 } // namespace
 
 void TutorialController::describe(engine::Type<TutorialController>& type) {
@@ -63,7 +59,7 @@ void TutorialController::bootstrap() {
 
 void TutorialController::bootstrapDidComplete() {
     bootDidComplete = true;
-    if (onPhoneOrTablet()) {
+    if (SocialWrapper::onPhoneOrTablet()) {
         const std::function<void(bool)> authenticated = whileAlive([this](bool success) {
             if (!success) {
                 ZDebug::Log("[TutorialController] Failed to authenticate");

@@ -4,7 +4,6 @@
 #include "backend/SocialWrapper.h"
 #include "core/config/EnvironmentController.h"
 #include "core/text/Text.h"
-#include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "state/store/GameStateController.h"
 #include "terrain/grid/TerrainMachine.h"
@@ -18,10 +17,6 @@ constexpr std::string_view railroadKey = "tutorialIdForRailroadComplete";
 
 std::string configuredRailroad() {
     return EnvironmentController::stringForKey(railroadKey);
-}
-
-bool onPhoneOrTablet() {
-    return platform::device().kind == platform::DeviceKind::Android;
 }
 
 /// The install-attribution service takes no events on this build, so the event is only logged.
@@ -201,19 +196,12 @@ void TutorialHandler::reportProgressToListeners() {
 }
 
 void TutorialHandler::reportProgressToPlatform() {
-    if (!info || !SocialWrapper::localUser::authenticated()) {
+    if (!info) {
         return;
     }
     info->progress = std::min(info->progress, 100.0f);
-    if (info->progress <= lastReportedProgress) {
-        return;
-    }
-    if (!onPhoneOrTablet()) {
-        handleProgressResult(true);
-        return;
-    }
-    SocialWrapper::ReportProgress(info->tutorialID, info->progress,
-                                  whileAlive([this](bool success) { handleProgressResult(success); }));
+    SocialWrapper::ReportGoalProgress(info->tutorialID, info->progress, lastReportedProgress,
+                                      whileAlive([this](bool success) { handleProgressResult(success); }));
 }
 
 void TutorialHandler::handleProgressResult(bool success) {

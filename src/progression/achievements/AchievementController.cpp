@@ -255,7 +255,7 @@ void AchievementController::clearState() {
 // The games service
 
 bool AchievementController::isSupportedPlatform() {
-    return platform::device().kind == platform::DeviceKind::Android;
+    return SocialWrapper::onPhoneOrTablet();
 }
 
 bool AchievementController::userIsAuthenticated() const {

@@ -5,7 +5,6 @@
 #include "core/config/EnvironmentController.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
-#include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/badges/BadgeSaveController.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr int completedFlag = 0;
 constexpr int collectedFlag = 1;
 constexpr int startedFlag = 2;
-
-bool onPhoneOrTablet() {
-    return platform::device().kind == platform::DeviceKind::Android;
-}
 
 } // namespace
 
@@ -223,19 +218,11 @@ void AchievementHandler::reportProgressToListeners() {
 }
 
 void AchievementHandler::reportProgressToPlatform() {
-    if (!info || !SocialWrapper::localUser::authenticated()) {
+    if (!info) {
         return;
     }
-    const float reported = std::min(info->progress, 100.0f);
-    if (reported <= lastReportedProgress) {
-        return;
-    }
-    if (!onPhoneOrTablet()) {
-        handleProgressResult(true);
-        return;
-    }
-    SocialWrapper::ReportProgress(platformID(), reported,
-                                  whileAlive([this](bool success) { handleProgressResult(success); }));
+    SocialWrapper::ReportGoalProgress(platformID(), std::min(info->progress, 100.0f), lastReportedProgress,
+                                      whileAlive([this](bool success) { handleProgressResult(success); }));
 }
 
 void AchievementHandler::handleProgressResult(bool success) {

@@ -62,7 +62,7 @@ void MissionController::bootstrapDidComplete() {
 }
 
 bool MissionController::isSupportedPlatform() {
-    return platform::device().kind == platform::DeviceKind::Android;
+    return SocialWrapper::onPhoneOrTablet();
 }
 
 void MissionController::authenticationDidComplete(bool success) {

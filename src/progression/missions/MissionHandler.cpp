@@ -4,7 +4,6 @@
 #include "core/logging/ZDebug.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
-#include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "progression/missions/MissionController.h"
 #include "state/store/GameStateController.h"
@@ -16,10 +15,6 @@ constexpr int completedFlag = 0;
 constexpr int collectedFlag = 1;
 constexpr int startedFlag = 2;
 constexpr int refreshedFlag = 3;
-
-bool onPhoneOrTablet() {
-    return platform::device().kind == platform::DeviceKind::Android;
-}
 
 } // namespace
 
@@ -196,19 +191,12 @@ void MissionHandler::reportProgressToListeners() {
 }
 
 void MissionHandler::reportProgressToPlatform() {
-    if (!info || !SocialWrapper::localUser::authenticated()) {
+    if (!info) {
         return;
     }
     info->progress = std::min(info->progress, 100.0f);
-    if (info->progress <= lastReportedProgress) {
-        return;
-    }
-    if (!onPhoneOrTablet()) {
-        handleProgressResult(true);
-        return;
-    }
-    SocialWrapper::ReportProgress(info->missionID, info->progress,
-                                  whileAlive([this](bool success) { handleProgressResult(success); }));
+    SocialWrapper::ReportGoalProgress(info->missionID, info->progress, lastReportedProgress,
+                                      whileAlive([this](bool success) { handleProgressResult(success); }));
 }
 
 void MissionHandler::handleProgressResult(bool success) {
