@@ -19,6 +19,8 @@ import mapscenery
 import packs
 import rafts
 import rows
+import sea
+import sealife
 import storm
 import wheel
 
@@ -38,6 +40,8 @@ if __name__ == "__main__":
         packs,
         rafts,
         rows,
+        sea,
+        sealife,
         storm,
         wheel,
     ):
