@@ -6,7 +6,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextField.h"
-#include "ui_framework/PLSR.h"
 
 #include <cmath>
 
@@ -96,6 +95,7 @@ void CLI::onDestroy() {
 }
 
 void CLI::onFrame() {
+    coolingDown = coolingDown && engine::time::realNow() - toggledAt < toggleCooldownSeconds;
     if (logFeed) {
         logFeed->deliver();
     }
@@ -121,7 +121,7 @@ void CLI::ToggleCLI() {
     if (inputField) {
         inputField->setTextQuietly("");
     }
-    PLSR::DoIn(toggleCooldownSeconds, [this] { coolingDown = false; }).ownedBy(*this);
+    toggledAt = engine::time::realNow();
     alternativeInput = false;
     if (OnCLI) {
         focusInput();

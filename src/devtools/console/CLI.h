@@ -80,6 +80,8 @@ private:
     int commandIndex = -1;
     bool alternativeInput = false;
     bool coolingDown = false;
+    /// Real seconds. Timers would not do, since a run's start may cancel them all.
+    double toggledAt = 0;
     bool listeningToInfo = false;
     bool listeningToWarnings = false;
     bool listeningToErrors = false;
