@@ -33,7 +33,7 @@ TEST(GameBuild, LoadsNoContentThatNamesADeveloperTool) {
     const std::set<std::string, std::less<>> tools(names.begin(), names.end());
     ASSERT_TRUE(tools.contains("CLI"));
     const std::regex element("<([A-Za-z_][A-Za-z0-9_]*)");
-    const std::regex toolPath(R"((template=|@)" ? Development / | scenesToBoot = "[^"] *\bDevelopment\b) ");
+    const std::regex toolPath(R"re((template=|@)"?Development/|scenesToBoot="[^"]*\bDevelopment\b)re");
 
         const fs::path content = sourcePath("content");
     int checked = 0;
