@@ -160,7 +160,7 @@ TEST_F(Console, HandsFreeHeapBackToTheSystem) {
         blocks.emplace_back(new char[4000]);
         std::fill_n(blocks.back().get(), 4000, 'x');
     }
-    const std::unique_ptr<char[]> pin(new char[64]);
+    const std::unique_ptr<char[]> pin(new char[4000]);
     blocks.clear();
     const long before = anonymousKiB();
     console->ProcessInternal("gcc");

@@ -35,7 +35,7 @@ TEST(GameBuild, LoadsNoContentThatNamesADeveloperTool) {
     const std::regex element("<([A-Za-z_][A-Za-z0-9_]*)");
     const std::regex toolPath(R"re((template=|@)"?Development/|scenesToBoot="[^"]*\bDevelopment\b)re");
 
-        const fs::path content = sourcePath("content");
+    const fs::path content = sourcePath("content");
     int checked = 0;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(content)) {
         const fs::path relative = fs::relative(file.path(), content);
