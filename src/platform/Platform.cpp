@@ -20,7 +20,8 @@ struct Platform::Parts {
           gamesService(options.gamesService ? *options.gamesService : noGamesService),
           appleSignIn(options.appleSignIn ? *options.appleSignIn : noAppleSignIn),
           pushMessaging(options.pushMessaging ? *options.pushMessaging : noPushMessaging),
-          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener) {
+          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener),
+          clipboard(options.clipboard ? *options.clipboard : desktopClipboard) {
         ads.setReachable([this] { return reachability.isReachable(); });
     }
 
@@ -37,6 +38,7 @@ struct Platform::Parts {
     AppleSignIn noAppleSignIn;
     PushMessaging noPushMessaging;
     AddressOpener desktopOpener;
+    Clipboard desktopClipboard;
 
     const Clock& clock;
     Files& files;
@@ -50,6 +52,7 @@ struct Platform::Parts {
     AppleSignIn& appleSignIn;
     PushMessaging& pushMessaging;
     AddressOpener& addressOpener;
+    Clipboard& clipboard;
     AdsSdk ads;
     Attribution attribution;
     Reachability reachability;
@@ -159,6 +162,10 @@ PushMessaging& pushMessaging() {
 
 AddressOpener& addressOpener() {
     return running().addressOpener;
+}
+
+Clipboard& clipboard() {
+    return running().clipboard;
 }
 
 AdsSdk& ads() {

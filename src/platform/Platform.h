@@ -4,6 +4,7 @@
 #include "platform/attribution/Attribution.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/OperatingSystem.h"
 #include "platform/files/DataFolder.h"
@@ -42,6 +43,8 @@ struct Options {
     PushMessaging* pushMessaging = nullptr;
     /// Must outlive the `Platform`.
     AddressOpener* addressOpener = nullptr;
+    /// Must outlive the `Platform`.
+    Clipboard* clipboard = nullptr;
     /// Taken in place of a random id when the data folder has none yet.
     std::string newDeviceId;
 };
@@ -81,6 +84,7 @@ GamesService& gamesService();
 AppleSignIn& appleSignIn();
 PushMessaging& pushMessaging();
 AddressOpener& addressOpener();
+Clipboard& clipboard();
 AdsSdk& ads();
 Attribution& attribution();
 

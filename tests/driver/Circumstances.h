@@ -23,6 +23,8 @@ struct Circumstances {
     std::string deviceLanguage = "en";
     /// Starts from a truly empty data folder, where the age gate asks its questions.
     bool firstStart = false;
+    /// Runs as a development build, with the developer tools.
+    bool development = false;
 
     std::string dataFolder;
     std::vector<std::string> extraContent;

@@ -2,6 +2,7 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"
+#include "devtools/DevtoolsTypes.h"
 #include "driver/script/Arguments.h"
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenDisplay.h"
@@ -87,11 +88,15 @@ GameOptions Playthrough::gameOptions() {
                                                        .memoryMegabytes = 8192,
                                                        .processorCount = 8},
                        .addressOpener = &opener,
+                       .clipboard = &clipboard,
                        .newDeviceId = fmt::format("{:032x}", options.seed)};
     chosen.seed = seed;
     chosen.extraContent = circumstances.extraContent;
     if (!circumstances.onlyScene.empty()) {
         chosen.firstScene = circumstances.onlyScene;
+    }
+    if (circumstances.development) {
+        chosen.developerTools = registerDevtoolsTypes;
     }
     return chosen;
 }
@@ -271,6 +276,11 @@ void Playthrough::startAsFirstStart() {
 void Playthrough::setDeviceLanguage(std::string code) {
     expectNotStarted("the device's language");
     circumstances.deviceLanguage = std::move(code);
+}
+
+void Playthrough::startAsDevelopmentBuild() {
+    expectNotStarted("the development build");
+    circumstances.development = true;
 }
 
 void Playthrough::startInScene(std::string scene) {

@@ -4,6 +4,7 @@
 #include "driver/PlayOptions.h"
 #include "engine/input/InputEvent.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/Clipboard.h"
 #include "platform/time/ManualClock.h"
 
 #include <random>
@@ -77,6 +78,11 @@ public:
     /// Whether the game shows the player something to read or press: it has booted, or the age gate asks.
     bool showsScreen() const;
 
+    /// Makes this a development build, as `--development` does.
+    void startAsDevelopmentBuild();
+    /// What the game last put on the clipboard.
+    const std::string& clipboardText() const { return clipboard.text; }
+
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }
 
@@ -112,6 +118,16 @@ private:
     double unseenSeconds = 0;
     std::set<std::string> heard;
     RecordingOpener opener;
+
+    /// Stands for the desktop's clipboard.
+    struct RecordingClipboard : platform::Clipboard {
+        bool copy(const std::string& copied) override {
+            text = copied;
+            return true;
+        }
+        std::string text;
+    };
+    RecordingClipboard clipboard;
     bool booted = false;
     /// This start found an empty data folder and filled it with what a first start leaves.
     bool startedBefore = false;

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "autoplay/Autoplayer.h"
 #include "core/config/CommandDispatch.h"
+#include "devtools/overlays/Overlays.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/Conditions.h"
 #include "driver/commands/Reports.h"
@@ -202,6 +203,31 @@ void scene(Call& call) {
     }
 }
 
+// The developer tools
+
+/// `trace X Y X Y…`: one press along a path through the points.
+void trace(Call& call) {
+    call.game.start();
+    std::vector<engine::Vec2> points;
+    while (!call.arguments.atEnd()) {
+        points.push_back(takePoint(call));
+    }
+    if (points.size() < 2) {
+        throw Failure("a trace needs two points at least");
+    }
+    Hand(call.game).trace(points);
+}
+
+/// `hook NAME ARGUMENT…`: calls a hook for test drivers by its name.
+void hook(Call& call) {
+    call.game.start();
+    const std::string name = call.arguments.word("a hook");
+    if (!TestBotHelpers::callByName(name, call.arguments.rest())) {
+        throw Failure(fmt::format("there is no hook {} that takes those arguments", inQuotes(name)));
+    }
+    call.game.step();
+}
+
 constexpr Word<void> commands[] = {
     {"wait", [](Call& call) { call.game.wait(call.arguments.amount("seconds")); }},
     {"expect", expect},
@@ -237,6 +263,10 @@ constexpr Word<void> commands[] = {
     {"device-language",
      [](Call& call) { call.game.setDeviceLanguage(call.arguments.word("a language code")); }},
     {"scene", scene},
+
+    {"development", [](Call& call) { call.game.startAsDevelopmentBuild(); }},
+    {"trace", trace},
+    {"hook", hook},
 };
 
 } // namespace

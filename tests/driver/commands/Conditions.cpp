@@ -255,10 +255,19 @@ Condition backend(Call& call) {
             }};
 }
 
+/// The game last put a text that holds these words on the clipboard.
+Condition copied(Call& call) {
+    return {[&game = call.game, wanted = call.arguments.word("a text")] {
+                return text::contains(game.clipboardText(), wanted);
+            },
+            [&game = call.game] { return "the clipboard holds " + inQuotes(game.clipboardText()); }};
+}
+
 constexpr Word<Condition> conditions[] = {
     {"object", object},   {"panel", panel},         {"view", shownView},  {"text", shownText},
     {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
     {"consent", consent}, {"analytics", analytics}, {"backend", backend}, {"setting", setting},
+    {"copied", copied},
 };
 
 } // namespace
