@@ -55,6 +55,8 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
+#include "screens/settings/CloudLoginPanel.h"
+#include "screens/settings/DeleteAccountPanel.h"
 #include "screens/shop/ShopPanel.h"
 #include "screens/story/VisualNovelSelectPanel.h"
 #include "screens/wheel/WheelOfTreasurePanel.h"
@@ -159,4 +161,7 @@ void registerScreensTypes() {
     // The prize wheel and the shop
     engine::registerType<ShopPanel>();
     engine::registerType<WheelOfTreasurePanel>();
+    // Sign-in and account deletion
+    engine::registerType<CloudLoginPanel>();
+    engine::registerType<DeleteAccountPanel>();
 }
