@@ -77,6 +77,11 @@ public:
     /// Whether the game shows the player something to read or press: it has booted, or the age gate asks.
     bool showsScreen() const;
 
+    /// The game has asked to end, as its own quit button does; it runs no further frames.
+    bool isQuitting() { return game && game->engine().isQuitting(); }
+    /// The player's data folder, absolute.
+    const std::string& dataFolder() const { return circumstances.dataFolder; }
+
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }
 

@@ -70,6 +70,11 @@ Condition opened(Call& call) {
             }};
 }
 
+/// The game has asked to end, by its own doing.
+Condition quitting(Call& call) {
+    return {[&game = call.game] { return game.isQuitting(); }};
+}
+
 /// What the consent file says, as the game reads it: "true", "false" or "none".
 std::string storedConsent() {
     const std::optional<GDPRConsentManager::ConsentSaveData> answer = GDPRConsentManager::readConsentFile(
@@ -232,7 +237,7 @@ Condition backend(Call& call) {
 constexpr Word<Condition> conditions[] = {
     {"object", object},   {"panel", panel},         {"view", shownView},  {"text", shownText},
     {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
-    {"consent", consent}, {"analytics", analytics}, {"backend", backend},
+    {"consent", consent}, {"analytics", analytics}, {"backend", backend}, {"quitting", quitting},
 };
 
 } // namespace
