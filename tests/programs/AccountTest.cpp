@@ -65,11 +65,11 @@ std::string deleteAccount() {
     return include("open-deletion.play") + R"(
 tap Understood/Switch
 tap Confirmation/Buttons/Confirm
-until object Countdown 20
+until object DeleteAccountPanel/Countdown 20
 print saves pfmi
 print saves level_desertlevel01
 wait 61
-until object Done 2
+until object DeleteAccountPanel/Done 2
 wait 0.5
 tap Done/Buttons/Confirm
 until quitting 2
@@ -143,10 +143,12 @@ std::vector<std::string> tracesIn(const fs::path& folder, const std::vector<std:
 
 class AccountsOnAServer : public testing::Test {
 protected:
-    /// Plays `script` on the game booted to the map with the account commands, in the data folder `name`.
-    std::string play(const std::string& name, int seed, const std::string& clock, const std::string& script) {
+    /// Plays `script` in the data folder `name`, on the game booted to the map with the account commands
+    /// unless `bare`.
+    std::string play(const std::string& name, int seed, const std::string& clock, const std::string& script,
+                     bool bare = false) {
         const std::string file = name + "-" + std::to_string(++scripts) + ".play";
-        folder.write(file, include("bench.play") + script);
+        folder.write(file, (bare ? "" : include("bench.play")) + script);
         const platform::ProgramResult result =
             runProgram("orvel-play",
                        {"--data-dir", (folder.path() / name).string(), "--seed", std::to_string(seed),
@@ -212,6 +214,9 @@ TEST_F(AccountsOnAServer, DeletingTheAccountLeavesNothingOfItOnTheServerOrTheCom
     EXPECT_THAT(tracesIn(folder.path() / "first",
                          {std::string(address), playerId, "EmailLink-", "desertlevel01", "currXP"}),
                 testing::IsEmpty());
+    // The next start knows nothing of the player: not even the age.
+    play("first", 1, "2027-01-05T12:00:00Z", "until object AgePanel 10\n", true);
+
     server.kill();
     EXPECT_THAT(tracesIn(folder.path(), {std::string(address), playerId}, "backend.db"), testing::IsEmpty());
 }

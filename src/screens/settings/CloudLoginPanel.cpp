@@ -87,10 +87,10 @@ void CloudLoginPanel::panelWillMoveIn() {
     setShown(signInWithAppleButton, false);
     setShown(signInWithGoogleButton, storeIs(EnvironmentMarketplace::GooglePlay));
     setShown(signInWithHuaweiButton, storeIs(EnvironmentMarketplace::Huawei));
-    // Younger players, and those whose age is unknown, keep what the template gives them.
-    if (AgeGateController::PlayerAge() >= youngestWithEmail) {
-        setShown(signInWithEmailButton, !storeIs(EnvironmentMarketplace::Huawei));
-    }
+    // Younger players, and those whose age is unknown, are never offered it, also when an older player's
+    // showing of this same panel was.
+    setShown(signInWithEmailButton,
+             AgeGateController::PlayerAge() >= youngestWithEmail && !storeIs(EnvironmentMarketplace::Huawei));
     const bool anyWay = isShown(signInWithGoogleButton) || isShown(signInWithHuaweiButton) ||
                         isShown(signInWithAppleButton) || isShown(signInWithEmailButton);
     setShown(noSignInNote, !anyWay);

@@ -12,6 +12,7 @@
 #include "screens/panels/PanelHelper.h"
 #include "screens/settings/CloudLoginPanel.h"
 #include "screens/settings/DeleteAccountPanel.h"
+#include "services/age_gate/AgeGateController.h"
 #include "state/store/GameStateController.h"
 #include "support/BootedGameTest.h"
 
@@ -161,6 +162,31 @@ TEST_F(AccountPanels, BadInputAndRefusalsEachSayWhyAndLeaveTheProgressAlone) {
         EXPECT_EQ(progress(), before);
     }
     logs.takeErrors();
+}
+
+TEST_F(AccountPanels, OnlyPlayersOfThirteenOrOverAreOfferedTheEmailAndNoStoreHere) {
+    struct Case {
+        int age;
+        bool email;
+    };
+    for (const Case& each : {Case{30, true}, Case{13, true}, Case{12, false}, Case{-1, false}}) {
+        SCOPED_TRACE(each.age);
+        if (each.age > 0) {
+            AgeGateController::SetPlayerAge(each.age);
+        } else {
+            platform::preferences().remove(GameStateController::AgeGateAgeKey);
+        }
+        CloudLoginPanel& panel = openSignIn(true);
+        EXPECT_EQ(shown(panel, "Account/Card/Ways/Email"), each.email);
+        EXPECT_EQ(shown(panel, "Account/Card/Ways/None"), !each.email);
+        for (const char* store :
+             {"Account/Card/Ways/Apple", "Account/Card/Ways/Google", "Account/Card/Ways/Huawei"}) {
+            EXPECT_FALSE(shown(panel, store)) << store;
+        }
+        PanelHelper::hide(CloudLoginPanel::resourcePath);
+        stepSeconds(0.5);
+    }
+    EXPECT_EQ(CloudLoginPanel::lastDateShown(), "2027-01-04");
 }
 
 TEST_F(AccountPanels, APasswordOfSixIsTakenWhereFiveIsRefused) {
