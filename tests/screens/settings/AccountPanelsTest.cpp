@@ -237,6 +237,29 @@ TEST_F(AccountPanels, ContinuingAfterASignInPostsGameStartTwiceAtTheStartAndOnce
     }
 }
 
+TEST_F(AccountPanels, SigningInAgainWithTheAddressInUseStillChecksThePassword) {
+    CloudLoginPanel& panel = openSignIn(true);
+    fill(panel, "pat@example.org", "secret1");
+    panel.emailRegisterPressed();
+    waitForAnswer(panel);
+    ASSERT_TRUE(shown(panel, "SuccessNotice"));
+    const Progress signedIn = progress();
+
+    for (const char* password : {"not-it-1", "secret1"}) {
+        SCOPED_TRACE(password);
+        CloudLoginPanel& again = openSignIn(true);
+        fill(again, "Pat@Example.org", password);
+        again.emailLoginPressed();
+        waitForAnswer(again);
+        EXPECT_EQ(shown(again, "SuccessNotice"), password == std::string_view("secret1"));
+        EXPECT_EQ(shown(again, "ErrorNotice"), password != std::string_view("secret1"));
+        PanelHelper::hide(CloudLoginPanel::resourcePath);
+        stepSeconds(1);
+        EXPECT_EQ(progress(), signedIn);
+    }
+    logs.takeErrors();
+}
+
 TEST_F(AccountPanels, TheBackButtonClosesTheNoticeThenTheFormThenThePanel) {
     registerElsewhere("taken@example.org", "right-one");
     CloudLoginPanel& panel = openSignIn(true);
