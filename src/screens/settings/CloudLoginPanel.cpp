@@ -5,6 +5,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Dates.h"
 #include "engine/text/TextField.h"
+#include "engine/text/Utf8.h"
 #include "platform/Platform.h"
 #include "platform/mail/MailAddress.h"
 #include "presentation/localization/LocalizedTextContainer.h"
@@ -23,11 +24,6 @@ constexpr int youngestWithEmail = 13;
 bool storeIs(EnvironmentMarketplace store) {
     return platform::device().kind == platform::DeviceKind::Android &&
            EnvironmentController::marketplace() == store;
-}
-
-std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }));
 }
 
 /// Enough of an address to tell which one was meant, as the log may be read by others.
@@ -180,7 +176,7 @@ bool CloudLoginPanel::checkEmailAndPasswordAreValid() {
     }
     ZDebug::Log("[CloudLoginPanel] checkEmailAndPasswordAreValid determined email '{}' to be valid",
                 masked(*address));
-    if (characterCount(emailLoginPasswordInput->text()) < shortestPassword) {
+    if (engine::decodeUtf8(emailLoginPasswordInput->text()).size() < shortestPassword) {
         showFormError("password_invalid");
         return false;
     }
