@@ -71,9 +71,13 @@ std::string PlayFabController::GetDeviceID() const {
 }
 
 // The device id is an anonymous account's only credential.
+std::string PlayFabController::GetMaskedDeviceID() const {
+    return IsLoggedIn() ? masked(platform::deviceId()) : "NOT_LOGGED_IN";
+}
+
 void PlayFabController::LogIDs() const {
     ZDebug::Log("\nPlayfab User ID: {}", GetPlayerId());
-    ZDebug::Log("\nPlayfab DeviceID: {}", IsLoggedIn() ? masked(platform::deviceId()) : "NOT_LOGGED_IN");
+    ZDebug::Log("\nPlayfab DeviceID: {}", GetMaskedDeviceID());
 }
 
 void PlayFabController::LogInWithEmail(std::string_view email, std::string_view password,

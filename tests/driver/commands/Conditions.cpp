@@ -8,9 +8,11 @@
 #include "driver/player/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "presentation/sound/SoundController.h"
 #include "progression/wallet/WealthController.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/age_gate/GDPRConsentManager.h"
+#include "services/haptics/HapticsController.h"
 #include "ui_framework/views/UIView.h"
 
 namespace play {
@@ -117,6 +119,30 @@ Condition state(Call& call) {
                 const std::optional<std::string> value = storedValue(key);
                 return value ? "the value is " + inQuotes(*value) : "the game state has no such key";
             }};
+}
+
+/// The player's switches as their services hold them.
+constexpr std::pair<std::string_view, bool (*)()> settings[] = {
+    {"sound", SoundController::isSoundOn},
+    {"music", SoundController::isMusicOn},
+    {"haptics", HapticsController::areHapticsEnabled},
+};
+
+/// `setting sound on`: the sound effects, the music or the haptics are switched on, or `off`. The sound
+/// service holds its switches only once the game has booted.
+Condition setting(Call& call) {
+    const std::string name = call.arguments.word("sound, music or haptics");
+    const auto* found = std::ranges::find(settings, name, &std::pair<std::string_view, bool (*)()>::first);
+    if (found == std::end(settings)) {
+        throw Failure("a setting is sound, music or haptics");
+    }
+    const std::string wanted = call.arguments.word("on or off");
+    if (wanted != "on" && wanted != "off") {
+        throw Failure("a setting is on or off");
+    }
+    const auto read = found->second;
+    return {[read, wanted] { return read() == (wanted == "on"); },
+            [read, name] { return fmt::format("{} is {}", name, read() ? "on" : "off"); }, true};
 }
 
 /// An item of `print run`, such as `outcome won` or `member "2 of 3"`.
@@ -235,9 +261,10 @@ Condition backend(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object},   {"panel", panel},         {"view", shownView},  {"text", shownText},
-    {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
-    {"consent", consent}, {"analytics", analytics}, {"backend", backend}, {"quitting", quitting},
+    {"object", object},     {"panel", panel},         {"view", shownView},  {"text", shownText},
+    {"heard", heard},       {"state", state},         {"run", runItem},     {"opened", opened},
+    {"consent", consent},   {"analytics", analytics}, {"backend", backend}, {"setting", setting},
+    {"quitting", quitting},
 };
 
 } // namespace
