@@ -40,7 +40,7 @@ until panel UI/WorldSelectPanel 5
 wait 2
 )";
 
-/// Signs in with the address from the settings, as a new account or an existing one, and continues.
+/// Signs in with the address from the settings, as a new account or an existing one, and goes back.
 std::string signIn(bool newAccount) {
     return include("open-sign-in.play") + include("email-form.play") +
            fmt::format(R"(
@@ -55,7 +55,8 @@ tap SuccessNotice/Confirm
 until not panel UI/CloudLoginPanel 3
 wait 5
 )",
-                       address, password, newAccount ? "Cancel" : "Confirm");
+                       address, password, newAccount ? "Cancel" : "Confirm") +
+           include("close-settings.play");
 }
 
 /// Deletes the account from the settings, waits out the countdown and quits by the final button. The
