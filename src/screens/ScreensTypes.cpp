@@ -57,6 +57,8 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
+#include "screens/settings/CloudLoginPanel.h"
+#include "screens/settings/DeleteAccountPanel.h"
 #include "screens/settings/LanguagePanel.h"
 #include "screens/settings/SettingsPanel.h"
 #include "screens/shop/ShopPanel.h"
@@ -172,4 +174,7 @@ void registerScreensTypes() {
     engine::registerType<LicenceText>();
     engine::registerType<SettingsPanel>();
     engine::registerType<VersionDisplay>();
+    // Sign-in and account deletion
+    engine::registerType<CloudLoginPanel>();
+    engine::registerType<DeleteAccountPanel>();
 }

@@ -82,6 +82,10 @@ public:
     void startAsDevelopmentBuild();
     /// What the game last put on the clipboard.
     const std::string& clipboardText() const { return clipboard.text; }
+    /// The game has asked to end, as its own quit button does; it runs no further frames.
+    bool isQuitting() { return game && game->engine().isQuitting(); }
+    /// The player's data folder, absolute.
+    const std::string& dataFolder() const { return circumstances.dataFolder; }
 
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }

@@ -72,6 +72,11 @@ Condition opened(Call& call) {
             }};
 }
 
+/// The game has asked to end, by its own doing.
+Condition quitting(Call& call) {
+    return {[&game = call.game] { return game.isQuitting(); }};
+}
+
 /// What the consent file says, as the game reads it: "true", "false" or "none".
 std::string storedConsent() {
     const std::optional<GDPRConsentManager::ConsentSaveData> answer = GDPRConsentManager::readConsentFile(
@@ -268,6 +273,7 @@ constexpr Word<Condition> conditions[] = {
     {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
     {"consent", consent}, {"analytics", analytics}, {"backend", backend}, {"setting", setting},
     {"copied", copied},
+    {"quitting", quitting},
 };
 
 } // namespace

@@ -7,6 +7,10 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
 #include "screens/panels/PanelMover.h"
+#include "state/saves/PersistentStorage.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace play {
 namespace {
@@ -70,9 +74,40 @@ Items state(Call& call) {
     return items;
 }
 
+/// Every copy of the save on the disk, damaged ones too, as it would load: with one key, the key's value in
+/// each copy; without, the number of its values.
+Items saves(Call& call) {
+    const std::optional<std::string> key =
+        call.arguments.atEnd() ? std::nullopt : std::optional(call.arguments.word("a key"));
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(call.game.dataFolder())) {
+        if (entry.path().filename().string().find("core.dmp") != std::string::npos) {
+            copies.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(copies);
+    Items items;
+    for (const std::filesystem::path& copy : copies) {
+        std::ifstream file(copy, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        PersistentStorage storage;
+        const std::string name = copy.filename().string();
+        if (!storage.fillPrefMapAndVerify(bytes)) {
+            items.push_back(name + " damaged");
+        } else if (!key) {
+            items.push_back(fmt::format("{} {} values", name, storage.allKeys().size()));
+        } else {
+            const std::string* value = storage.find(*key);
+            items.push_back(fmt::format("{} {} {}", name, *key, value ? inQuotes(*value) : "is not set"));
+        }
+    }
+    return items;
+}
+
 constexpr Word<Items> reports[] = {
     {"buttons", buttons}, {"panels", panels}, {"texts", texts},
     {"stats", stats},     {"state", state},   {"run", [](Call&) { return runReport(); }},
+    {"saves", saves},
 };
 
 } // namespace

@@ -199,8 +199,10 @@ TEST_F(Settings, TheSignInOpensInItsSettingsForm) {
     CloudLoginPanel::_cloudLoginSettings = false;
     panel().signInButton();
     EXPECT_TRUE(CloudLoginPanel::_cloudLoginSettings);
-    // Until the sign-in panel is part of the game, asking for it is refused.
-    logs.takeErrors();
+    stepSeconds(0.5);
+    const PanelMover* signIn = PanelHelper::instance()->panelWithResourcePath(CloudLoginPanel::resourcePath);
+    ASSERT_TRUE(signIn && signIn->isOpen());
+    EXPECT_TRUE(signIn->object().findChild("Back")->isActive());
 }
 
 TEST_F(Settings, ALanguageIsLoadedSavedAndReportedEvenWhenItIsTheCurrentOne) {
