@@ -10,6 +10,7 @@
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 
@@ -41,7 +42,10 @@ void GameOverseer::bootDidComplete() {
     showFirstScreen();
     BootUI::BootComplete();
     engine::service<BootProgress>().didFinish = true;
-    // TODO: StopRecordingLoadingTime on the AndroidPerformanceTunerBooter, if it exists.
+    if (const engine::Ref<AndroidPerformanceTunerBooter> telemetry =
+            AndroidPerformanceTunerBooter::instance()) {
+        telemetry->StopRecordingLoadingTime();
+    }
     MirelayAnalyticsController::logEventAppOpened();
 }
 

@@ -4,7 +4,9 @@
 #include "driver/PlayOptions.h"
 #include "engine/input/InputEvent.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/time/ManualClock.h"
+#include "support/FakeDeviceServices.h"
 
 #include <random>
 #include <set>
@@ -79,6 +81,8 @@ public:
 
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }
+    /// What has popped up on the desktop, in order.
+    const std::vector<platform::DesktopNotifier::Popup>& desktopPopups() const { return desktop.shown; }
 
     /// Whether the bus has carried this notification since the last time that this answered true for it.
     bool takeHeard(std::string_view notification);
@@ -112,6 +116,7 @@ private:
     double unseenSeconds = 0;
     std::set<std::string> heard;
     RecordingOpener opener;
+    RecordingNotifier desktop;
     bool booted = false;
     /// This start found an empty data folder and filled it with what a first start leaves.
     bool startedBefore = false;
