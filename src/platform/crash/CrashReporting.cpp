@@ -232,8 +232,14 @@ public:
         std::array<void*, 1> warmUp{};
         backtrace(warmUp.data(), 1);
 
-        const stack_t ownStack{.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
-        sigaltstack(&ownStack, &installation.previousStack);
+        // A stack that another handler set up, such as a sanitizer's, serves ours too.
+        sigaltstack(nullptr, &installation.previousStack);
+        ownsStack = (installation.previousStack.ss_flags & SS_DISABLE) != 0;
+        if (ownsStack) {
+            const stack_t ownStack{
+                .ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
+            sigaltstack(&ownStack, nullptr);
+        }
         struct sigaction action{};
         action.sa_sigaction = onCrash;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
@@ -247,12 +253,17 @@ public:
         for (std::size_t index = 0; index < caughtSignals.size(); ++index) {
             sigaction(caughtSignals[index].number, &installation.previous[index], nullptr);
         }
-        sigaltstack(&installation.previousStack, nullptr);
+        if (ownsStack) {
+            sigaltstack(&installation.previousStack, nullptr);
+        }
         installed = false;
     }
 
     CrashHandler(const CrashHandler&) = delete;
     CrashHandler& operator=(const CrashHandler&) = delete;
+
+private:
+    bool ownsStack = false;
 };
 
 } // namespace
