@@ -11,6 +11,7 @@
 #include "screens/panels/PanelHelper.h"
 #include "screens/settings/CloudLoginPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 
@@ -42,7 +43,10 @@ void GameOverseer::bootDidComplete() {
     showFirstScreen();
     BootUI::BootComplete();
     engine::service<BootProgress>().didFinish = true;
-    // TODO: StopRecordingLoadingTime on the AndroidPerformanceTunerBooter, if it exists.
+    if (const engine::Ref<AndroidPerformanceTunerBooter> telemetry =
+            AndroidPerformanceTunerBooter::instance()) {
+        telemetry->StopRecordingLoadingTime();
+    }
     MirelayAnalyticsController::logEventAppOpened();
 }
 

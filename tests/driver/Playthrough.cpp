@@ -89,7 +89,8 @@ GameOptions Playthrough::gameOptions() {
                                                        .processorCount = 8},
                        .addressOpener = &opener,
                        .clipboard = &clipboard,
-                       .newDeviceId = fmt::format("{:032x}", options.seed)};
+                       .newDeviceId = fmt::format("{:032x}", options.seed),
+                       .desktopNotifier = &desktop};
     chosen.seed = seed;
     chosen.extraContent = circumstances.extraContent;
     if (!circumstances.onlyScene.empty()) {
@@ -143,7 +144,10 @@ void Playthrough::step() {
     finishRequests();
     passTime(TimeSpan::fromSeconds(stepSeconds));
     unseenSeconds += stepSeconds;
-    if (!game->engine().isPaused() && !game->engine().isQuitting()) {
+    const engine::Engine& engine = game->engine();
+    if (engine.isPaused() && !engine.isQuitting()) {
+        game->stepInBackground();
+    } else if (!engine.isQuitting()) {
         game->step(std::exchange(unseenSeconds, 0));
     }
     checkLog();

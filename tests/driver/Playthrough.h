@@ -5,7 +5,9 @@
 #include "engine/input/InputEvent.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/device/Clipboard.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/time/ManualClock.h"
+#include "support/FakeDeviceServices.h"
 
 #include <random>
 #include <set>
@@ -89,6 +91,8 @@ public:
 
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }
+    /// What has popped up on the desktop, in order.
+    const std::vector<platform::DesktopNotifier::Popup>& desktopPopups() const { return desktop.shown; }
 
     /// Whether the bus has carried this notification since the last time that this answered true for it.
     bool takeHeard(std::string_view notification);
@@ -132,6 +136,7 @@ private:
         std::string text;
     };
     RecordingClipboard clipboard;
+    RecordingNotifier desktop;
     bool booted = false;
     /// This start found an empty data folder and filled it with what a first start leaves.
     bool startedBefore = false;

@@ -14,6 +14,7 @@
 #include "run/control/GameplayControl.h"
 #include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/panels/PanelHelper.h"
+#include "services/crash/CrashlyticsBooter.h"
 
 namespace play {
 namespace {
@@ -188,6 +189,12 @@ void crash(Call& call) {
     call.endsProcess = true;
 }
 
+/// Crashes the game for real, through the development handler, so that this program dies too.
+void forceCrash(Call& call) {
+    call.game.awaitBoot("force-crash");
+    CrashlyticsBooter::forceAppCrash();
+}
+
 // The script itself
 
 void include(Call& call) {
@@ -254,6 +261,7 @@ constexpr Word<void> commands[] = {
     {"resize", [](Call& call) { call.game.resize(parseScreenSize(call.arguments.word("a size"))); }},
     {"restart", restart},
     {"crash", crash},
+    {"force-crash", forceCrash},
     {"reinstall", reinstall},
 
     {"include", include},

@@ -3,6 +3,7 @@
 #include "core/json/GenericsJSONParser.h"
 #include "core/text/Text.h"
 #include "driver/Playthrough.h"
+#include "driver/commands/Reports.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
@@ -75,6 +76,41 @@ Condition opened(Call& call) {
 /// The game has asked to end, by its own doing.
 Condition quitting(Call& call) {
     return {[&game = call.game] { return game.isQuitting(); }};
+}
+
+/// The game has left this many reminders on the device.
+Condition reminderCount(Call& call) {
+    return {[wanted = call.arguments.count("a number of reminders")] {
+                return std::ssize(platform::localNotifications().pending()) == wanted;
+            },
+            [] { return "the reminders are " + text::bracketed(pendingReminders()); }};
+}
+
+/// A reminder is left whose text holds this.
+Condition reminder(Call& call) {
+    return {[wanted = call.arguments.word("a part of a reminder")] {
+                return std::ranges::any_of(pendingReminders(), [&wanted](const std::string& line) {
+                    return line.find(wanted) != std::string::npos;
+                });
+            },
+            [] { return "the reminders are " + text::bracketed(pendingReminders()); }};
+}
+
+/// Something has popped up on the desktop that holds this.
+Condition notified(Call& call) {
+    const auto popups = [&game = call.game] {
+        std::vector<std::string> lines;
+        for (const platform::DesktopNotifier::Popup& popup : game.desktopPopups()) {
+            lines.push_back(text::join(std::array{popup.summary, popup.body, popup.iconPath}, " | "));
+        }
+        return lines;
+    };
+    return {[popups, wanted = call.arguments.word("a part of a notification")] {
+                return std::ranges::any_of(popups(), [&wanted](const std::string& line) {
+                    return line.find(wanted) != std::string::npos;
+                });
+            },
+            [popups] { return "the desktop has shown " + text::bracketed(popups()); }};
 }
 
 /// What the consent file says, as the game reads it: "true", "false" or "none".
@@ -269,11 +305,11 @@ Condition copied(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object},   {"panel", panel},         {"view", shownView},  {"text", shownText},
-    {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
-    {"consent", consent}, {"analytics", analytics}, {"backend", backend}, {"setting", setting},
-    {"copied", copied},
-    {"quitting", quitting},
+    {"object", object},     {"panel", panel},         {"view", shownView},  {"text", shownText},
+    {"heard", heard},       {"state", state},         {"run", runItem},     {"opened", opened},
+    {"consent", consent},   {"analytics", analytics}, {"backend", backend}, {"setting", setting},
+    {"copied", copied},     {"quitting", quitting},   {"reminders", reminderCount},
+    {"reminder", reminder}, {"notified", notified},
 };
 
 } // namespace

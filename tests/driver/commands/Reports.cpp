@@ -1,11 +1,13 @@
 #include "driver/commands/Reports.h"
 
+#include "core/text/Dates.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
 #include "screens/panels/PanelMover.h"
 #include "state/saves/PersistentStorage.h"
 
@@ -108,12 +110,25 @@ constexpr Word<Items> reports[] = {
     {"buttons", buttons}, {"panels", panels}, {"texts", texts},
     {"stats", stats},     {"state", state},   {"run", [](Call&) { return runReport(); }},
     {"saves", saves},
+    {"reminders", [](Call&) { return pendingReminders(); }},
 };
 
 } // namespace
 
 Items takeReport(Call& call) {
     return dispatch(reports, "report", call);
+}
+
+Items pendingReminders() {
+    platform::LocalNotifications::Pending pending = platform::localNotifications().pending();
+    std::ranges::sort(pending, {},
+                      [](const auto& entry) { return std::pair(entry.second.fireTime, entry.first); });
+    Items items;
+    for (const auto& [id, reminder] : pending) {
+        items.push_back(fmt::format("{} {} {}", text::formatDate(reminder.fireTime, "yyyy-MM-ddTHH:mm:ss"),
+                                    reminder.smallIcon, inQuotes(reminder.text)));
+    }
+    return items;
 }
 
 } // namespace play
