@@ -28,6 +28,8 @@
 #include "screens/run/YorvGameplayPanel.h"
 #include "services/ads/MediatedAdsController.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/reminders/LocalNotificationsController.h"
+#include "services/review/StoreReviewController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/narrative/NarrativePanel.h"
@@ -368,7 +370,11 @@ void GameWinPanel::PromptTransferAnimation() {
 }
 
 void GameWinPanel::PostLevelPromptCheck() {
-    // TODO: ask for the store's review prompt, and for permission to remind when none was shown.
+    StoreReviewController::TryShowStoreReviewDialog([](bool shown) {
+        if (!shown) {
+            LocalNotificationsController::TryRequestPermission();
+        }
+    });
     if (flags().reward) {
         const CharacterSaveController& roster = *CharacterSaveController::instance();
         const std::string level = run().GetCurrLevel();
