@@ -34,8 +34,9 @@ struct GoogleDocUri {
 /// routines of this component; with `blocking` they are answered on the calling thread before they return,
 /// for tools that run no frames. Addresses, identity and key come from `webApiSettings()`.
 ///
-/// Every callback runs once. A failure reaches it with `success` false and a line that says why, which is
-/// also logged. Neither a token nor the key store's password is ever logged.
+/// Every callback runs once, unless the controller is destroyed first. A failure reaches it with `success`
+/// false and a line that says why, which is also logged. Neither a token nor the key store's password is ever
+/// logged.
 class GoogleAPIController : public engine::Component {
 public:
     /// The answer's text, or why there is none.
@@ -45,8 +46,8 @@ public:
 
     static void describe(engine::Type<GoogleAPIController>& type);
 
-    /// The component of the object "GoogleAPIController", else of "ConfigurationController"; without either,
-    /// one on a new object of the first name that outlives scene loads.
+    /// The component of the active object "GoogleAPIController", else of "ConfigurationController"; without
+    /// either, one on a new object of the first name that outlives scene loads.
     static engine::Ref<GoogleAPIController> Instance();
 
     bool ready() const;
