@@ -12,6 +12,11 @@ constexpr float webChance = 0.35f;
 
 } // namespace
 
+void SpiderEnemyControl::describe(engine::Type<SpiderEnemyControl>& type) {
+    type.base<HoppingEnemyControl>();
+    type.field("webPool", &SpiderEnemyControl::webPool);
+}
+
 void SpiderEnemyControl::roam() {
     if (engine::random::value() > 1 - webChance) {
         layWeb();
@@ -21,7 +26,7 @@ void SpiderEnemyControl::roam() {
 
 void SpiderEnemyControl::layWeb() {
     engine::Object& tile = currentTile->object();
-    const auto pool = PLSR::GetValue<engine::Ref<AmazingPooler>>("spiderTrapPool");
+    const auto pool = PLSR::GetValue<engine::Ref<AmazingPooler>>(webPool);
     // Two webs on one tile would trap the player twice over.
     if (!pool || tile.findInChildren<HazardObject>()) {
         return;

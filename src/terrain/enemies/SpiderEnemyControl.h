@@ -3,9 +3,13 @@
 #include "terrain/enemies/HoppingEnemyControl.h"
 #include "terrain/enemies/ISpiderWebWeapon.h"
 
-/// An enemy that hops at random and leaves webs, which come from the pool published as "spiderTrapPool".
+#include <string>
+
+/// An enemy that hops at random and leaves webs, which come from the pool published under `webPool`.
 class SpiderEnemyControl : public HoppingEnemyControl {
 public:
+    static void describe(engine::Type<SpiderEnemyControl>& type);
+
     using ISpiderWebWeapon = ::ISpiderWebWeapon;
 
     void jumpRandomDirection() { hopAtRandom(); }
@@ -13,4 +17,7 @@ public:
 private:
     void roam() override;
     void layWeb();
+
+    /// The name that the pool of this spider's webs is published under, so that each world can spin its own.
+    std::string webPool = "spiderTrapPool";
 };
