@@ -226,16 +226,25 @@ def rows():
 # Scenery: no outline, lit from the upper left, with its contact shadow.
 
 
-def pillar(height, width, lean, veins):
-    """A column of dark rock for the side walls, with crystal veins that glow."""
+def pillar(height, width, lean, veins, crown):
+    """A knobbly column of dark rock for the side walls, with a stalagmite or two on top, and crystal veins that
+    glow in some of them."""
     half = width / 2
     top = -height
     body = path(
-        f"M{-half} 2 Q{-half - 4} {top * 0.5} {-half + 6 + lean} {top + 8} Q{lean} {top - 6} {half - 6 + lean} {top + 6}"
-        f" Q{half + 4} {top * 0.5} {half} 2Z",
+        f"M{-half} 2 Q{-half - 6} {top * 0.3} {-half + 2} {top * 0.55} Q{-half - 3} {top * 0.8} {-half + 8 + lean} {top + 6}"
+        f" Q{lean - 4} {top - 8} {half * 0.4 + lean} {top + 2} Q{half + 2} {top + 2} {half - 2 + lean} {top * 0.7}"
+        f" Q{half + 6} {top * 0.4} {half} 2Z",
         "#66557A",
     )
-    ledges = [line(f"M{-half + 4} {top * f} Q0 {top * f + 5} {half - 4} {top * f}", COAL[2], 2.6) for f in (0.35, 0.7)]
+    cracks = [
+        line(f"M{-half + 6} {top * 0.4} L{-half + 16} {top * 0.45} L{-half + 20} {top * 0.35}", COAL[2], 2.4),
+        line(f"M{half - 8} {top * 0.75} L{half - 18} {top * 0.7} L{half - 22} {top * 0.8}", COAL[2], 2.4),
+        line(f"M{-4} -8 L2 {top * 0.22} L-2 {top * 0.3}", COAL[2], 2.2),
+    ]
+    tips = []
+    for x, tall in crown:
+        tips.append(lit(path(f"M{x - 7 + lean} {top + 6} L{x + lean} {top - tall} L{x + 7 + lean} {top + 6}Z", "#7A6A8E"), "#4C3F5E", depth=(2.5, 0)))
     shards = []
     for i in range(veins):
         x = -half + 12 + i * (width - 22) / max(veins - 1, 1)
@@ -244,8 +253,9 @@ def pillar(height, width, lean, veins):
     return group(
         "pillar",
         ground_shadow(half + 8, 10),
-        lit(body, "#4C3F5E", ledges, box(half - 14, top, 16, height + 6, 0, COAL[2], opacity=0.5), depth=(6, 3)),
-        path(f"M{-half + 8 + lean} {top + 8} Q{lean} {top - 2} {half - 10 + lean} {top + 6} Q{lean} {top + 4} {-half + 8 + lean} {top + 8}Z", "#8E7CA2"),
+        tips,
+        lit(body, "#4C3F5E", cracks, box(half - 14, top, 16, height + 6, 0, COAL[2], opacity=0.4), depth=(6, 3)),
+        path(f"M{-half + 10 + lean} {top + 10} Q{lean - 2} {top} {half * 0.3 + lean} {top + 5} Q{lean} {top + 9} {-half + 10 + lean} {top + 10}Z", "#8E7CA2"),
         shards,
         at=(0, 6),
         scale=1.3,
@@ -343,10 +353,10 @@ def lantern_post():
 
 def scenery():
     walls = {
-        "pillar_1": pillar(56, 54, 2, 0),
-        "pillar_2": pillar(64, 50, -3, 1),
-        "pillar_3": pillar(48, 56, 4, 0),
-        "pillar_4": pillar(60, 52, -1, 2),
+        "pillar_1": pillar(56, 54, 2, 0, ((12, 14),)),
+        "pillar_2": pillar(64, 50, -3, 1, ()),
+        "pillar_3": pillar(48, 56, 4, 0, ((-10, 12), (8, 20))),
+        "pillar_4": pillar(60, 52, -1, 2, ((4, 10),)),
     }
     for name, sprite in walls.items():
         save(f"Cave/Obstacles/{name}", sprite)
