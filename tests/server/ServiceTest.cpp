@@ -106,8 +106,9 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     for (const auto& character : content.characters) {
         characters.emplace_back(character.id, character.unlockCost);
     }
-    EXPECT_THAT(characters, testing::ElementsAre(std::pair("delvi", 0), std::pair("ivon", 0),
-                                                 std::pair("tamo", 0), std::pair("brisa", 25)));
+    EXPECT_THAT(characters,
+                testing::ElementsAre(std::pair("delvi", 0), std::pair("ivon", 0), std::pair("tamo", 0),
+                                     std::pair("brisa", 25), std::pair("koro", 40)));
     EXPECT_EQ(content.character("brisa")->levels.size(), 5u);
     EXPECT_EQ(content.character("brisa")->levels[3].xpCost, 1000);
     EXPECT_EQ(content.character("brisa")->levels[4].lives, 8);
