@@ -75,25 +75,25 @@ def salamander(view, mood):
 
 def bat(view, mood):
     """A round bat that flaps after the player, one hop at a time."""
-    fur, shade, wing, membrane = "#6E5A9E", "#4E3E7E", "#4A3A72", "#8A72C2"
+    fur, shade, wing, membrane = "#8A76C8", "#6652A6", "#5C4A92", "#A48EDC"
     raised = 10 if mood == "attack" else 0
 
     def wing_shape(side):
         tip = f"{side * 34} {-38 - raised}"
         data = (f"M{side * 8} -26 Q{side * 20} {-44 - raised} {tip} Q{side * 30} {-26 - raised / 2} {side * 34} -18"
                 f" Q{side * 26} -22 {side * 24} -14 Q{side * 16} -20 {side * 8} -14Z")
-        return lit(path(data, wing, ink=True), "#33285A",
+        return lit(path(data, wing, ink=True), "#433672",
                    line(f"M{side * 10} -22 L{side * 30} {-34 - raised} M{side * 12} -19 L{side * 26} -18", membrane, 1.6), depth=(2, 2))
 
     ears = pair(path("M5 -40 L10 -52 L14 -38Z", fur, ink=True))
     feet = pair(line("M5 -6 L6 0", INK, 2.4))
     if view == "side":
         body = lit(oval(0, -24, 14, 15, fur, ink=True), shade, depth=(3, 3))
-        snout = dot(13, -24, 4, "#9A86CC", ink=True)
+        snout = dot(13, -24, 4, "#BEB0EC", ink=True)
         far = group("far-wing", wing_shape(-1), at=(6, -2), scale=(0.7, 1))
         return [far, feet, body, path("M-2 -38 L2 -52 L8 -37Z", fur, ink=True), snout, fangs(11, -21, 3)[1],
                 side_eye(6, -28, 5, mood), wing_shape(1)]
-    body = lit(oval(0, -24, 15, 15, fur, ink=True), shade, oval(0, -20, 8, 8, "#9A86CC") if view == "front" else [], depth=(3, 3))
+    body = lit(oval(0, -24, 15, 15, fur, ink=True), shade, oval(0, -20, 8, 8, "#BEB0EC") if view == "front" else [], depth=(3, 3))
     if view == "rear":
         return [wing_shape(-1), wing_shape(1), feet, ears, body, line("M-6 -32 Q0 -28 6 -32", shade, 2)]
     mouth = [path("M-4 -19 Q0 -15 4 -19Z", MAW), fangs(2.2, -19, 3)]
