@@ -5,6 +5,7 @@
 #include "app/GameTypes.h"
 #include "core/boot/BootController.h"
 #include "core/boot/BuildKind.h"
+#include "core/config/BuildTimeConfigs.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "ui_framework/PLSR.h"
@@ -16,6 +17,18 @@ std::vector<std::string> contentFolders(const GameOptions& options) {
     std::vector<std::string> folders = options.extraContent;
     folders.insert(folders.begin(), findContentFolder());
     return folders;
+}
+
+/// What the platform learns from the game's build and content, unless the caller has chosen.
+GameOptions prepared(GameOptions options) {
+    platform::Options& device = options.platform;
+    if (device.appVersion.empty()) {
+        device.appVersion = Gen::Vantry::BuildTimeConfigs::configForKey("bundleVersion");
+    }
+    if (device.notificationIconFolder.empty()) {
+        device.notificationIconFolder = findContentFolder() + "/Art/Notifications";
+    }
+    return options;
 }
 
 std::unique_ptr<BackendHost> hostBackend(const GameOptions& options) {
@@ -46,7 +59,9 @@ void chooseConnectionDelay(int seconds) {
 } // namespace
 
 Game::Game(GameOptions options)
-    : chosen(std::move(options)), runningPlatform(chosen.platform), runningEngine(contentFolders(chosen)) {
+    : chosen(prepared(std::move(options))),
+      runningPlatform(chosen.platform),
+      runningEngine(contentFolders(chosen)) {
     if (chosen.seed) {
         engine::random::seed(*chosen.seed);
     }
@@ -61,6 +76,10 @@ Game::Game(GameOptions options)
 }
 
 Game::~Game() = default;
+
+void Game::stepInBackground() {
+    runningPlatform.pollInBackground();
+}
 
 void Game::step(double realSeconds) {
     runningPlatform.poll();

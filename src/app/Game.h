@@ -37,6 +37,8 @@ public:
 
     /// Runs one frame, without drawing it.
     void step(double realSeconds = engine::time::stepSeconds);
+    /// What a game in the background still does now and then: it shows the notifications that fall due.
+    void stepInBackground();
 
     engine::Engine& engine() { return runningEngine; }
     const GameOptions& options() const { return chosen; }

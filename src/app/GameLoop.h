@@ -15,6 +15,7 @@ void runGameLoop(Game& game, Window& window, FramePacer& pacer,
     while (!engine.isQuitting()) {
         if (engine.isPaused()) {
             window.waitForEvents(napSeconds);
+            game.stepInBackground();
             pacer.resume();
         } else {
             const FramePacer::Frame frame = pacer.waitForFrame();

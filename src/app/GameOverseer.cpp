@@ -9,7 +9,9 @@
 #include "screens/hub/HubPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/settings/CloudLoginPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 
@@ -41,7 +43,10 @@ void GameOverseer::bootDidComplete() {
     showFirstScreen();
     BootUI::BootComplete();
     engine::service<BootProgress>().didFinish = true;
-    // TODO: StopRecordingLoadingTime on the AndroidPerformanceTunerBooter, if it exists.
+    if (const engine::Ref<AndroidPerformanceTunerBooter> telemetry =
+            AndroidPerformanceTunerBooter::instance()) {
+        telemetry->StopRecordingLoadingTime();
+    }
     MirelayAnalyticsController::logEventAppOpened();
 }
 
@@ -71,6 +76,11 @@ void GameOverseer::showFirstScreen() {
     }
     // Before the first-time tutorial is complete this wipes the save and starts the tutorial.
     YorvWorldPanel::showWorldSelect();
-    // TODO: stop here when CloudLoginPanel::shouldShowCloudLoginAtBoot().
+    // The sign-in offer at the start posts "GameStart" itself, as the player leaves it.
+    if (CloudLoginPanel::shouldShowCloudLoginAtBoot()) {
+        CloudLoginPanel::_cloudLoginSettings = false;
+        PanelHelper::show(CloudLoginPanel::resourcePath);
+        return;
+    }
     NotificationServer::postNotification("GameStart");
 }

@@ -71,9 +71,13 @@ std::string PlayFabController::GetDeviceID() const {
 }
 
 // The device id is an anonymous account's only credential.
+std::string PlayFabController::GetMaskedDeviceID() const {
+    return IsLoggedIn() ? masked(platform::deviceId()) : "NOT_LOGGED_IN";
+}
+
 void PlayFabController::LogIDs() const {
     ZDebug::Log("\nPlayfab User ID: {}", GetPlayerId());
-    ZDebug::Log("\nPlayfab DeviceID: {}", IsLoggedIn() ? masked(platform::deviceId()) : "NOT_LOGGED_IN");
+    ZDebug::Log("\nPlayfab DeviceID: {}", GetMaskedDeviceID());
 }
 
 void PlayFabController::LogInWithEmail(std::string_view email, std::string_view password,
@@ -85,11 +89,20 @@ void PlayFabController::LogInWithEmail(std::string_view email, std::string_view 
         answer(completion, false);
         return;
     }
-    // Only while that very account is logged in is there nothing to do; its owner may be locked out
-    // otherwise.
-    if (email == platform::preferences().getString(emailKey) && LastUsedLogInType() == LogInType::Email &&
-        PlayfabIsVeryReady()) {
-        answer(completion, false);
+    // While that very account is logged in there is nothing to change, but the password is checked all the
+    // same, so that the answer means what it says.
+    if (text::equalsIgnoringCase(email, platform::preferences().getString(emailKey)) &&
+        LastUsedLogInType() == LogInType::Email && PlayfabIsVeryReady()) {
+        platform::backend().send(
+            {BackendCall::LoginWithEmail, Json::object({{"email", email}, {"password", password}})},
+            [completion](const BackendReply& reply) {
+                if (!reply.succeeded()) {
+                    ZDebug::LogError(
+                        "[PlayFabController] Logging in with email/password failed. Got error:\n{}",
+                        reply.error->report());
+                }
+                answer(completion, reply.succeeded());
+            });
         return;
     }
     const engine::Action logIn =

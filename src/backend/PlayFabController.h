@@ -131,6 +131,8 @@ public:
     void CallClearSaveFunction(Completion completion);
     std::string GetPlayerId() const;
     std::string GetDeviceID() const;
+    /// The device id with all but its last four characters hidden, for showing or logging.
+    std::string GetMaskedDeviceID() const;
     void LogIDs() const;
     static bool FTUECompletedLocally();
     bool FTUECompletedInCloud() const;

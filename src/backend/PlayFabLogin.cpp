@@ -392,15 +392,10 @@ void PlayFabController::OnLogInSuccess(const Json* loginData, Completion complet
         applyLoginData(*loginData);
     }
     checkTutorialInCloud();
-    GetCurrentUsersAccountInfo(whileAlive([this, completion](const std::optional<AccountInfo>& info) {
-        if (!info) {
-            if (completion) {
-                completion(false);
-            }
-        } else if (info->displayName.empty()) {
-            setRandomDisplayName(completion, displayNameTries);
-        } else if (completion) {
-            completion(true);
+    // The login has succeeded whatever becomes of the name, and its completion runs once, below.
+    GetCurrentUsersAccountInfo(whileAlive([this](const std::optional<AccountInfo>& info) {
+        if (info && info->displayName.empty()) {
+            setRandomDisplayName({}, displayNameTries);
         }
     }));
     RegisterForAndroidPushNotifications();

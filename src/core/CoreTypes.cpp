@@ -4,6 +4,7 @@
 #include "core/boot/BootController.h"
 #include "core/boot/BootSceneLoader.h"
 #include "core/boot/BootUI.h"
+#include "core/boot/DevelopmentElement.h"
 #include "core/config/ConfigurationControllerBooter.h"
 #include "core/config/RemoteSettingsController.h"
 #include "core/objects/AmazingPooler.h"
@@ -18,4 +19,5 @@ void registerCoreTypes() {
     engine::registerType<ConfigurationControllerBooter>();
     engine::registerType<RemoteSettingsController>();
     engine::registerType<RemoteSettingsControllerBooter>();
+    engine::registerType<DevelopmentElement>();
 }

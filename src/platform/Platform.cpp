@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include "platform/device/DeviceId.h"
+#include "platform/notifications/DesktopNotifications.h"
+#include "platform/notifications/FreedesktopNotifier.h"
 #include "platform/time/SystemClock.h"
 
 #include <stdexcept>
@@ -20,7 +22,17 @@ struct Platform::Parts {
           gamesService(options.gamesService ? *options.gamesService : noGamesService),
           appleSignIn(options.appleSignIn ? *options.appleSignIn : noAppleSignIn),
           pushMessaging(options.pushMessaging ? *options.pushMessaging : noPushMessaging),
-          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener) {
+          addressOpener(options.addressOpener ? *options.addressOpener : desktopOpener),
+          clipboard(options.clipboard ? *options.clipboard : desktopClipboard),
+          desktopNotifications(clock, options.desktopNotifier ? *options.desktopNotifier : freedesktop,
+                               options.notificationIconFolder),
+          localNotifications(options.localNotifications ? *options.localNotifications : desktopNotifications),
+          storeReview(options.storeReview ? *options.storeReview : noStoreReview),
+          appUpdates(options.appUpdates ? *options.appUpdates : noAppUpdates),
+          localCrashReports(dataFolder.pathOf("crashes"), options.appVersion),
+          crashReporting(options.crashReporting ? *options.crashReporting : localCrashReports),
+          localTelemetry(clock, dataFolder.pathOf("telemetry.jsonl")),
+          performanceTuner(options.performanceTuner ? *options.performanceTuner : localTelemetry) {
         ads.setReachable([this] { return reachability.isReachable(); });
     }
 
@@ -37,6 +49,10 @@ struct Platform::Parts {
     AppleSignIn noAppleSignIn;
     PushMessaging noPushMessaging;
     AddressOpener desktopOpener;
+    Clipboard desktopClipboard;
+    FreedesktopNotifier freedesktop{"Orvel"};
+    StoreReview noStoreReview;
+    AppUpdates noAppUpdates;
 
     const Clock& clock;
     Files& files;
@@ -50,6 +66,15 @@ struct Platform::Parts {
     AppleSignIn& appleSignIn;
     PushMessaging& pushMessaging;
     AddressOpener& addressOpener;
+    Clipboard& clipboard;
+    DesktopNotifications desktopNotifications;
+    LocalNotifications& localNotifications;
+    StoreReview& storeReview;
+    AppUpdates& appUpdates;
+    LocalCrashReports localCrashReports;
+    CrashReporting& crashReporting;
+    LocalTelemetry localTelemetry;
+    PerformanceTuner& performanceTuner;
     AdsSdk ads;
     Attribution attribution;
     Reachability reachability;
@@ -95,10 +120,15 @@ void Platform::poll() {
     parts->backend.poll();
     parts->ntp.poll();
     parts->ads.poll();
+    parts->desktopNotifications.deliverDue();
     if (const TimeSpan now = parts->clock.monotonic(); now >= parts->nextRetry) {
         parts->nextRetry = now + retryInterval;
         parts->retryFailedWrites();
     }
+}
+
+void Platform::pollInBackground() {
+    parts->desktopNotifications.deliverDue();
 }
 
 const Clock& clock() {
@@ -161,12 +191,36 @@ AddressOpener& addressOpener() {
     return running().addressOpener;
 }
 
+Clipboard& clipboard() {
+    return running().clipboard;
+}
+
 AdsSdk& ads() {
     return running().ads;
 }
 
 Attribution& attribution() {
     return running().attribution;
+}
+
+LocalNotifications& localNotifications() {
+    return running().localNotifications;
+}
+
+StoreReview& storeReview() {
+    return running().storeReview;
+}
+
+AppUpdates& appUpdates() {
+    return running().appUpdates;
+}
+
+CrashReporting& crashReporting() {
+    return running().crashReporting;
+}
+
+PerformanceTuner& performanceTuner() {
+    return running().performanceTuner;
 }
 
 const std::string& deviceId() {

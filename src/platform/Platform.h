@@ -3,7 +3,9 @@
 #include "platform/ads/AdsSdk.h"
 #include "platform/attribution/Attribution.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/crash/CrashReporting.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/OperatingSystem.h"
 #include "platform/files/DataFolder.h"
@@ -12,11 +14,15 @@
 #include "platform/network/HttpClient.h"
 #include "platform/network/NtpClient.h"
 #include "platform/network/Reachability.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/push/PushMessaging.h"
+#include "platform/review/StoreReview.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SecureStorage.h"
+#include "platform/telemetry/PerformanceTuner.h"
 #include "platform/time/Clock.h"
+#include "platform/update/AppUpdates.h"
 
 #include <memory>
 #include <optional>
@@ -42,8 +48,27 @@ struct Options {
     PushMessaging* pushMessaging = nullptr;
     /// Must outlive the `Platform`.
     AddressOpener* addressOpener = nullptr;
+    /// Must outlive the `Platform`.
+    Clipboard* clipboard = nullptr;
     /// Taken in place of a random id when the data folder has none yet.
     std::string newDeviceId;
+
+    /// Must outlive the `Platform`. By default the desktop's own, which pop up through `desktopNotifier`.
+    LocalNotifications* localNotifications = nullptr;
+    /// Must outlive the `Platform`. By default the desktop's notification service.
+    DesktopNotifier* desktopNotifier = nullptr;
+    /// Holds the notifications' icons, "<name>.svg"; without it they have none.
+    std::string notificationIconFolder;
+    /// Must outlive the `Platform`.
+    StoreReview* storeReview = nullptr;
+    /// Must outlive the `Platform`.
+    AppUpdates* appUpdates = nullptr;
+    /// Must outlive the `Platform`. By default reports go to "crashes" in the data folder.
+    CrashReporting* crashReporting = nullptr;
+    /// Must outlive the `Platform`. By default telemetry goes to "telemetry.jsonl" in the data folder.
+    PerformanceTuner* performanceTuner = nullptr;
+    /// The game's version, as crash reports name it.
+    std::string appVersion;
 };
 
 /// Owns the game's view of the device. One exists at a time; the functions below reach it while it lives.
@@ -58,6 +83,8 @@ public:
     /// Call at the start of each frame: delivers network and backend answers, and retries writes that the
     /// disk refused.
     void poll();
+    /// Call it now and then while the game is in the background: shows the notifications that fall due.
+    void pollInBackground();
 
     struct Parts;
 
@@ -81,8 +108,14 @@ GamesService& gamesService();
 AppleSignIn& appleSignIn();
 PushMessaging& pushMessaging();
 AddressOpener& addressOpener();
+Clipboard& clipboard();
 AdsSdk& ads();
 Attribution& attribution();
+LocalNotifications& localNotifications();
+StoreReview& storeReview();
+AppUpdates& appUpdates();
+CrashReporting& crashReporting();
+PerformanceTuner& performanceTuner();
 
 /// Stays the same when preferences and saves are wiped. It is an anonymous account's only key: never log it.
 const std::string& deviceId();

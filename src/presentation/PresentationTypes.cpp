@@ -107,4 +107,6 @@ void registerPresentationTypes() {
     engine::registerType<ShareScale>();
     engine::registerType<SyncOrthoSize>();
     engine::registerType<UnrelativeParentFollower>();
+    // The direction of reading
+    engine::registerType<ReadingDirectionRow>();
 }

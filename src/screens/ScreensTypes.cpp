@@ -10,6 +10,8 @@
 #include "screens/collections/AchievementsPanel.h"
 #include "screens/collections/BadgesPanel.h"
 #include "screens/collections/CollectionsPanel.h"
+#include "screens/credits/CreditsObject.h"
+#include "screens/credits/CreditsPanel.h"
 #include "screens/daily/DailyGameWinPanel.h"
 #include "screens/daily/DailyLeaderboardPanel.h"
 #include "screens/daily/EventsPanel.h"
@@ -55,6 +57,10 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/TeamStatusIndicator.h"
 #include "screens/run/YorvGameplayPanel.h"
+#include "screens/settings/CloudLoginPanel.h"
+#include "screens/settings/DeleteAccountPanel.h"
+#include "screens/settings/LanguagePanel.h"
+#include "screens/settings/SettingsPanel.h"
 #include "screens/shop/ShopPanel.h"
 #include "screens/story/VisualNovelSelectPanel.h"
 #include "screens/wheel/WheelOfTreasurePanel.h"
@@ -159,4 +165,16 @@ void registerScreensTypes() {
     // The prize wheel and the shop
     engine::registerType<ShopPanel>();
     engine::registerType<WheelOfTreasurePanel>();
+    // Settings and credits
+    engine::registerType<CreditsObject>();
+    engine::registerType<CreditsPanel>();
+    engine::registerType<CreditsReader>();
+    engine::registerType<DebugTextHack>();
+    engine::registerType<LanguagePanel>();
+    engine::registerType<LicenceText>();
+    engine::registerType<SettingsPanel>();
+    engine::registerType<VersionDisplay>();
+    // Sign-in and account deletion
+    engine::registerType<CloudLoginPanel>();
+    engine::registerType<DeleteAccountPanel>();
 }

@@ -271,6 +271,16 @@ Envelope readEnvelope(std::string_view name, const std::string& body) {
     return read;
 }
 
+/// The write-ahead log keeps earlier versions of the pages that a deletion overwrote; this moves the latest
+/// into the database and empties the log.
+void forgetWrittenLog(Database& database) {
+    try {
+        database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const DatabaseError& error) {
+        engine::log::error("The backend could not empty its database's log: {}", error.what());
+    }
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -372,6 +382,9 @@ ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequ
         }
         Json result = carryOut(call, envelope, spec);
         transaction.commit();
+        if (functionName == "DeleteAccount" && result["functionResult"]["AccountDeleted"].boolOr(false)) {
+            forgetWrittenLog(opened);
+        }
         return resultReply(std::move(result));
     } catch (const FunctionRefusal& refusal) {
         return resultReply(Json::object(

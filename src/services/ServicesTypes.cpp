@@ -6,9 +6,15 @@
 #include "services/age_gate/GDPRConsentManager.h"
 #include "services/age_gate/PlayerAgeRegistration.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/crash/CrashlyticsBooter.h"
 #include "services/device/QualityController.h"
 #include "services/device/ScreenFit.h"
 #include "services/haptics/HapticsController.h"
+#include "services/reminders/LocalNotificationsController.h"
+#include "services/review/StoreReviewController.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
+#include "services/update/InAppUpdateManager.h"
+#include "services/update/InAppUpdateManageriOS.h"
 
 void registerServicesTypes() {
     engine::registerType<AdsBooter>();
@@ -25,4 +31,11 @@ void registerServicesTypes() {
     engine::registerType<QualityController>();
     engine::registerType<QualityControllerBooter>();
     engine::registerType<ScreenSafeController>();
+
+    engine::registerType<AndroidPerformanceTunerBooter>();
+    engine::registerType<CrashlyticsBooter>();
+    engine::registerType<InAppUpdateManager>();
+    engine::registerType<InAppUpdateManageriOS>();
+    engine::registerType<LocalNotificationsController>();
+    engine::registerType<StoreReviewController>();
 }

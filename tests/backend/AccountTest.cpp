@@ -31,9 +31,8 @@ TEST_P(AccountTest, AnEmailAccountCanBeLoggedInAgainAndDeletedWithItsCredential)
     controller->CallDeleteAccountFunction([&](bool ok) { answers.push_back(ok); });
     settle();
 
-    EXPECT_FALSE(answers.empty());
-    EXPECT_TRUE(answers.back());
-    EXPECT_EQ(std::ranges::count(answers, false), 0);
+    // Each completion runs once.
+    EXPECT_THAT(answers, testing::ElementsAre(true, true, true));
     EXPECT_EQ(platform::preferences().getString("PFC_E"), "");
     EXPECT_FALSE(platform::secureStorage().get("PFC_ECI"));
     EXPECT_EQ(PlayFabController::LastUsedLogInType(), PlayFabController::LogInType::Anonymous);

@@ -1,6 +1,7 @@
 #include "content/KeyRules.h"
 
 #include "content/SourceKeys.h"
+#include "devtools/DevtoolsTypes.h"
 #include "support/ComponentTest.h"
 
 using testing::HasSubstr;
@@ -14,7 +15,11 @@ std::vector<std::string> keysOf(const std::vector<KeyUse>& uses) {
     return keys;
 }
 
-class KeyRules : public ComponentTest {};
+class KeyRules : public ComponentTest {
+protected:
+    // The rules walk all of the content, the developer tools' own included.
+    KeyRules() { registerDevtoolsTypes(); }
+};
 
 TEST(SourceKeys, AreFoundWhereverALiteralIsAWholeKey) {
     const std::vector<SourceFile> files{{"Shop.cpp", R"code(

@@ -1,5 +1,6 @@
 #include "content/ViewRules.h"
 
+#include "devtools/DevtoolsTypes.h"
 #include "support/ComponentTest.h"
 
 using testing::ElementsAre;
@@ -7,7 +8,11 @@ using testing::HasSubstr;
 
 namespace {
 
-using ViewRules = ComponentTest;
+class ViewRules : public ComponentTest {
+protected:
+    // The rules walk all of the content, the developer tools' own included.
+    ViewRules() { registerDevtoolsTypes(); }
+};
 
 TEST_F(ViewRules, NameEachViewThatCouldGetStuckOrIsInNoCatalogue) {
     content.write("Scenes/Odd.xml", R"(<Scene>

@@ -27,6 +27,8 @@ struct Circumstances {
     bool firstStart = false;
     /// Seeds everything random in place of the option `--seed`, so that one script can name its own.
     std::optional<std::uint64_t> seed;
+    /// Runs as a development build, with the developer tools.
+    bool development = false;
 
     std::string dataFolder;
     std::vector<std::string> extraContent;

@@ -2,6 +2,7 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"
+#include "devtools/DevtoolsTypes.h"
 #include "driver/script/Arguments.h"
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenDisplay.h"
@@ -87,11 +88,16 @@ GameOptions Playthrough::gameOptions() {
                                                        .memoryMegabytes = 8192,
                                                        .processorCount = 8},
                        .addressOpener = &opener,
-                       .newDeviceId = fmt::format("{:032x}", circumstances.seed.value_or(options.seed))};
+                       .clipboard = &clipboard,
+                       .newDeviceId = fmt::format("{:032x}", circumstances.seed.value_or(options.seed)),
+                       .desktopNotifier = &desktop};
     chosen.seed = seed;
     chosen.extraContent = circumstances.extraContent;
     if (!circumstances.onlyScene.empty()) {
         chosen.firstScene = circumstances.onlyScene;
+    }
+    if (circumstances.development) {
+        chosen.developerTools = registerDevtoolsTypes;
     }
     return chosen;
 }
@@ -138,7 +144,10 @@ void Playthrough::step() {
     finishRequests();
     passTime(TimeSpan::fromSeconds(stepSeconds));
     unseenSeconds += stepSeconds;
-    if (!game->engine().isPaused() && !game->engine().isQuitting()) {
+    const engine::Engine& engine = game->engine();
+    if (engine.isPaused() && !engine.isQuitting()) {
+        game->stepInBackground();
+    } else if (!engine.isQuitting()) {
         game->step(std::exchange(unseenSeconds, 0));
     }
     checkLog();
@@ -282,6 +291,11 @@ void Playthrough::startAsFirstStart() {
 void Playthrough::setDeviceLanguage(std::string code) {
     expectNotStarted("the device's language");
     circumstances.deviceLanguage = std::move(code);
+}
+
+void Playthrough::startAsDevelopmentBuild() {
+    expectNotStarted("the development build");
+    circumstances.development = true;
 }
 
 void Playthrough::startInScene(std::string scene) {

@@ -4,7 +4,10 @@
 #include "driver/PlayOptions.h"
 #include "engine/input/InputEvent.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/Clipboard.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/time/ManualClock.h"
+#include "support/FakeDeviceServices.h"
 
 #include <random>
 #include <set>
@@ -79,8 +82,19 @@ public:
     /// Whether the game shows the player something to read or press: it has booted, or the age gate asks.
     bool showsScreen() const;
 
+    /// Makes this a development build, as `--development` does.
+    void startAsDevelopmentBuild();
+    /// What the game last put on the clipboard.
+    const std::string& clipboardText() const { return clipboard.text; }
+    /// The game has asked to end, as its own quit button does; it runs no further frames.
+    bool isQuitting() { return game && game->engine().isQuitting(); }
+    /// The player's data folder, absolute.
+    const std::string& dataFolder() const { return circumstances.dataFolder; }
+
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }
+    /// What has popped up on the desktop, in order.
+    const std::vector<platform::DesktopNotifier::Popup>& desktopPopups() const { return desktop.shown; }
 
     /// Whether the bus has carried this notification since the last time that this answered true for it.
     bool takeHeard(std::string_view notification);
@@ -115,6 +129,17 @@ private:
     double unseenSeconds = 0;
     std::set<std::string> heard;
     RecordingOpener opener;
+
+    /// Stands for the desktop's clipboard.
+    struct RecordingClipboard : platform::Clipboard {
+        bool copy(const std::string& copied) override {
+            text = copied;
+            return true;
+        }
+        std::string text;
+    };
+    RecordingClipboard clipboard;
+    RecordingNotifier desktop;
     bool booted = false;
     /// This start found an empty data folder and filled it with what a first start leaves.
     bool startedBefore = false;

@@ -409,6 +409,33 @@ TEST_P(Behaviour, ClearingASaveStartsItOverAndDeletingAnAccountEndsTheLogin) {
               BackendErrorCode::AccountNotFound);
 }
 
+TEST_P(Behaviour, ADeletedAccountCannotBeReadBackOutOfTheDatabaseFiles) {
+    const Json address = Json::object({{"email", "ada.lovelace@example.org"}, {"password", "engine-1843"}});
+    const std::string player = call(BackendCall::Register, address).result["playerId"].stringOr();
+    ASSERT_FALSE(call(BackendCall::LoginWithEmail, address).error);
+    call(BackendCall::SetDisplayName, Json::object({{"displayName", "AnalyticalAda"}}));
+    call(BackendCall::UpdateUserData,
+         Json::object({{"data", Json::object({{"notes", "the first program for the engine"}})}}));
+    addCurrency("CR", 40);
+    function("UnlockCharacter", with(price("WS", 20), "characterId", "character_owl"));
+    // Another player's rows stay, on the same pages.
+    const std::string other = logIn("device-2").result["playerId"].stringOr();
+    ASSERT_FALSE(call(BackendCall::LoginWithEmail, address).error);
+
+    function("DeleteAccount", Json::object({{"playfabIdToDelete", player}}));
+
+    const std::string database = backend.options.databaseFile;
+    std::string bytes;
+    for (const std::string& file : {database, database + "-wal", database + "-shm"}) {
+        bytes += device.folder.read(file);
+    }
+    ASSERT_NE(bytes.find(other), std::string::npos);
+    for (const std::string& trace :
+         {player, std::string("ada.lovelace"), std::string("AnalyticalAda"), std::string("first program")}) {
+        EXPECT_EQ(bytes.find(trace), std::string::npos) << trace;
+    }
+}
+
 TEST_P(Behaviour, TitleDataFollowsTheClockAndRemoteRowsComeFromTheConfiguration) {
     logIn();
     const auto daily = [&] {

@@ -4,6 +4,7 @@
 #include "app/GameOverseer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/time/ManualClock.h"
+#include "support/FakeDeviceServices.h"
 #include "support/LogCapture.h"
 #include "support/StartedBefore.h"
 #include "support/TemporaryFolder.h"
@@ -72,9 +73,12 @@ protected:
     /// Laid over the game's own.
     TemporaryFolder content;
     platform::ManualClock clock;
+    /// Reminders that fall due pop up here, never on the desktop of whoever runs the tests.
+    RecordingNotifier desktop;
     GameOptions options{.platform = {.dataFolder = data.path(),
                                      .clock = &clock,
-                                     .device = platform::DeviceFacts{.country = "US"}},
+                                     .device = platform::DeviceFacts{.country = "US"},
+                                     .desktopNotifier = &desktop},
                         .extraContent = {content.path()},
                         .seed = 1};
     std::optional<Game> game;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/time/ManualClock.h"
+#include "support/FakeDeviceServices.h"
 #include "support/FakeSignIns.h"
 #include "support/FaultyFiles.h"
 #include "support/TemporaryFolder.h"
@@ -22,7 +23,12 @@ public:
                                           .device = device,
                                           .gamesService = gamesService,
                                           .appleSignIn = &appleSignIn,
-                                          .pushMessaging = &pushMessaging});
+                                          .pushMessaging = &pushMessaging,
+                                          .localNotifications = &notifications,
+                                          .storeReview = &storeReview,
+                                          .appUpdates = &appUpdates,
+                                          .crashReporting = &crashReporting,
+                                          .performanceTuner = &performanceTuner});
     }
 
     void poll() { running->poll(); }
@@ -49,6 +55,11 @@ public:
     FakePushMessaging pushMessaging;
     /// A change shows after `restart`.
     platform::GamesService* gamesService = &storeSignIn;
+    FakeLocalNotifications notifications;
+    FakeStoreReview storeReview;
+    FakeAppUpdates appUpdates;
+    FakeCrashReporting crashReporting;
+    FakePerformanceTuner performanceTuner;
 
 private:
     std::optional<platform::Platform> running;

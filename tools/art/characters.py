@@ -139,6 +139,36 @@ def tamo_head(view):
     return [ears, lit(path(outer, fur, ink=True), shade)], [snout, path(f"M-6 -68.6 H6 L{shift} -60Z", tip)]
 
 
+def maru_head(view):
+    ink_hair = ("#3F3A72", "#2A2656", "#7C74C4")
+    flower = group(
+        "hibiscus",
+        [group("petal", oval(0, -5.5, 4.2, 5.5, "#FF7F6E", ink=True), turn=turn) for turn in (0, 72, 144, 216, 288)],
+        dot(0, 0, 2.6, GOLD),
+    )
+    mask = group(
+        "mask",
+        line("M-20 -60 Q0 -66 20 -60", "#2EC4C9", 4, ink=True),
+        box(-13, -67, 26, 10, 5, "#B9F7F0", ink=True),
+        line("M-8 -64 L-4 -66", WHITE, 2),
+    )
+
+    def tail(x, turn):
+        curl = path("M0 0 Q-14 6 -16 22 Q-17 34 -6 40 Q-12 28 -4 18 Q2 10 8 4Z", ink_hair[0], ink=True)
+        return group("ponytail", lit(curl, ink_hair[1], depth=(2, 2)), at=(x, -66), turn=turn)
+
+    shine = "M-12 -60 Q-9 -63 -5 -63.5"
+    if view == "rear":
+        cut = "M-21 -45 Q-23 -69 0 -69 Q23 -69 21 -45 Q18 -34 0 -34 Q-18 -34 -21 -45Z"
+        waves = line("M-12 -40 Q-8 -48 -12 -56 M0 -37 Q4 -46 0 -56 M12 -40 Q16 -48 12 -56", ink_hair[1], 1.6)
+        return tail(0, 10), [hair(cut, ink_hair, shine), waves, group("flower", flower, at=(15, -61))]
+    if view == "side":
+        cut = "M-16 -35 Q-31 -68 0 -69 Q23 -69 21 -49 Q15 -54 12 -59 Q6 -50 -4 -51 Q-7 -41 -16 -35Z"
+        return tail(-12, 12), [hair(cut, ink_hair, shine), mask, group("flower", flower, at=(-6, -62))]
+    cut = "M-21 -42 Q-24 -69 0 -69 Q24 -69 21 -42 Q19 -50 13 -55 Q8 -50 2 -57 Q-4 -50 -10 -55 Q-16 -51 -21 -42Z"
+    return tail(10, -20), [hair(cut, ink_hair, shine), mask, group("flower", flower, at=(-16, -59))]
+
+
 def koro_head(view):
     """A miner's hard hat with its lamp, over a thick black crop."""
     crop = ("#3A2A2E", "#2A1E22", "#6A5058")
@@ -193,6 +223,11 @@ def spellbook():
     return group("book", cover, group("seal", path(star(5, 2.4), GOLD), at=(0, -2)), at=(0, -17), turn=-10)
 
 
+def surfboard():
+    deck = path("M0 -48 Q8 -36 7 -14 Q6 -4 0 -2 Q-6 -4 -7 -14 Q-8 -36 0 -48Z", "#FFD447", ink=True)
+    return lit(deck, "#F0A92B", line("M0 -44 V-5", "#FF7F6E", 3), box(-9, -26, 18, 4, 0, "#2EC4C9"), depth=(2, 2))
+
+
 def tail():
     brush = path("M2 -11 Q-6 -2 -18 -8 Q-30 -16 -24 -32 Q-19 -25 -11 -24 Q0 -22 2 -11Z", "#F5854A", ink=True)
     return lit(brush, "#D65A34", path("M-32 -14 L-23 -18 L-21 -14 L-18 -21 L-14 -19 L-14 -36 H-32Z", CREAM))
@@ -232,8 +267,16 @@ TRAVELLERS = {
         luggage=tail,
         fox_suit=True,
     ),
+    "maru": Traveller(
+        skin=("#B97A55", "#9C6040"),
+        tunic=("#FF7F6E", "#E0555A"),
+        scarf=("#2EC4C9", "#1C9FB3"),
+        hem=18,
+        headwear=maru_head,
+        luggage=surfboard,
+    ),
     "koro": Traveller(
-        skin=("#B97A52", "#9C6040"),
+        skin=("#94603F", "#7A4B30"),
         tunic=("#5E8F7E", "#3F6E60"),
         scarf=("#E8704A", "#C24E36"),
         hem=23,

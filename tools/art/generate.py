@@ -22,6 +22,8 @@ import mapscenery
 import packs
 import rafts
 import rows
+import sea
+import sealife
 import storm
 import wheel
 
@@ -44,6 +46,8 @@ if __name__ == "__main__":
         packs,
         rafts,
         rows,
+        sea,
+        sealife,
         storm,
         wheel,
     ):

@@ -13,7 +13,7 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Left, Right, Up, Down, Home, End,
-    Space, Enter, Escape, Tab, Backspace, Delete, Backquote, Shift,
+    Space, Enter, Escape, Tab, Backspace, Delete, Backquote, Shift, Slash,
 };
 // clang-format on
 

@@ -20,6 +20,7 @@ constexpr std::pair<SDL_Keycode, Key> namedKeys[] = {
     {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_DELETE, Key::Delete},  {SDLK_BACKQUOTE, Key::Backquote},
     {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
+    {SDLK_SLASH, Key::Slash},    {SDLK_KP_DIVIDE, Key::Slash},
 };
 
 Key keyAfter(Key first, int places) {

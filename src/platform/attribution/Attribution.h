@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +21,12 @@ public:
         bool operator==(const Consent&) const = default;
     };
 
+    /// Something the player did, with its fields in the order given.
+    struct Event {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+
     virtual ~Attribution() = default;
 
     /// The data-protection rules apply to this player, who answered so.
@@ -31,6 +40,8 @@ public:
         rulesApply = false;
     }
     virtual void start() { started = true; }
+    /// The caller checks `isTracking` first.
+    virtual void logEvent(Event event) { events.push_back(std::move(event)); }
     /// A player under 13 is anonymised, and from then on not tracked.
     virtual void setPlayerAge(int years) {
         age = years;
@@ -47,6 +58,7 @@ public:
     std::optional<int> playerAge() const { return age; }
     bool isAnonymised() const { return anonymised; }
     bool isTracking() const { return started && !trackingStopped; }
+    const std::vector<Event>& loggedEvents() const { return events; }
 
 private:
     std::optional<Consent> given;
@@ -55,6 +67,7 @@ private:
     bool started = false;
     bool anonymised = false;
     bool trackingStopped = false;
+    std::vector<Event> events;
 };
 
 } // namespace platform

@@ -107,12 +107,14 @@ void KeyValueFile::set(std::string_view key, std::string_view value) {
 void KeyValueFile::remove(std::string_view key) {
     if (entries.erase(std::string(key)) > 0) {
         save();
+        forgetDamagedCopies();
     }
 }
 
 void KeyValueFile::removeAll() {
     entries.clear();
     save();
+    forgetDamagedCopies();
 }
 
 bool KeyValueFile::flush() {
@@ -120,6 +122,17 @@ bool KeyValueFile::flush() {
         save();
     }
     return !saveFailed;
+}
+
+// What was erased must not live on in a copy that was set aside, whatever else that copy held.
+void KeyValueFile::forgetDamagedCopies() {
+    try {
+        for (const std::string& copy : {mainPath, backupPath}) {
+            files.remove(copy + damagedSuffix);
+        }
+    } catch (const FileError& error) {
+        engine::log::error("{}", error.what());
+    }
 }
 
 void KeyValueFile::load() {
@@ -136,10 +149,6 @@ void KeyValueFile::save() {
     try {
         for (const std::string& copy : {mainPath, backupPath}) {
             files.writeAtomically(copy, text);
-            if (entries.empty()) {
-                // What was erased must not live on in a copy that was set aside.
-                files.remove(copy + damagedSuffix);
-            }
         }
         saveFailed = false;
     } catch (const FileError& error) {

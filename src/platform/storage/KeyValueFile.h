@@ -25,6 +25,7 @@ public:
 
     std::optional<std::string> get(std::string_view key) const;
     void set(std::string_view key, std::string_view value);
+    /// From both copies, and any damaged copy that was set aside goes too.
     void remove(std::string_view key);
 
     /// Also erases the backup and any damaged copy that was set aside.
@@ -36,6 +37,7 @@ public:
 private:
     void load();
     void save();
+    void forgetDamagedCopies();
 
     Files& files;
     std::string mainPath;

@@ -2,6 +2,7 @@
 
 #include "core/notifications/NotificationServer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Stack.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 
 namespace {
@@ -98,5 +99,18 @@ void SimpleGameObjectLocalizer::onFirstFrame() {
     if (!objectList.empty() &&
         std::ranges::count(objectList, language, &LocalizedGameObject::language) == 0) {
         objectList.front().locObject->setActive(true);
+    }
+}
+
+void ReadingDirectionRow::describe(engine::Type<ReadingDirectionRow>& type) {
+    type.field("row", &ReadingDirectionRow::row);
+}
+
+void ReadingDirectionRow::localize() {
+    if (!row) {
+        row = object().get<engine::Row>();
+    }
+    if (row) {
+        row->setReversed(SimplifiedLocControl::currentLanguageIsRTL());
     }
 }

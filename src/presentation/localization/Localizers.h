@@ -7,7 +7,8 @@
 
 namespace engine {
 class Image;
-}
+class Row;
+} // namespace engine
 
 /// A data asset with one picture for each language. The first stands in for the languages not listed.
 class LocalizedSpriteResource : public engine::Asset {
@@ -85,4 +86,17 @@ private:
     void onFirstFrame() override;
 
     std::vector<LocalizedGameObject> objectList;
+};
+
+/// Lays a row out from the right in a language that reads from the right, so that a label stays beside its
+/// icon and ahead of its control.
+class ReadingDirectionRow : public LanguageFollower {
+public:
+    static void describe(engine::Type<ReadingDirectionRow>& type);
+
+private:
+    void localize() override;
+
+    /// The one on this object unless a template says otherwise.
+    engine::Ref<engine::Row> row;
 };

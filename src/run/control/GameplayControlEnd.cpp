@@ -16,6 +16,7 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "services/haptics/HapticsController.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/levels/LevelRand.h"
@@ -46,6 +47,12 @@ void reseedLevels() {
     LevelRand::Init(text::general(static_cast<float>(engine::time::now())));
 }
 
+void annotateMenu() {
+    using Telemetry = AndroidPerformanceTunerBooter;
+    Telemetry::SetCurrentAnnotation(
+        {.level = Telemetry::Level::Invalid, .gameplayType = Telemetry::Gameplay::Menu});
+}
+
 void takeLife(const GameplayControl::Member& member) {
     if (member) {
         CharacterSaveController::instance()->AdjustCharacterLives(member, -1);
@@ -61,7 +68,7 @@ void GameplayControl::endGameNotif(bool forceFail) {
     TappingPromptPanel::HidePanel();
     OnGameEnded.emit();
     gameIsActive = false;
-    // TODO: annotate "menu" on the AndroidPerformanceTunerBooter, if it exists.
+    annotateMenu();
 
     if (isActiveDailyMission()) {
         endDailyRun();
@@ -151,7 +158,7 @@ void GameplayControl::ForceWinGame() {
 }
 
 void GameplayControl::celebrate() {
-    // TODO: annotate "menu" on the AndroidPerformanceTunerBooter, if it exists.
+    annotateMenu();
     tellFigure("PlayAnim", "victory");
     NotificationServer::postNotification("VictoryPlayed");
     const engine::Ref<engine::Object> confetti =
@@ -218,7 +225,7 @@ void GameplayControl::SilentKillGame(bool callEndEvent) {
     if (callEndEvent) {
         OnGameEnded.emit();
     }
-    // TODO: annotate "menu" on the AndroidPerformanceTunerBooter, if it exists.
+    annotateMenu();
     SoundController::playMusicEvent(hubMusic, hubMusicDelay);
     reseedLevels();
 }

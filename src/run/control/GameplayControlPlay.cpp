@@ -7,6 +7,7 @@
 #include "run/input/MoveNotifications.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "screens/run/GamePausePanel.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
@@ -108,8 +109,10 @@ void GameplayControl::SetPause(bool pause, bool showMenu, bool ignoreDeath) {
         }
         NotificationServer::postNotification("UnPauseGame");
     }
-    // TODO: annotate "paused", or "active" with the level, on the AndroidPerformanceTunerBooter, if it
-    // exists.
+    using Telemetry = AndroidPerformanceTunerBooter;
+    Telemetry::SetCurrentAnnotation(
+        {.level = Telemetry::levelFromId(_currLevel),
+         .gameplayType = pause ? Telemetry::Gameplay::Paused : Telemetry::Gameplay::Active});
     enableInput(!_isPaused);
 }
 

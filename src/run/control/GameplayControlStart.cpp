@@ -15,6 +15,7 @@
 #include "screens/run/TappingPromptPanel.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "terrain/catalogue/LevelItem.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "ui_framework/PLSR.h"
@@ -154,7 +155,9 @@ void GameplayControl::startGame() {
     ChangeShadowMaterial();
     FixDepth();
     fadeGameScene(1, 0);
-    // TODO: annotate "active" with the level on the AndroidPerformanceTunerBooter, if it exists.
+    using Telemetry = AndroidPerformanceTunerBooter;
+    Telemetry::SetCurrentAnnotation(
+        {.level = Telemetry::levelFromId(_currLevel), .gameplayType = Telemetry::Gameplay::Active});
 }
 
 void GameplayControl::openScene() {

@@ -54,6 +54,9 @@ public:
     PanelStub* stubWithResourcePath(std::string_view key) const;
     static bool panelIsUnderParent(const engine::Object& parent, const PanelMover& panel);
 
+    /// What catches the pointer while panels move, or null.
+    engine::Object* inputBlocker() const { return noInput.get(); }
+
 private:
     using AnimatorPool = TypedObjectPool<SimpleAnimator>;
     enum class Way { In, Out };

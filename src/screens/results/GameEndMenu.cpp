@@ -21,6 +21,8 @@
 #include "screens/run/YorvGameplayPanel.h"
 #include "services/ads/MediatedAdsController.h"
 #include "services/analytics/MirelayAnalyticsController.h"
+#include "services/reminders/LocalNotificationsController.h"
+#include "services/review/StoreReviewController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/animation/UIAnimatable.h"
@@ -374,7 +376,13 @@ void GameEndMenu::ContinueButton() {
 }
 
 void GameEndMenu::ProceedContinue() {
-    // TODO: ask for the store's review prompt, and for permission to remind when none was shown.
+    // The way on does not wait for the store.
+    StoreReviewController::TryShowStoreReviewDialog([](bool shown) {
+        ZDebug::Log("Requested the Store Review Panel from it's controller");
+        if (!shown) {
+            LocalNotificationsController::TryRequestPermission();
+        }
+    });
     if (lastData.win) {
         const CharacterSaveController& roster = *CharacterSaveController::instance();
         const CharacterPtr unlocked = roster.GetCharacterUnlockedByLevel(lastData.levelCompletedId);

@@ -64,8 +64,10 @@ Database::Database(const std::string& file) {
     check(opened, code);
     sqlite3_extended_result_codes(opened, 1);
     sqlite3_busy_timeout(opened, busyMilliseconds);
-    // A file that is no database fails here already.
-    execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    // A file that is no database fails here already. What is deleted is overwritten, so that a removed
+    // account cannot be read back out of the file's free space.
+    execute(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA secure_delete=ON;");
 }
 
 Database::~Database() {

@@ -10,6 +10,7 @@
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "services/age_gate/GDPRConsentManager.h"
 #include "services/age_gate/PlayerAgeRegistration.h"
+#include "services/telemetry/AndroidPerformanceTunerBooter.h"
 #include "state/store/GameStateController.h"
 
 #include <cmath>
@@ -165,5 +166,11 @@ engine::Routine AgeGateController::LoadNextScene(bool logAge) {
     if (logAge && ageRegistration) {
         ageRegistration->reportAtGameStart();
     }
-    // TODO: start recording the loading time here, for the boot to stop, once there is performance telemetry.
+    // The boot stops the recording once it has finished.
+    if (const engine::Ref<AndroidPerformanceTunerBooter> telemetry =
+            AndroidPerformanceTunerBooter::instance()) {
+        telemetry->StartRecordingLoadingTime({.state = platform::LoadingState::FirstRun},
+                                             {.level = AndroidPerformanceTunerBooter::Level::Invalid,
+                                              .gameplayType = AndroidPerformanceTunerBooter::Gameplay::Menu});
+    }
 }

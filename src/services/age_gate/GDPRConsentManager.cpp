@@ -135,7 +135,7 @@ void GDPRConsentManager::SetNonGDPRConsent() {
     platform::attribution().setConsentNotApplicable();
 }
 
-void GDPRConsentManager::PrivacyPolicyWasPressed() {
+void GDPRConsentManager::openPrivacyPolicy() {
     const std::string page = SimplifiedLocControl::localString("privacy_policy_url");
     const std::optional<std::string> path = engine::resources::locate(page);
     if (!path) {

@@ -37,7 +37,9 @@ public:
     void SetRejectConsent();
     /// For a player to whom the data-protection rules do not apply. It stores nothing.
     void SetNonGDPRConsent();
-    void PrivacyPolicyWasPressed();
+    void PrivacyPolicyWasPressed() { openPrivacyPolicy(); }
+    /// Shows the page that the text "privacy_policy_url" names, in the desktop's program for it.
+    static void openPrivacyPolicy();
     void SaveConsentJson();
     void InitializeAdPrivacySettings() const;
 

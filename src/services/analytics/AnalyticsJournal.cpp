@@ -27,7 +27,23 @@ std::string asOneLine(const JsonValue& record) {
     return line;
 }
 
+/// "analytics-hosted.jsonl", and the ".old" that it became at its limit.
+bool isJournalName(std::string_view name) {
+    return name.starts_with(AnalyticsJournal::namePrefix) &&
+           (name.ends_with(AnalyticsJournal::nameSuffix) ||
+            name.ends_with(std::string(AnalyticsJournal::nameSuffix) + ".old"));
+}
+
 } // namespace
+
+void AnalyticsJournal::eraseAll() {
+    platform::Files& files = platform::files();
+    for (const std::string& path : files.list(platform::dataFolder().path())) {
+        if (isJournalName(path.substr(path.rfind('/') + 1))) {
+            files.remove(path);
+        }
+    }
+}
 
 AnalyticsJournal::AnalyticsJournal(std::string_view fileName)
     : file(platform::dataFolder().pathOf(fileName)) {}

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsSources.h"
 
+#include "platform/Platform.h"
 #include "progression/achievements/AchievementHandler.h"
 #include "progression/wallet/WealthController.h"
 #include "run/roster/PlayerCharacter.h"
@@ -28,8 +29,12 @@ std::optional<Achievement> achievementIn(const engine::Value& payload) {
                        handler->reward()};
 }
 
-void watchReminders(const std::function<void(int id)>& /*listener*/) {
-    // TODO: ask the platform's local notifications, once there are reminders.
+void watchReminders(const std::function<void(int id)>& listener) {
+    platform::LocalNotifications& reminders = platform::localNotifications();
+    if (const std::optional<int> opening = reminders.openedFrom()) {
+        listener(*opening);
+    }
+    reminders.addReceivedListener(listener);
 }
 
 } // namespace analytics::sources

@@ -142,15 +142,20 @@ void PlatformSpecificCloudSave::UploadCloudSave(Completion completion) {
     }
 }
 
+// The copy in memory goes too, or the next upload would write it back.
 void PlatformSpecificCloudSave::deleteAll() {
-    if (!instance().cloudHasBooted) {
+    PlatformSpecificCloudSave& cloud = instance();
+    cloud.cloudStore.clear();
+    if (isTestbot()) {
+        // A file from a start with the cloud switched on is there even when this one has not booted it.
+        SystemHelper::deleteFileAtPath(desktopFilePath());
+    }
+    if (!cloud.cloudHasBooted) {
         return;
     }
     ZDebug::Log("[PlatformSpecificCloudSave] deleteAll!");
-    if (instance().gpgsSaver) {
-        instance().gpgsSaver->clearCloudStore();
-    } else if (isTestbot()) {
-        SystemHelper::deleteFileAtPath(desktopFilePath());
+    if (cloud.gpgsSaver) {
+        cloud.gpgsSaver->clearCloudStore();
     }
 }
 

@@ -155,6 +155,12 @@ bool PersistentStorage::saveToDisk(bool validate) {
     return saved;
 }
 
+bool PersistentStorage::saveAsOnlyCopy() {
+    const bool removed = saveLocation->DeleteAllCopies();
+    lastWritten.clear();
+    return save() && removed;
+}
+
 bool PersistentStorage::validateLastSave() const {
     const std::string data = saveLocation->LoadData();
     return !data.empty() && (data == lastWritten || validateData(data));

@@ -43,6 +43,9 @@ public:
     /// marked as changed.
     bool saveToDisk(bool validate);
     bool save() { return saveToDisk(true); }
+    /// Saves the store as the one copy there is: all others, damaged ones too, are removed first, so that
+    /// nothing that the store no longer holds is left on the disk. False when any step failed.
+    bool saveAsOnlyCopy();
     bool validateLastSave() const;
 
     bool stateHasChanged() const { return changed; }

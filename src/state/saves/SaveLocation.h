@@ -17,6 +17,8 @@ public:
     virtual int GetSaveFileCount() const = 0;
     /// Sets the newest copy aside as damaged, so that the one before becomes the newest.
     virtual void DeleteLastUpdatedFile() = 0;
+    /// Removes every copy, those set aside as damaged too. False when one of them could not be removed.
+    virtual bool DeleteAllCopies() = 0;
     virtual std::vector<SaveFileDump> DumpAllSaveFiles() const = 0;
 };
 
@@ -27,5 +29,6 @@ public:
     std::string LoadData() override { return {}; }
     int GetSaveFileCount() const override { return 0; }
     void DeleteLastUpdatedFile() override {}
+    bool DeleteAllCopies() override { return true; }
     std::vector<SaveFileDump> DumpAllSaveFiles() const override { return {}; }
 };

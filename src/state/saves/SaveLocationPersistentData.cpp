@@ -145,6 +145,24 @@ void SaveLocationPersistentData::DeleteLastUpdatedFile() {
     }
 }
 
+bool SaveLocationPersistentData::DeleteAllCopies() {
+    bool removedAll = true;
+    for (const std::string& path : SystemHelper::getFiles(SystemHelper::documentsDirectory())) {
+        const std::string_view name = fileNameOf(path);
+        if (!text::contains(name, saveFileName) && name != pointerFileName && name != temporaryFileName) {
+            continue;
+        }
+        try {
+            files().remove(path);
+        } catch (const FileError& error) {
+            ZDebug::LogError("[SaveLocationPersistentData] A copy of the save was left: {}", error.what());
+            removedAll = false;
+        }
+    }
+    damagedCopies.clear();
+    return removedAll;
+}
+
 std::vector<SaveFileDump> SaveLocationPersistentData::DumpAllSaveFiles() const {
     std::vector<std::string> paths = {platform::preferences().path(), GetLastSavedRecordFilePath()};
     for (int index = 0; index < rollingFileCount; ++index) {

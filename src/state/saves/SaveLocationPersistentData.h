@@ -25,6 +25,8 @@ public:
     std::string LoadData() override;
     int GetSaveFileCount() const override;
     void DeleteLastUpdatedFile() override;
+    /// Also removes the pointer and any half-written copy.
+    bool DeleteAllCopies() override;
     std::vector<SaveFileDump> DumpAllSaveFiles() const override;
 
 private:

@@ -213,6 +213,13 @@ void GameStateController::save() {
     }
 }
 
+void GameStateController::saveAsOnlyCopy() {
+    GameStateController* controller = instance();
+    if (controller && controller->stateHolder && !controller->stateHolder->saveAsOnlyCopy()) {
+        ZDebug::LogError("[GameStateController] An older copy of the save may be left on the disk");
+    }
+}
+
 void GameStateController::saveState() {
     if (stateHolder) {
         stateHolder->save();

@@ -57,6 +57,8 @@ public:
 
     /// Writes the store now, changed or not. After a failure the autosave keeps trying.
     static void save();
+    /// Writes the store now as the only copy on the disk, so that older copies keep nothing that it has lost.
+    static void saveAsOnlyCopy();
     void saveState();
 
     /// Removed keys included.

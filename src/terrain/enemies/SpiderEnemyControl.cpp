@@ -14,7 +14,7 @@ constexpr float webChance = 0.35f;
 
 void SpiderEnemyControl::describe(engine::Type<SpiderEnemyControl>& type) {
     type.base<HoppingEnemyControl>();
-    type.field("webPool", &SpiderEnemyControl::webPool);
+    type.field("trapPool", &SpiderEnemyControl::trapPool);
 }
 
 void SpiderEnemyControl::roam() {
@@ -26,7 +26,7 @@ void SpiderEnemyControl::roam() {
 
 void SpiderEnemyControl::layWeb() {
     engine::Object& tile = currentTile->object();
-    const auto pool = PLSR::GetValue<engine::Ref<AmazingPooler>>(webPool);
+    const auto pool = PLSR::GetValue<engine::Ref<AmazingPooler>>(trapPool);
     // Two webs on one tile would trap the player twice over.
     if (!pool || tile.findInChildren<HazardObject>()) {
         return;

@@ -5,19 +5,20 @@
 
 #include <string>
 
-/// An enemy that hops at random and leaves webs, which come from the pool published under `webPool`.
+/// An enemy that hops at random and leaves webs, which come from the pool published under `trapPool`.
 class SpiderEnemyControl : public HoppingEnemyControl {
 public:
-    static void describe(engine::Type<SpiderEnemyControl>& type);
-
     using ISpiderWebWeapon = ::ISpiderWebWeapon;
 
+    static void describe(engine::Type<SpiderEnemyControl>& type);
+
     void jumpRandomDirection() { hopAtRandom(); }
+
+    /// The name under which the pool of this creature's traps is published; each world's wanderer leaves its
+    /// own.
+    std::string trapPool = "spiderTrapPool";
 
 private:
     void roam() override;
     void layWeb();
-
-    /// The name that the pool of this spider's webs is published under, so that each world can spin its own.
-    std::string webPool = "spiderTrapPool";
 };

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "autoplay/Autoplayer.h"
 #include "core/config/CommandDispatch.h"
+#include "devtools/overlays/Overlays.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/Conditions.h"
 #include "driver/commands/Reports.h"
@@ -13,6 +14,7 @@
 #include "run/control/GameplayControl.h"
 #include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/panels/PanelHelper.h"
+#include "services/crash/CrashlyticsBooter.h"
 
 namespace play {
 namespace {
@@ -187,6 +189,12 @@ void crash(Call& call) {
     call.endsProcess = true;
 }
 
+/// Crashes the game for real, through the development handler, so that this program dies too.
+void forceCrash(Call& call) {
+    call.game.awaitBoot("force-crash");
+    CrashlyticsBooter::forceAppCrash();
+}
+
 // The script itself
 
 void include(Call& call) {
@@ -200,6 +208,31 @@ void scene(Call& call) {
     } else {
         call.game.addScene(std::move(name));
     }
+}
+
+// The developer tools
+
+/// `trace X Y X Y…`: one press along a path through the points.
+void trace(Call& call) {
+    call.game.start();
+    std::vector<engine::Vec2> points;
+    while (!call.arguments.atEnd()) {
+        points.push_back(takePoint(call));
+    }
+    if (points.size() < 2) {
+        throw Failure("a trace needs two points at least");
+    }
+    Hand(call.game).trace(points);
+}
+
+/// `hook NAME ARGUMENT…`: calls a hook for test drivers by its name.
+void hook(Call& call) {
+    call.game.start();
+    const std::string name = call.arguments.word("a hook");
+    if (!TestBotHelpers::callByName(name, call.arguments.rest())) {
+        throw Failure(fmt::format("there is no hook {} that takes those arguments", inQuotes(name)));
+    }
+    call.game.step();
 }
 
 constexpr Word<void> commands[] = {
@@ -228,6 +261,7 @@ constexpr Word<void> commands[] = {
     {"resize", [](Call& call) { call.game.resize(parseScreenSize(call.arguments.word("a size"))); }},
     {"restart", restart},
     {"crash", crash},
+    {"force-crash", forceCrash},
     {"reinstall", reinstall},
 
     {"include", include},
@@ -239,6 +273,10 @@ constexpr Word<void> commands[] = {
     {"device-language",
      [](Call& call) { call.game.setDeviceLanguage(call.arguments.word("a language code")); }},
     {"scene", scene},
+
+    {"development", [](Call& call) { call.game.startAsDevelopmentBuild(); }},
+    {"trace", trace},
+    {"hook", hook},
 };
 
 } // namespace

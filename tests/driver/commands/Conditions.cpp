@@ -3,14 +3,17 @@
 #include "core/json/GenericsJSONParser.h"
 #include "core/text/Text.h"
 #include "driver/Playthrough.h"
+#include "driver/commands/Reports.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "presentation/sound/SoundController.h"
 #include "progression/wallet/WealthController.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/age_gate/GDPRConsentManager.h"
+#include "services/haptics/HapticsController.h"
 #include "ui_framework/views/UIView.h"
 
 namespace play {
@@ -70,6 +73,46 @@ Condition opened(Call& call) {
             }};
 }
 
+/// The game has asked to end, by its own doing.
+Condition quitting(Call& call) {
+    return {[&game = call.game] { return game.isQuitting(); }};
+}
+
+/// The game has left this many reminders on the device.
+Condition reminderCount(Call& call) {
+    return {[wanted = call.arguments.count("a number of reminders")] {
+                return std::ssize(platform::localNotifications().pending()) == wanted;
+            },
+            [] { return "the reminders are " + text::bracketed(pendingReminders()); }};
+}
+
+/// A reminder is left whose text holds this.
+Condition reminder(Call& call) {
+    return {[wanted = call.arguments.word("a part of a reminder")] {
+                return std::ranges::any_of(pendingReminders(), [&wanted](const std::string& line) {
+                    return line.find(wanted) != std::string::npos;
+                });
+            },
+            [] { return "the reminders are " + text::bracketed(pendingReminders()); }};
+}
+
+/// Something has popped up on the desktop that holds this.
+Condition notified(Call& call) {
+    const auto popups = [&game = call.game] {
+        std::vector<std::string> lines;
+        for (const platform::DesktopNotifier::Popup& popup : game.desktopPopups()) {
+            lines.push_back(text::join(std::array{popup.summary, popup.body, popup.iconPath}, " | "));
+        }
+        return lines;
+    };
+    return {[popups, wanted = call.arguments.word("a part of a notification")] {
+                return std::ranges::any_of(popups(), [&wanted](const std::string& line) {
+                    return line.find(wanted) != std::string::npos;
+                });
+            },
+            [popups] { return "the desktop has shown " + text::bracketed(popups()); }};
+}
+
 /// What the consent file says, as the game reads it: "true", "false" or "none".
 std::string storedConsent() {
     const std::optional<GDPRConsentManager::ConsentSaveData> answer = GDPRConsentManager::readConsentFile(
@@ -112,6 +155,30 @@ Condition state(Call& call) {
                 const std::optional<std::string> value = storedValue(key);
                 return value ? "the value is " + inQuotes(*value) : "the game state has no such key";
             }};
+}
+
+/// The player's switches as their services hold them.
+constexpr std::pair<std::string_view, bool (*)()> settings[] = {
+    {"sound", SoundController::isSoundOn},
+    {"music", SoundController::isMusicOn},
+    {"haptics", HapticsController::areHapticsEnabled},
+};
+
+/// `setting sound on`: the sound effects, the music or the haptics are switched on, or `off`. The sound
+/// service holds its switches only once the game has booted.
+Condition setting(Call& call) {
+    const std::string name = call.arguments.word("sound, music or haptics");
+    const auto* found = std::ranges::find(settings, name, &std::pair<std::string_view, bool (*)()>::first);
+    if (found == std::end(settings)) {
+        throw Failure("a setting is sound, music or haptics");
+    }
+    const std::string wanted = call.arguments.word("on or off");
+    if (wanted != "on" && wanted != "off") {
+        throw Failure("a setting is on or off");
+    }
+    const auto read = found->second;
+    return {[read, wanted] { return read() == (wanted == "on"); },
+            [read, name] { return fmt::format("{} is {}", name, read() ? "on" : "off"); }, true};
 }
 
 /// An item of `print run`, such as `outcome won` or `member "2 of 3"`.
@@ -229,10 +296,20 @@ Condition backend(Call& call) {
             }};
 }
 
+/// The game last put a text that holds these words on the clipboard.
+Condition copied(Call& call) {
+    return {[&game = call.game, wanted = call.arguments.word("a text")] {
+                return text::contains(game.clipboardText(), wanted);
+            },
+            [&game = call.game] { return "the clipboard holds " + inQuotes(game.clipboardText()); }};
+}
+
 constexpr Word<Condition> conditions[] = {
-    {"object", object},   {"panel", panel},         {"view", shownView},  {"text", shownText},
-    {"heard", heard},     {"state", state},         {"run", runItem},     {"opened", opened},
-    {"consent", consent}, {"analytics", analytics}, {"backend", backend},
+    {"object", object},     {"panel", panel},         {"view", shownView},  {"text", shownText},
+    {"heard", heard},       {"state", state},         {"run", runItem},     {"opened", opened},
+    {"consent", consent},   {"analytics", analytics}, {"backend", backend}, {"setting", setting},
+    {"copied", copied},     {"quitting", quitting},   {"reminders", reminderCount},
+    {"reminder", reminder}, {"notified", notified},
 };
 
 } // namespace

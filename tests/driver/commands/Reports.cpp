@@ -1,12 +1,18 @@
 #include "driver/commands/Reports.h"
 
+#include "core/text/Dates.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
 #include "screens/panels/PanelMover.h"
+#include "state/saves/PersistentStorage.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace play {
 namespace {
@@ -70,15 +76,59 @@ Items state(Call& call) {
     return items;
 }
 
+/// Every copy of the save on the disk, damaged ones too, as it would load: with one key, the key's value in
+/// each copy; without, the number of its values.
+Items saves(Call& call) {
+    const std::optional<std::string> key =
+        call.arguments.atEnd() ? std::nullopt : std::optional(call.arguments.word("a key"));
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(call.game.dataFolder())) {
+        if (entry.path().filename().string().find("core.dmp") != std::string::npos) {
+            copies.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(copies);
+    Items items;
+    for (const std::filesystem::path& copy : copies) {
+        std::ifstream file(copy, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        PersistentStorage storage;
+        const std::string name = copy.filename().string();
+        if (!storage.fillPrefMapAndVerify(bytes)) {
+            items.push_back(name + " damaged");
+        } else if (!key) {
+            items.push_back(fmt::format("{} {} values", name, storage.allKeys().size()));
+        } else {
+            const std::string* value = storage.find(*key);
+            items.push_back(fmt::format("{} {} {}", name, *key, value ? inQuotes(*value) : "is not set"));
+        }
+    }
+    return items;
+}
+
 constexpr Word<Items> reports[] = {
     {"buttons", buttons}, {"panels", panels}, {"texts", texts},
     {"stats", stats},     {"state", state},   {"run", [](Call&) { return runReport(); }},
+    {"saves", saves},
+    {"reminders", [](Call&) { return pendingReminders(); }},
 };
 
 } // namespace
 
 Items takeReport(Call& call) {
     return dispatch(reports, "report", call);
+}
+
+Items pendingReminders() {
+    platform::LocalNotifications::Pending pending = platform::localNotifications().pending();
+    std::ranges::sort(pending, {},
+                      [](const auto& entry) { return std::pair(entry.second.fireTime, entry.first); });
+    Items items;
+    for (const auto& [id, reminder] : pending) {
+        items.push_back(fmt::format("{} {} {}", text::formatDate(reminder.fireTime, "yyyy-MM-ddTHH:mm:ss"),
+                                    reminder.smallIcon, inQuotes(reminder.text)));
+    }
+    return items;
 }
 
 } // namespace play

@@ -44,6 +44,19 @@ void Hand::type(std::string text) {
     act(InputEvent::typed(std::move(text)));
 }
 
+void Hand::trace(const std::vector<Vec2>& points) {
+    constexpr int framesBetweenPoints = 2;
+    game.send(InputEvent::pointerMove(points.front()));
+    act(InputEvent::pointerDown(points.front()));
+    for (std::size_t index = 1; index < points.size(); ++index) {
+        for (int frame = 1; frame <= framesBetweenPoints; ++frame) {
+            const float along = static_cast<float>(frame) / framesBetweenPoints;
+            act(InputEvent::pointerMove(engine::lerp(points[index - 1], points[index], along)));
+        }
+    }
+    act(InputEvent::pointerUp(points.back()));
+}
+
 void Hand::stroke(Vec2 from, Vec2 to, int movingFrames, int restingFrames) {
     game.send(InputEvent::pointerMove(from));
     act(InputEvent::pointerDown(from));

@@ -3,6 +3,7 @@
 #include "engine/input/InputEvent.h"
 
 #include <string_view>
+#include <vector>
 
 namespace play {
 
@@ -32,6 +33,8 @@ public:
     void swipe(engine::Vec2 heading);
     void press(engine::Key key);
     void type(std::string text);
+    /// Presses at the first point, moves through the others and lets go at the last.
+    void trace(const std::vector<engine::Vec2>& points);
 
 private:
     void stroke(engine::Vec2 from, engine::Vec2 to, int movingFrames, int restingFrames);

@@ -96,13 +96,23 @@ TEST_F(Preferences, ACrashAtAnyStepLeavesTheOldOrTheNewValue) {
     }
 }
 
-TEST_F(Preferences, RemovingAllLeavesNoTraceInAnyCopy) {
-    open().setString("address", "ada@example.org");
-    folder.write("prefs", folder.read("prefs") + "damage");
+TEST_F(Preferences, RemovingAKeyOrAllLeavesNoTraceInAnyCopy) {
+    for (const bool all : {false, true}) {
+        open().setString("address", "ada@example.org");
+        open().setInt("volume", 7);
+        // The damaged copy is set aside when the file is next opened.
+        folder.write("prefs", folder.read("prefs") + "damage");
 
-    open().removeAll();
+        auto preferences = open();
+        if (all) {
+            preferences.removeAll();
+        } else {
+            preferences.remove("address");
+        }
 
-    for (const std::string& path : files.list(folder.path())) {
-        EXPECT_THAT(folder.read(path), Not(HasSubstr("ada@"))) << path;
+        EXPECT_EQ(open().getInt("volume"), all ? 0 : 7);
+        for (const std::string& path : files.list(folder.path())) {
+            EXPECT_THAT(folder.read(path), Not(HasSubstr("ada@"))) << path;
+        }
     }
 }

@@ -123,8 +123,9 @@ TEST_F(WorldMap, EachWorldsPanelsShowThatWorldsOwnPictures) {
     const std::vector<Case> cases = {
         {WorldType::FUTURE, "Art/Worlds/future_card", "Art/Worlds/future_icon"},
         {WorldType::DESERT, "Art/Worlds/desert_card", "Art/Worlds/desert_icon"},
+        {WorldType::SEA, "Art/Worlds/sea_card", "Art/Worlds/sea_icon"},
         // A world without pictures yet borrows none from another.
-        {WorldType::SEA, "", ""},
+        {WorldType::CAVE, "", ""},
     };
     openMap();
     for (const Case& each : cases) {

@@ -1,9 +1,12 @@
 #include "screens/results/GameEndMenu.h"
+
+#include "core/config/BuildTimeConfigs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/results/CharacterDisplay.h"
+#include "services/review/StoreReviewController.h"
 #include "support/RunTest.h"
 #include "ui_framework/PLSR.h"
 
@@ -88,6 +91,35 @@ TEST_F(GameEndMenuTest, AMemberWithoutLivesHoldsBackTheRestartUntilRestored) {
     CharacterSaveController::instance()->SetCharacterInt(member, CharacterSaveKeys::currLives, 3);
     PLSR::Send("RefreshRestartButton");
     EXPECT_TRUE(restart.get<engine::Button>()->isInteractable());
+}
+
+/// The results, where the store is there and the player has had the game for days.
+class GameEndMenuReviewTest : public GameEndMenuTest {
+protected:
+    GameEndMenuReviewTest() {
+        store.available = true;
+        options.platform.storeReview = &store;
+    }
+    ~GameEndMenuReviewTest() override { game.reset(); }
+
+    void winAndGoOn() {
+        results().DisplayMenu(runOf(true));
+        stepSeconds(2);
+        results().ContinueButton();
+        stepFrames(2);
+    }
+
+    FakeStoreReview store;
+};
+
+TEST_F(GameEndMenuReviewTest, GoingOnFromTheResultsAsksForTheStoresRatingOnceForTheVersion) {
+    StoreReviewController::setFirstTryDate(clock.utcNow() - platform::TimeSpan::fromDays(2));
+    winAndGoOn();
+    EXPECT_EQ(store.launched.size(), 1u);
+    EXPECT_EQ(StoreReviewController::LastSuccessfulTryVersion(),
+              Gen::Vantry::BuildTimeConfigs::configForKey("bundleVersion"));
+    winAndGoOn();
+    EXPECT_EQ(store.launched.size(), 1u);
 }
 
 } // namespace

@@ -248,4 +248,12 @@ TEST_F(AnalyticsBoot, TheGameReportsItsInstallOnceAndEveryStartAndEnd) {
                                     HasSubstr("open_count=2")));
 }
 
+TEST_F(AnalyticsTest, TheReminderThatOpenedTheGameAndEachThatArrivesLaterAreReported) {
+    testPlatform.notifications.opening = 4;
+    boot();
+    testPlatform.notifications.receive(7);
+    EXPECT_THAT(hosted(), ElementsAre("design EVENT_NOTIFICATIONS_CLICKED:notification_id_4 open_count=3",
+                                      "design EVENT_NOTIFICATIONS_CLICKED:notification_id_7 open_count=3"));
+}
+
 } // namespace

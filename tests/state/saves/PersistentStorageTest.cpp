@@ -201,6 +201,30 @@ TEST_F(SavesTest, SetsDamagedCopiesAsideAndLoadsTheNewestGoodOne) {
     EXPECT_EQ(loadedRound(), -1);
 }
 
+TEST_F(SavesTest, SavingAsTheOnlyCopyLeavesNoOlderStateInAnyFile) {
+    saveThreeCopies();
+    device.folder.write("core.dmp.2.4.corrupt", "round 0");
+    device.folder.write("saving.tmp", "round 0");
+    device.folder.write("notes.txt", "mine");
+    auto storage = PersistentStorage::storageFromSaveFile();
+    ASSERT_TRUE(storage.loadFromDisk());
+    storage.deleteAll();
+    storage.setString("fresh", "start");
+
+    ASSERT_TRUE(storage.saveAsOnlyCopy());
+
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(device.folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("core.dmp") != std::string::npos || name == "saving.tmp") {
+            left.push_back(name);
+        }
+    }
+    EXPECT_THAT(left, ElementsAre("core.dmp.2.1"));
+    EXPECT_EQ(loadedRound(), 0);
+    EXPECT_EQ(device.folder.read("notes.txt"), "mine");
+}
+
 TEST_F(SavesTest, ReachesTheOlderCopiesWhenADamagedOneCannotBeRenamed) {
     saveThreeCopies();
     device.folder.write("core.dmp.2.3", "damaged");
