@@ -22,6 +22,7 @@
 #include "screens/dialogs/GenericConfirmPanel.h"
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/dialogs/GenericErrorPrompt.h"
+#include "screens/dialogs/GenericExamplePanel.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/hub/HubCharacter.h"
@@ -35,6 +36,7 @@
 #include "screens/map/ObjectivesCharacterDisplay.h"
 #include "screens/map/WorldInfoPanel.h"
 #include "screens/map/WorldItemDisplay.h"
+#include "screens/map/WorldPanelDemos.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/missions/DailyMissionsPanel.h"
 #include "screens/missions/UncollectedMissionsMark.h"
@@ -46,6 +48,7 @@
 #include "screens/panels/PanelStub.h"
 #include "screens/results/CharacterDisplay.h"
 #include "screens/results/GameEndMenu.h"
+#include "screens/results/GameWinPanel.h"
 #include "screens/rewards/AwardClaimPanel.h"
 #include "screens/rewards/AwardOpenPanel.h"
 #include "screens/rewards/RewardsTransfer.h"
@@ -177,4 +180,11 @@ void registerScreensTypes() {
     // Sign-in and account deletion
     engine::registerType<CloudLoginPanel>();
     engine::registerType<DeleteAccountPanel>();
+    // Older panels that nothing opens
+    engine::registerType<FutureWorldPanelDemo>();
+    engine::registerType<GameOverPanel>();
+    engine::registerType<GameWinPanel>();
+    engine::registerType<GenericExamplePanel>();
+    engine::registerType<ModernWorldPanel>();
+    engine::registerType<YorvWorldPanelDemo>();
 }

@@ -13,6 +13,10 @@
 #include "ui_framework/navigation/UIBackButton.h"
 #include "ui_framework/navigation/UIMenuInvoker.h"
 #include "ui_framework/navigation/UINavigationHandler.h"
+#include "ui_framework/sequencer/UIGridAnimation.h"
+#include "ui_framework/sequencer/UISequencedEvents.h"
+#include "ui_framework/sequencer/UITextValueTweener.h"
+#include "ui_framework/sequencer/UITimedSequencer.h"
 #include "ui_framework/views/UIChildrenRenderSorter.h"
 #include "ui_framework/views/UIView.h"
 
@@ -48,4 +52,8 @@ void registerUIFrameworkTypes() {
     engine::registerType<UIResponderObject>();
     engine::registerType<UIView>();
     engine::registerType<UIViewGroup>();
+    engine::registerType<UIGridAnimation>();
+    engine::registerType<UISequencedEvents>();
+    engine::registerType<UITextValueTweener>();
+    engine::registerType<UITimedSequencer>();
 }

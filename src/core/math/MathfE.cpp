@@ -2,8 +2,12 @@
 
 #include "core/text/Dates.h"
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Rect.h"
 #include "engine/types/Event.h"
+#include "engine/ui/Canvas.h"
+
+#include <stdexcept>
 
 namespace MathfE {
 namespace {
@@ -63,6 +67,17 @@ bool ContainsMethodCall(const engine::Event* event, const std::type_info& type, 
 engine::Box GetWorldRect(const engine::Rect& rect) {
     const engine::Vec2 corner = rect.object().toWorld({rect.box().min, 0});
     return {corner, corner + rect.size() * engine::Vec2(rect.object().worldScale())};
+}
+
+engine::Vec3 ConvertUIToViewportToWorldSpace(const engine::Object& element) {
+    if (!engine::Canvas::rootOf(element)) {
+        throw std::runtime_error("No Canvas component found in the parent hierarchy of the UI element.");
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        throw std::runtime_error("No main camera found in the scene.");
+    }
+    return {camera->view().toWorld(engine::screenPointOf(element)), element.position().z};
 }
 
 engine::Vec3 StayZ(engine::Vec3 vector, const engine::Object& object) {

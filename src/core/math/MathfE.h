@@ -51,7 +51,9 @@ bool ContainsMethodCall(const engine::Event* event, const std::type_info& type, 
 /// Starts at the rectangle's bottom left corner in the world; a rotation moves only that corner.
 engine::Box GetWorldRect(const engine::Rect& rect);
 
-// TODO: ConvertUIToViewportToWorldSpace, once the engine has canvases and cameras.
+/// The point of the field that the main camera shows under an element of a canvas, at the element's depth.
+/// Throws `std::runtime_error` for an element on no canvas, or when there is no main camera.
+engine::Vec3 ConvertUIToViewportToWorldSpace(const engine::Object& element);
 
 inline engine::Vec3 ZeroZ(engine::Vec3 vector) {
     return {vector.x, vector.y, 0};

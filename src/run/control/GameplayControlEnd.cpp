@@ -20,6 +20,7 @@
 #include "terrain/catalogue/LevelSaveController.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/levels/LevelRand.h"
+#include "tutorial/TutorialController.h"
 #include "ui_framework/PLSR.h"
 
 namespace {
@@ -182,7 +183,12 @@ void GameplayControl::DoFinishLineEvent() const {
     if (line == std::end(tutorialFinishLines)) {
         return;
     }
-    // TODO: once TutorialController::FTUEComplete(), only for "futurelevel03" while that is not completed.
+    // Once the first-time tutorial is over, only its last level's first clear still counts.
+    const bool lastStillOpen =
+        _currLevel == "futurelevel03" && !LevelSaveController::instance()->IsLevelCompleted(_currLevel);
+    if (TutorialController::FTUEComplete() && !lastStillOpen) {
+        return;
+    }
     ZDebug::Log("Testing + {}", line - tutorialFinishLines + 1);
     line->log();
 }

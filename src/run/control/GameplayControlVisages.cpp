@@ -1,3 +1,4 @@
+#include "core/math/MathfE.h"
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"
 #include "engine/render/VectorImage.h"
@@ -73,8 +74,8 @@ float easeInOutQuint(float time) {
 void flyToIcon(Object& trail, const Object& icon) {
     const auto aim = [&trail, icon = Ref<const Object>(icon), from = trail.position()](float time) {
         if (icon) {
-            const Vec3 over = engine::positionOver(trail, *icon);
-            trail.setPosition(engine::mix(from, Vec3(over.x, over.y, from.z), easeInOutQuint(time)));
+            const Vec3 over = MathfE::StayZ(MathfE::ConvertUIToViewportToWorldSpace(*icon), trail);
+            trail.setPosition(engine::mix(from, over, easeInOutQuint(time)));
         }
     };
     tween::value(0.0f, 1.0f, trailSeconds, aim).ease(Ease::Linear).ownedBy(trail);

@@ -28,6 +28,8 @@ namespace keys = CharacterSaveKeys;
 
 constexpr Keys crystalsCode = "CR";
 constexpr Keys starsCode = "WS";
+/// The first-time tutorial's lesson on the team; what a player does to the team before it is its funnel.
+constexpr Keys teamLessonDone = "newTute04g";
 // The screens of the character select and of one character's details.
 constexpr std::array<std::string_view, 1> characterSelectGroup{"UI/CharSelectPanelTEST"};
 
@@ -315,7 +317,9 @@ void ObjectivesCharacterDisplay::restoreButtonWasPressed() {
         GenericErrorPanel::showPanel("not_enough_currency_error_ws");
         return;
     }
-    // TODO: the tutorial's funnel event for reviving brisa before its fourth lesson is done.
+    if (theChar->id == "brisa" && !TutorialController::hasCompleted(teamLessonDone)) {
+        MirelayAnalyticsController::logEventBrisaRevived();
+    }
     CharacterSaveController::instance()->RestoreCharacterLives(theChar);
     PlayFabController::instance()->CallRestoreCharacterFunction(theChar->id, starsCode, cost, {});
     restoreTime = 0;
@@ -333,7 +337,9 @@ void ObjectivesCharacterDisplay::characterButtonWasPressed() {
 
 void ObjectivesCharacterDisplay::switchButtonWasPressed() {
     if (theChar) {
-        // TODO: the tutorial's funnel event for swapping delvi out before its fourth lesson is done.
+        if (theChar->id == "delvi" && !TutorialController::hasCompleted(teamLessonDone)) {
+            MirelayAnalyticsController::logEventDelviSwapped();
+        }
         CharacterSaveController::instance()->DeSelectTeamMember(theChar->id);
     }
     PanelHelper::clearToPanels(characterSelectGroup);
@@ -361,9 +367,16 @@ void ObjectivesCharacterDisplay::fillForGameWin(const CharacterPtr& character, b
     }
     setShown(levelUpText, false);
     alive ? showDefaultPicture() : showDeathPicture();
+    if (characterName) {
+        characterName->setLocalizationKey(character->nameKey());
+    }
 
     const int lives = livesOf(character);
     const auto* ability = character->prefab->get<CharacterAbility>();
+    if (abilityIcon) {
+        abilityIcon->object().setActive(ability != nullptr);
+        abilityIcon->setArt(ability ? ability->icon : nullptr);
+    }
     if (lives == 0 && TutorialController::FTUEComplete()) {
         setShown(restoreButton, true);
         if (restoreText) {

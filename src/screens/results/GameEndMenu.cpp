@@ -24,6 +24,7 @@
 #include "services/reminders/LocalNotificationsController.h"
 #include "services/review/StoreReviewController.h"
 #include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/animation/UIAnimatable.h"
 #include "ui_framework/views/UIView.h"
@@ -49,6 +50,11 @@ int total(const std::vector<GameEndMenu::RewardStruct>& rewards, RewardType type
         sum += reward.rewardType == type ? reward.amount : 0;
     }
     return sum;
+}
+
+/// The levels of the first-time tutorial, as their ids are written.
+bool isTutorialLevel(std::string_view levelId) {
+    return levelId == "futurelevel01" || levelId == "futurelevel02" || levelId == "futurelevel03";
 }
 
 std::string themeOf(std::string_view levelId) {
@@ -309,16 +315,21 @@ void GameEndMenu::HotSwitchRestart() {
 
 void GameEndMenu::logConclusion(const GameEndMenuData& data) {
     const GameplayControl& run = *GameplayControl::instance();
-    // TODO: the tutorial's own events for its levels and for the first desert level.
+    const std::string level = text::toLower(data.levelCompletedId);
+    if (isTutorialLevel(level)) {
+        MirelayAnalyticsController::logTutorialLevelConcluded(level);
+    } else if (level == "desertlevel01") {
+        MirelayAnalyticsController::logFirstDesertLevelConcluded();
+    }
     MirelayAnalyticsController::logEventLevelConclude(
-        engine::enumName(run.GetCurrWorldType()), text::toLower(data.levelCompletedId), false, data.topScore,
+        engine::enumName(run.GetCurrWorldType()), level, false, data.topScore,
         run.character ? run.character->Hops : 0, run.GetCurrCrystals(), run.GetCurrStars(), data.win, true);
 }
 
 void GameEndMenu::keepLevelRecord(const GameEndMenuData& data) const {
     LevelSaveController& levels = *LevelSaveController::instance();
     levels.UpdateLastLevelPlayed(levels.GetNextLevelPlayed(data.levelCompletedId));
-    // TODO: while the first-time tutorial is under way, its second level leaves brisa a single life.
+    TutorialPanel::HackBrisaLivesForTutorial();
     if (!levels.IsLevelCompleted(data.levelCompletedId)) {
         levels.SetLevelValue(data.levelCompletedId, "completed", data.win);
     }
@@ -361,7 +372,9 @@ void GameEndMenu::ContinueButton() {
     if (isLeaving()) {
         return;
     }
-    // TODO: the tutorial's event for going on from each of its levels.
+    if (const std::string level = GameplayControl::instance()->GetCurrLevel(); isTutorialLevel(level)) {
+        MirelayAnalyticsController::logFTUEEventWinContinued(level);
+    }
     gameEndMenu->Hide();
     SoundController::playMusicEvent("MUSIC_Hub", 0.5f);
     NotificationServer::postNotification("GameExited");

@@ -136,7 +136,7 @@ void UnlockCharPanel::showPurchase(bool done) {
 void UnlockCharPanel::panelDidMoveIn() {
     if (!bought && theChar) {
         NotificationServer::postNotification("CharacterUnlocked", theChar);
-        // TODO: log the unlocked character once the analytics catalogue has the event.
+        MirelayAnalyticsController::logCharacterUnlocked(theChar->id);
     }
 }
 

@@ -36,3 +36,17 @@ TEST_F(SceneHelpersTest, ChildrenGoAtTheEndOfTheFrameOrAtOnce) {
         EXPECT_TRUE(parent.children().empty());
     }
 }
+
+TEST_F(SceneHelpersTest, AnElementOfACanvasStandsOverThePointOfTheFieldThatTheCameraShowsBeneathIt) {
+    Object& loose = spawn(R"(<Object><Rect/></Object>)");
+    EXPECT_THROW(MathfE::ConvertUIToViewportToWorldSpace(loose), std::runtime_error);
+    spawn(R"(<Object><Canvas reference="2000"/><Object name="Middle"><Rect/></Object></Object>)");
+    Object& middle = *engine::Ref<Object>(engine::scenes().findNamed("Middle"));
+    EXPECT_THROW(MathfE::ConvertUIToViewportToWorldSpace(middle), std::runtime_error);
+
+    spawn(R"(<Object position="3 4 -100"><Camera/></Object>)");
+    stepFrames(1);
+    const engine::Vec3 under = MathfE::ConvertUIToViewportToWorldSpace(middle);
+    EXPECT_THAT(engine::Vec2(under), IsAt(engine::Vec2(3, 4)));
+    EXPECT_EQ(under.z, middle.position().z);
+}

@@ -6,6 +6,7 @@
 #include "devtools/overlays/Overlays.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/Conditions.h"
+#include "driver/commands/Panels.h"
 #include "driver/commands/Reports.h"
 #include "driver/player/Autoplayer.h"
 #include "driver/player/Hand.h"
@@ -250,6 +251,8 @@ constexpr Word<void> commands[] = {
     {"monkey", [](Call& call) { letMonkeyPlay(call.game, call.arguments.count("a number of actions")); }},
     {"level", level},
     {"levelinfo", levelInformation},
+    {"show", showPanel},
+    {"hide", hidePanel},
     {"autoplay", autoplayCommand},
 
     {"config", config},
