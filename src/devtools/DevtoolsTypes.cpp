@@ -19,10 +19,11 @@ struct TypeList {
     }
 };
 
-using Tools = TypeList<BigDebug, CircleGesture, Corvane::Kelvix::CLI, Corvane::Kelvix::CLIInstantiator,
-                       CommandTester, DebugFPSPanel, Debug_PlayerShadowOpacity, ErrorLogButton, ErrorLogUI,
-                       SpinningFilledImage, SystemNotificationsUI, TestButtonHandler, TestClickHandler,
-                       TextSetterForConsoleHotkey, GoogleAPIController>;
+using Tools =
+    TypeList<BigDebug, CircleGesture, Corvane::Kelvix::CLI, Corvane::Kelvix::CLIInstantiator, CommandTester,
+             DebugFPSPanel, Debug_PlayerShadowOpacity, ErrorLogButton, ErrorLogUI, SpinningFilledImage,
+             SystemNotificationsUI, TestButtonHandler, TestClickHandler, TextSetterForConsoleHotkey,
+             GoogleAPIController, SVGDebugMesh, ForceUnlockCatalogItem_TestCall>;
 
 struct ToolsAdded {
     bool requested = false;

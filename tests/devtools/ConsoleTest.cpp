@@ -86,6 +86,20 @@ TEST_F(Console, AnswersEveryBadLineWithItsMessageAndGoesOn) {
     EXPECT_EQ(console->history().size(), std::size(cases) - 1) << "all but the empty line";
 }
 
+TEST_F(Console, BuildsTheAdInspectorCommandThatItDoesNotOffer) {
+    const std::unique_ptr<Corvane::Kelvix::Command> command =
+        Corvane::Kelvix::CommandsList::adInspectorCommand();
+    command->SetExpectedStructure();
+    engine::Action action;
+    std::string reply;
+    ASSERT_TRUE(command->Process("set adinspector true", action, reply));
+    EXPECT_EQ(reply, "Set Force AdInspector to True!");
+    // Without an ads service there is nothing to set, and nothing breaks.
+    ASSERT_TRUE(action);
+    action();
+    EXPECT_FALSE(command->Process("set adinspector", action, reply));
+}
+
 TEST_F(Console, PrintsRepliesInGreenRefusalsInRedAndErrorsInMagenta) {
     console->ProcessInternal("add up 1 and 2.5");
     console->ProcessInternal("hear console debug true");
@@ -145,6 +159,9 @@ TEST_F(Console, ActsOnObjectsByNameAndScope) {
 }
 
 TEST_F(Console, HandsFreeHeapBackToTheSystem) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in its own quarantine";
+#endif
     const auto anonymousKiB = [] {
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);) {

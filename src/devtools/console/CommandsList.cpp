@@ -10,6 +10,7 @@
 #include "progression/packs/TimedPacksManager.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "screens/panels/PanelHelper.h"
+#include "services/ads/MediatedAdsController.h"
 #include "terrain/effects/WeatherManager.h"
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
@@ -236,6 +237,16 @@ Reply sendSignalEvent(const Arguments& arguments) {
     return {[name] { PLSR::Send(name); }, "Sent event " + name + "!"};
 }
 
+Reply setForceAdInspector(const Arguments& arguments) {
+    const bool on = arguments.truth(2);
+    const auto act = [on] {
+        if (const engine::Ref<MediatedAdsController> ads = MediatedAdsController::instance()) {
+            ads->forceDisplayAdInspector = on;
+        }
+    };
+    return {act, fmt::format("Set Force AdInspector to {}!", on ? "True" : "False")};
+}
+
 struct Row {
     std::string_view grammar;
     std::string_view description;
@@ -267,6 +278,10 @@ constexpr Row table[] = {
     {"cpf", "SkipFakeWaitingInPlayfab", skipFakeWaiting},
     {"sse <s>", "Send event in pulsira", sendSignalEvent},
 };
+
+// Built, but left out of the table, so that the console never offers it.
+constexpr Row adInspector{"set adinspector <bool>", "Force the ad inspector to show with each ad",
+                          setForceAdInspector};
 
 } // namespace
 
@@ -305,6 +320,11 @@ bool TableCommand::Process(std::string_view cmd, engine::Action& action, std::st
     action = std::move(reply.action);
     logMessage = std::move(reply.message);
     return true;
+}
+
+std::unique_ptr<Command> CommandsList::adInspectorCommand() {
+    return std::make_unique<TableCommand>(adInspector.grammar, std::string(adInspector.description),
+                                          adInspector.respond);
 }
 
 std::vector<std::unique_ptr<Command>> CommandsList::commands() {

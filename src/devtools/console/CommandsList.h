@@ -49,6 +49,8 @@ namespace CommandsList {
 
 /// The nineteen commands, in the order in which the console asks them.
 std::vector<std::unique_ptr<Command>> commands();
+/// The command that switches the ad inspector on or off. The console does not offer it.
+std::unique_ptr<Command> adInspectorCommand();
 
 } // namespace CommandsList
 

@@ -151,3 +151,15 @@ void GiveCurrencyTickets(int currencyAmount);
 bool callByName(std::string_view name, const std::vector<std::string>& arguments);
 
 } // namespace TestBotHelpers
+
+/// A marker for checking vector art by hand in test scenes; it has no behaviour of its own.
+class SVGDebugMesh : public engine::Component {
+public:
+    static void describe(engine::Type<SVGDebugMesh>&) {}
+};
+
+/// A marker for test scenes that unlock catalogue items; it has no behaviour of its own.
+class ForceUnlockCatalogItem_TestCall : public engine::Component {
+public:
+    static void describe(engine::Type<ForceUnlockCatalogItem_TestCall>&) {}
+};

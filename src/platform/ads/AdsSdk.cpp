@@ -19,6 +19,10 @@ void AdsSdk::initialize(Initialized done) {
     later([done = std::move(done)] { done({{std::string(placeholderAdapter), true}}); });
 }
 
+void AdsSdk::openAdInspector(std::function<void(std::string_view)> closed) {
+    later([closed = std::move(closed)] { closed(" is not possible: this device has no ad inspector"); });
+}
+
 void AdsSdk::loadRewardedAd(std::string_view adUnitId, const AdRequest& request, Loaded done) {
     latestRequest = request;
     std::optional<AdError> error;

@@ -155,6 +155,9 @@ public:
     virtual void initialize(Initialized done);
     /// `done` gets an ad, or none and the error.
     virtual void loadRewardedAd(std::string_view adUnitId, const AdRequest& request, Loaded done);
+    /// Opens the service's own inspector of its ad networks; `closed` hears why it closed. A desktop has
+    /// none, and says so.
+    virtual void openAdInspector(std::function<void(std::string_view message)> closed);
     /// The request of the latest load, if there was one.
     const std::optional<AdRequest>& lastRequest() const { return latestRequest; }
 

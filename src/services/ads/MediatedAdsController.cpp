@@ -27,6 +27,7 @@ void MediatedAdsController::describe(engine::Type<MediatedAdsController>& type) 
     type.field("continueAdUnitID", &MediatedAdsController::continueAdUnitID);
     type.field("initRetrySeconds", &MediatedAdsController::initRetrySeconds);
     type.field("loadRetrySeconds", &MediatedAdsController::loadRetrySeconds);
+    type.field("forceDisplayAdInspector", &MediatedAdsController::forceDisplayAdInspector);
 }
 
 void MediatedAdsController::registerSelf() {
@@ -292,6 +293,11 @@ void MediatedAdsController::show(AdPlacement placement, Completion onAdCompleted
         ZDebug::Log("[MediatedAdsController] Viewed Ad Entirely {}",
                     fmt::format(fmt::runtime(rewardMsg), reward.type, reward.amount));
     }));
+    if (forceDisplayAdInspector) {
+        platform::ads().openAdInspector([](std::string_view message) {
+            ZDebug::Log("[MediatedAdsController] Launched Ad Inspector{}", message);
+        });
+    }
 }
 
 void MediatedAdsController::OnAdCompleted(AdCompletedStatus completionStatus, int idToLoad) {

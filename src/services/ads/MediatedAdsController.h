@@ -51,6 +51,9 @@ public:
 
     void showPlaceholderAd(std::function<void()> watched, std::function<void()> closed) override;
 
+    /// Each show also opens the ad service's inspector of its networks.
+    bool forceDisplayAdInspector = false;
+
 private:
     void registerSelf() override;
     void onDestroyed() override;

@@ -10,8 +10,8 @@ namespace {
 class GoogleAPIControllerTest : public WebApiTest {
 protected:
     /// Sends a GET to the path and runs frames until it has answered.
-    std::vector<Heard> fetch(const std::string& path) {
-        std::vector<Heard> heard;
+    std::vector<Answered> fetch(const std::string& path) {
+        std::vector<Answered> heard;
         GoogleAPIController::Instance()->makeRequest(
             GoogleAPIRequest(services.url(path), [&heard](const std::string& text, bool success,
                                                           const std::shared_ptr<GoogleAPIRequest>&) {
@@ -28,7 +28,7 @@ protected:
 TEST_F(GoogleAPIControllerTest, SignsATokenRequestAndSendsTheRequestWithTheTokenItGets) {
     services.answer("/api/games/thing", {.body = R"({"id":"thing"})"});
 
-    const std::vector<Heard> heard = fetch("/api/games/thing");
+    const std::vector<Answered> heard = fetch("/api/games/thing");
 
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].success) << heard[0].text;
@@ -77,7 +77,7 @@ TEST_F(GoogleAPIControllerTest, AnUnusableTokenAnswerFailsTheWaitingRequestOnce)
     for (const auto& [answer, reason] : cases) {
         services.answerTokenWith(answer);
 
-        const std::vector<Heard> heard = fetch("/api/games/thing");
+        const std::vector<Answered> heard = fetch("/api/games/thing");
 
         EXPECT_EQ(services.tokenRequests(), ++tokenRequests) << reason;
         ASSERT_EQ(heard.size(), 1u) << reason;
@@ -105,7 +105,7 @@ TEST_F(GoogleAPIControllerTest, AWrongPasswordOrAMissingSettingSendsNothing) {
         useWebApiSettings(services.settings());
         changeSettings(change);
 
-        const std::vector<Heard> heard = fetch("/api/games/thing");
+        const std::vector<Answered> heard = fetch("/api/games/thing");
 
         ASSERT_EQ(heard.size(), 1u) << message;
         EXPECT_FALSE(heard[0].success);
@@ -127,7 +127,7 @@ TEST_F(GoogleAPIControllerTest, FailedAnswersReachTheCallbackAsFailures) {
         {"/api/games/missing", "[GoogleAPIController] Error: HTTP 404, Text: {}"},
     };
     for (const auto& [path, message] : cases) {
-        const std::vector<Heard> heard = fetch(path);
+        const std::vector<Answered> heard = fetch(path);
 
         ASSERT_EQ(heard.size(), 1u) << path;
         EXPECT_FALSE(heard[0].success) << path;
@@ -146,7 +146,7 @@ TEST_F(GoogleAPIControllerTest, ATimeOutOrAnUntrustedServerIsAFailure) {
         useWebApiSettings(services.settings());
         changeSettings(change);
 
-        const std::vector<Heard> heard = fetch("/stall");
+        const std::vector<Answered> heard = fetch("/stall");
 
         ASSERT_EQ(heard.size(), 1u) << error;
         EXPECT_FALSE(heard[0].success);
@@ -180,7 +180,7 @@ TEST_F(GoogleAPIControllerTest, ABlockingControllerAnswersBeforeTheCallReturns) 
     const engine::Ref<GoogleAPIController> api = GoogleAPIController::Instance();
     api->blocking = true;
 
-    std::vector<Heard> heard;
+    std::vector<Answered> heard;
     api->makeRequest(
         GoogleAPIRequest(services.url("/api/games/thing"), [&](const std::string& text, bool success,
                                                                const std::shared_ptr<GoogleAPIRequest>&) {

@@ -64,7 +64,7 @@ TEST_F(WebApiTest, EachPublishingAndAchievementOperationSendsItsRequest) {
     };
     services.answerOthersWith({.body = R"({"ok":true})"});
     for (const Case& expected : cases) {
-        std::vector<Heard> heard;
+        std::vector<Answered> heard;
         expected.operation(into(heard));
         runUntil([&] { return !heard.empty(); });
 
@@ -81,7 +81,7 @@ TEST_F(WebApiTest, EachPublishingAndAchievementOperationSendsItsRequest) {
 }
 
 TEST_F(WebApiTest, AnUnreadableFileOrAMissingHostFailsBeforeAnythingIsSent) {
-    std::vector<Heard> heard;
+    std::vector<Answered> heard;
     GoogleAPIController::uploadAchievementIcon("CgkI", keys.path() / "missing.png", into(heard));
     changeSettings([](WebApiSettings& settings) { settings.publishingHost.clear(); });
     GoogleAPIController::createGooglePlayEdit("com.orvel.game", into(heard));

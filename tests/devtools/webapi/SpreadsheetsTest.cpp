@@ -21,8 +21,8 @@ protected:
                         {.body = R"({"values":[["e","f"]]})"});
     }
 
-    std::vector<Heard> read(std::vector<GoogleDocUri> documents) {
-        std::vector<Heard> heard;
+    std::vector<Answered> read(std::vector<GoogleDocUri> documents) {
+        std::vector<Answered> heard;
         GoogleAPIController::requestSpreadsheet(std::move(documents), into(heard));
         runUntil([&] { return !heard.empty(); });
         settle();
@@ -33,7 +33,7 @@ protected:
 } // namespace
 
 TEST_F(SpreadsheetsTest, TabsByIdOrByTitleBecomeCommandLinesInTheOrderAsked) {
-    std::vector<Heard> heard;
+    std::vector<Answered> heard;
     GoogleAPIController::requestSpreadsheet("doc-1", {"7", "0"}, into(heard));
     runUntil([&] { return !heard.empty(); });
 
@@ -51,7 +51,7 @@ TEST_F(SpreadsheetsTest, TabsByIdOrByTitleBecomeCommandLinesInTheOrderAsked) {
 }
 
 TEST_F(SpreadsheetsTest, SeveralDocumentsJoinTheirTextsInTheOrderListed) {
-    const std::vector<Heard> heard =
+    const std::vector<Answered> heard =
         read({{.googleDocID = "doc-2", .sheetIds = {"Extra"}}, {.googleDocID = "doc-1", .sheetIds = {"0"}}});
 
     ASSERT_EQ(heard.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(SpreadsheetsTest, AnyPartThatFailsFailsTheWholeResultOnce) {
          {"[GoogleAPIController] Error: HTTP 403, Text: not shared"}},
     };
     for (const auto& [document, reason, errors] : cases) {
-        const std::vector<Heard> heard = read({document});
+        const std::vector<Answered> heard = read({document});
 
         ASSERT_EQ(heard.size(), 1u) << reason;
         EXPECT_FALSE(heard[0].success);
@@ -99,7 +99,7 @@ TEST_F(SpreadsheetsTest, AnAuthorisationFailureOrAMissingHostFailsTheCall) {
     EXPECT_EQ(logs.takeErrors().size(), 2u);
 
     changeSettings([](WebApiSettings& settings) { settings.spreadsheetHost.clear(); });
-    const std::vector<Heard> heard = read({{.googleDocID = "doc-1"}});
+    const std::vector<Answered> heard = read({{.googleDocID = "doc-1"}});
     EXPECT_FALSE(heard.at(0).success);
     EXPECT_THAT(logs.takeErrors(),
                 ElementsAre("[GoogleAPIController] Error: the setting \"spreadsheetHost\" is "
@@ -107,7 +107,7 @@ TEST_F(SpreadsheetsTest, AnAuthorisationFailureOrAMissingHostFailsTheCall) {
 }
 
 TEST_F(SpreadsheetsTest, NoTabsGiveEmptyTextAtOnce) {
-    std::vector<Heard> heard;
+    std::vector<Answered> heard;
     GoogleAPIController::Instance()->requestSpreadsheetByName("doc-1", {}, into(heard));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].success);

@@ -217,7 +217,7 @@ private:
 };
 
 /// What a callback heard.
-struct Heard {
+struct Answered {
     std::string text;
     bool success = false;
 };
@@ -248,7 +248,7 @@ protected:
     }
 
     /// A callback that keeps what it heard.
-    GoogleAPIController::Answer into(std::vector<Heard>& heard) {
+    GoogleAPIController::Answer into(std::vector<Answered>& heard) {
         return [&heard](const std::string& text, bool success) { heard.push_back({text, success}); };
     }
 
