@@ -5,6 +5,7 @@
 #include "devtools/logs/ErrorLogUI.h"
 #include "devtools/logs/SystemNotificationsUI.h"
 #include "devtools/overlays/Overlays.h"
+#include "devtools/webapi/GoogleAPIController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 
@@ -18,10 +19,10 @@ struct TypeList {
     }
 };
 
-using Tools =
-    TypeList<BigDebug, CircleGesture, Corvane::Kelvix::CLI, Corvane::Kelvix::CLIInstantiator, CommandTester,
-             DebugFPSPanel, Debug_PlayerShadowOpacity, ErrorLogButton, ErrorLogUI, SpinningFilledImage,
-             SystemNotificationsUI, TestButtonHandler, TestClickHandler, TextSetterForConsoleHotkey>;
+using Tools = TypeList<BigDebug, CircleGesture, Corvane::Kelvix::CLI, Corvane::Kelvix::CLIInstantiator,
+                       CommandTester, DebugFPSPanel, Debug_PlayerShadowOpacity, ErrorLogButton, ErrorLogUI,
+                       SpinningFilledImage, SystemNotificationsUI, TestButtonHandler, TestClickHandler,
+                       TextSetterForConsoleHotkey, GoogleAPIController>;
 
 struct ToolsAdded {
     bool requested = false;

@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct Circumstances {
     std::string deviceLanguage = "en";
     /// Starts from a truly empty data folder, where the age gate asks its questions.
     bool firstStart = false;
+    /// Seeds everything random in place of the option `--seed`, so that one script can name its own.
+    std::optional<std::uint64_t> seed;
     /// Runs as a development build, with the developer tools.
     bool development = false;
 

@@ -42,7 +42,7 @@ void publishTime(const std::string& file, platform::DateTime utc) {
 Playthrough::Playthrough(const PlayOptions& options, Circumstances& circumstances)
     : options(options),
       circumstances(circumstances),
-      seed(options.seed + (std::uint64_t{1} << 32) * circumstances.restarts),
+      seed(seedAfterRestarts()),
       choices(~seed),
       clock(circumstances.utc, circumstances.monotonic) {
     passTime({});
@@ -89,7 +89,7 @@ GameOptions Playthrough::gameOptions() {
                                                        .processorCount = 8},
                        .addressOpener = &opener,
                        .clipboard = &clipboard,
-                       .newDeviceId = fmt::format("{:032x}", options.seed),
+                       .newDeviceId = fmt::format("{:032x}", circumstances.seed.value_or(options.seed)),
                        .desktopNotifier = &desktop};
     chosen.seed = seed;
     chosen.extraContent = circumstances.extraContent;
@@ -270,6 +270,17 @@ void Playthrough::addContent(std::string folder) {
         throw Failure(fmt::format("there is no folder {}", folder));
     }
     circumstances.extraContent.push_back(std::move(folder));
+}
+
+std::uint64_t Playthrough::seedAfterRestarts() const {
+    return circumstances.seed.value_or(options.seed) + (std::uint64_t{1} << 32) * circumstances.restarts;
+}
+
+void Playthrough::useSeed(std::uint64_t value) {
+    expectNotStarted("the seed");
+    circumstances.seed = value;
+    seed = seedAfterRestarts();
+    choices.seed(~seed);
 }
 
 void Playthrough::startAsFirstStart() {

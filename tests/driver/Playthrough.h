@@ -69,6 +69,8 @@ public:
     /// Leaves the data folder as a fresh install has it, without the answers of a player who has passed the
     /// age gate.
     void startAsFirstStart();
+    /// Seeds the game and the script's own choices with `value` in place of the option `--seed`.
+    void useSeed(std::uint64_t value);
     void setDeviceLanguage(std::string code);
     void startInScene(std::string scene);
     void addScene(std::string scene);
@@ -102,6 +104,7 @@ public:
 
 private:
     GameOptions gameOptions();
+    std::uint64_t seedAfterRestarts() const;
     void expectNotStarted(std::string_view what) const;
     void fitScreen();
     void applyAds();

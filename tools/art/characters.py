@@ -169,6 +169,42 @@ def maru_head(view):
     return tail(10, -20), [hair(cut, ink_hair, shine), mask, group("flower", flower, at=(-16, -59))]
 
 
+def koro_head(view):
+    """A miner's hard hat with its lamp, over a thick black crop."""
+    crop = ("#3A2A2E", "#2A1E22", "#6A5058")
+    shell, shell_shade = "#F2B33D", "#D68F2A"
+    brim = "M-27 -55 Q-16 -62 0 -61 Q16 -62 27 -55 Q16 -50 0 -51 Q-16 -50 -27 -55Z"
+    dome = "M-21 -56 Q-22 -79 0 -80 Q22 -79 21 -56 Q0 -50 -21 -56Z"
+    ridge = line("M0 -79 V-57", "#FFD98A", 3)
+    hat = [lit(path(brim, shell, ink=True), shell_shade), lit(path(dome, shell, ink=True), shell_shade, ridge)]
+    if view == "rear":
+        cut = "M-21 -45 Q-23 -60 0 -60 Q23 -60 21 -45 L17 -36 " + NAPE
+        strap = line("M-19 -50 Q0 -44 19 -50", "#6B4238", 3.4, ink=True)
+        return None, [hair(cut, crop, "M-14 -52 Q-10 -55 -4 -55.5"), strap, hat]
+    lamp_x = 10 if view == "side" else 0
+    lamp = [
+        dot(lamp_x, -67, 12, "#FFF3B8", opacity=0.45),
+        lit(box(lamp_x - 7.5, -74, 15, 13, 5, "#B8B4CC", ink=True), "#8E8AA4"),
+        dot(lamp_x, -67.5, 4.6, GOLD, ink=True),
+        dot(lamp_x - 1.4, -69, 1.6, WHITE),
+    ]
+    if view == "side":
+        cut = "M-17 -36 Q-30 -62 0 -60 Q23 -60 21 -50 L13 -54 L7 -50 L1 -54 L-5 -49 L-8 -43 L-12 -46Z"
+        return None, [hair(cut, crop, "M-17 -48 V-51"), hat, lamp]
+    cut = "M-21 -44 Q-24 -60 0 -60 Q24 -60 21 -44 L14 -53 L7 -50 L0 -54 L-7 -50 L-14 -53Z"
+    return None, [hair(cut, crop, "M-16 -51 V-53"), hat, lamp]
+
+
+def pickaxe():
+    """Carried across the back, head up."""
+    head = path("M-16 -30 Q0 -38 16 -30 Q0 -33 -16 -30Z", "#B8B4CC", ink=True)
+    return [
+        line("M-9 -8 L7 -32", "#A0683E", 4.4, ink=True),
+        group("pick", lit(head, "#8E8AA4"), at=(6, 0), turn=30),
+        lit(box(-10, -24, 14, 13, 4, "#5E8F7E", ink=True), "#3F6E60", dot(-3, -18, 1.8, GOLD)),
+    ]
+
+
 def sefa_head(view):
     """A lookout's indigo headwrap with a brass clasp, and a tail of cloth that trails behind."""
     cloth = ("#4A6FC4", "#314F9A", "#8FB0F0")
@@ -272,6 +308,14 @@ TRAVELLERS = {
         hem=18,
         headwear=maru_head,
         luggage=surfboard,
+    ),
+    "koro": Traveller(
+        skin=("#94603F", "#7A4B30"),
+        tunic=("#5E8F7E", "#3F6E60"),
+        scarf=("#E8704A", "#C24E36"),
+        hem=23,
+        headwear=koro_head,
+        luggage=pickaxe,
     ),
     "sefa": Traveller(
         skin=("#A86B48", "#8C5236"),

@@ -8,6 +8,9 @@ sys.dont_write_bytecode = True
 import badges
 import beetles
 import buttons
+import cave
+import cavecreatures
+import cavemovers
 import characters
 import enemies
 import future
@@ -29,6 +32,9 @@ if __name__ == "__main__":
         badges,
         beetles,
         buttons,
+        cave,
+        cavecreatures,
+        cavemovers,
         characters,
         enemies,
         future,

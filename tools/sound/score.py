@@ -60,9 +60,11 @@ class Song:
         self.seconds = bars * BAR * self.eighth
         self.channels = np.zeros((2, samples(self.seconds + RING_SECONDS)))
 
-    def melody(self, player, first_bar, text, octave=0):
+    def melody(self, player, first_bar, text, octave=0, delay=0):
+        """`delay` in eighths plays the line late, as an echo does; what it pushes past the end wraps round."""
         for start, length, note in read_notes(text):
-            self._note(player, first_bar * BAR + start, length, hz(note) * 2**octave)
+            position = (first_bar * BAR + start + delay) % (self.seconds / self.eighth)
+            self._note(player, position, length, hz(note) * 2**octave)
 
     def accompany(self, player, first_bar, chords, figure, lowest):
         for number, bar in enumerate(chords.split("|"), first_bar):

@@ -24,6 +24,9 @@ struct HttpRequest {
     /// For the whole exchange, on the real clock.
     TimeSpan timeout = TimeSpan::fromSeconds(30);
     std::size_t maxResponseBytes = std::size_t{16} << 20;
+    /// A PEM file of the only authorities trusted for https, in place of the system's; empty for the
+    /// system's.
+    std::string trustedAuthorities;
 };
 
 /// Why a request got no complete answer.

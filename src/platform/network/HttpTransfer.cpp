@@ -67,6 +67,10 @@ public:
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!request.trustedAuthorities.empty()) {
+            set(CURLOPT_CAINFO, request.trustedAuthorities.c_str());
+            set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         // Lets a time-out or a quit leave a stalled name look-up behind.

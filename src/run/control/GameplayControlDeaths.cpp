@@ -10,6 +10,7 @@
 #include "services/haptics/HapticsController.h"
 #include "terrain/enemies/EnemyControl.h"
 #include "terrain/enemies/EnemyProjectile.h"
+#include "terrain/grid/Scenery.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
@@ -120,9 +121,11 @@ GameplayControl::Death GameplayControl::classifyDeath(engine::Object* killer) {
 GameplayControl::Death GameplayControl::drown() {
     NotificationServer::postNotification("PlayerDiedFromWater");
     ++DeathByWaterCount;
-    GameParticlePool::NextParticle(splashParticle, GetPlayerCharacterObject(), false, whileAlive([this] {
-                                       return playerIsAlive || !gameIsActive || visagingIn;
-                                   }));
+    const Scenery* scenery = terrain ? terrain->object().get<Scenery>() : nullptr;
+    const engine::Ref<engine::Object> worldSplash = scenery ? scenery->splash() : nullptr;
+    GameParticlePool::NextParticle(
+        worldSplash ? worldSplash : splashParticle, GetPlayerCharacterObject(), false,
+        whileAlive([this] { return playerIsAlive || !gameIsActive || visagingIn; }));
     return {"PlayerDiedFromWater", "Drowned"};
 }
 

@@ -13,6 +13,7 @@
 void WorldScenery::describe(engine::Type<WorldScenery>& type) {
     type.field("artFolder", &WorldScenery::artFolder);
     type.field("dressing", &WorldScenery::dressing);
+    type.field("splash", &WorldScenery::splash);
 }
 
 void Scenery::describe(engine::Type<Scenery>& type) {

@@ -15,12 +15,18 @@ public:
     std::string artFolder;
     /// By the name of a kind of row, what is laid over every such row.
     std::map<std::string, engine::Ref<engine::Object>> dressing;
+    /// The effect of a traveller who drops into this world's water, such as a spurt of lava; none for the
+    /// run's own splash.
+    engine::Ref<engine::Object> splash;
 };
 
 /// Dresses the rows as their world asks, and has that world's art rasterised before the run.
 class Scenery : public engine::Component {
 public:
     static void describe(engine::Type<Scenery>& type);
+
+    /// The splash of the world that is being played, or none.
+    engine::Ref<engine::Object> splash() const { return world ? world->splash : nullptr; }
 
 private:
     void onCreate() override;

@@ -271,6 +271,8 @@ constexpr Word<void> commands[] = {
     {"allow-error", [](Call& call) { call.game.allowError(call.arguments.word("a text")); }},
     {"content", [](Call& call) { call.game.addContent(call.line.resolve(call.arguments.word("a folder"))); }},
     {"first-start", [](Call& call) { call.game.startAsFirstStart(); }},
+    {"seed",
+     [](Call& call) { call.game.useSeed(static_cast<std::uint64_t>(call.arguments.count("a seed"))); }},
     {"device-language",
      [](Call& call) { call.game.setDeviceLanguage(call.arguments.word("a language code")); }},
     {"scene", scene},

@@ -305,11 +305,12 @@ Condition copied(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object},     {"panel", panel},         {"view", shownView},  {"text", shownText},
-    {"heard", heard},       {"state", state},         {"run", runItem},     {"opened", opened},
-    {"consent", consent},   {"analytics", analytics}, {"backend", backend}, {"setting", setting},
-    {"copied", copied},     {"quitting", quitting},   {"reminders", reminderCount},
-    {"reminder", reminder}, {"notified", notified},
+    {"object", object},       {"panel", panel},       {"view", shownView},
+    {"text", shownText},      {"heard", heard},       {"state", state},
+    {"run", runItem},         {"opened", opened},     {"consent", consent},
+    {"analytics", analytics}, {"backend", backend},   {"setting", setting},
+    {"copied", copied},       {"quitting", quitting}, {"reminders", reminderCount},
+    {"reminder", reminder},   {"notified", notified},
 };
 
 } // namespace

@@ -107,10 +107,10 @@ Items saves(Call& call) {
 }
 
 constexpr Word<Items> reports[] = {
-    {"buttons", buttons}, {"panels", panels}, {"texts", texts},
-    {"stats", stats},     {"state", state},   {"run", [](Call&) { return runReport(); }},
-    {"saves", saves},
-    {"reminders", [](Call&) { return pendingReminders(); }},
+    {"buttons", buttons}, {"panels", panels},
+    {"texts", texts},     {"stats", stats},
+    {"state", state},     {"run", [](Call&) { return runReport(); }},
+    {"saves", saves},     {"reminders", [](Call&) { return pendingReminders(); }},
 };
 
 } // namespace

@@ -124,8 +124,9 @@ TEST_F(WorldMap, EachWorldsPanelsShowThatWorldsOwnPictures) {
         {WorldType::FUTURE, "Art/Worlds/future_card", "Art/Worlds/future_icon"},
         {WorldType::DESERT, "Art/Worlds/desert_card", "Art/Worlds/desert_icon"},
         {WorldType::SEA, "Art/Worlds/sea_card", "Art/Worlds/sea_icon"},
+        {WorldType::CAVE, "Art/Worlds/cave_card", "Art/Worlds/cave_icon"},
         // A world without pictures yet borrows none from another.
-        {WorldType::CAVE, "", ""},
+        {WorldType::SNOW, "", ""},
     };
     openMap();
     for (const Case& each : cases) {
