@@ -108,7 +108,8 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     }
     EXPECT_THAT(characters,
                 testing::ElementsAre(std::pair("delvi", 0), std::pair("ivon", 0), std::pair("tamo", 0),
-                                     std::pair("brisa", 25), std::pair("maru", 40), std::pair("koro", 50)));
+                                     std::pair("brisa", 25), std::pair("maru", 40), std::pair("koro", 50),
+                                     std::pair("sefa", 35)));
     EXPECT_EQ(content.character("brisa")->levels.size(), 5u);
     EXPECT_EQ(content.character("brisa")->levels[3].xpCost, 1000);
     EXPECT_EQ(content.character("brisa")->levels[4].lives, 8);
@@ -116,6 +117,7 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     EXPECT_EQ(content.firstLevel()->id, "futurelevel01");
     EXPECT_EQ(content.level("futurelevel02")->unlockReq, "futurelevel01");
     EXPECT_EQ(content.level("desertlevel02")->unlockReq, "desertlevel01");
+    EXPECT_EQ(content.level("sealevel01")->unlockReq, "desertlevel05");
     EXPECT_EQ(content.economyUpdateTime, 1'798'310'228);
 }
 
@@ -126,6 +128,7 @@ TEST_F(Service, ReadsAFolderLaidOverTheContentBlockByBlock) {
     EXPECT_EQ(content.character("brisa")->unlockCost, 5);
     EXPECT_EQ(content.character("brisa")->unlockReq, "desertlevel01");
     EXPECT_EQ(content.level("desertlevel02")->unlockReq, "desertlevel01");
+    EXPECT_EQ(content.level("sealevel01")->unlockReq, "desertlevel05");
 }
 
 TEST_F(Service, RefusesContentThatItCannotRead) {

@@ -205,6 +205,28 @@ def pickaxe():
     ]
 
 
+def sefa_head(view):
+    """A lookout's indigo headwrap with a brass clasp, and a tail of cloth that trails behind."""
+    cloth = ("#4A6FC4", "#314F9A", "#8FB0F0")
+    dark_hair = ("#3B2A2A", "#2A1C1E", "#6E5250")
+    folds = line("M-20 -63 Q0 -71 20 -63 M-17 -71 Q0 -78 17 -71", cloth[1], 1.8)
+    dome = "M-23 -55 Q-27 -84 0 -85 Q27 -84 23 -55 Q12 -61 0 -60 Q-12 -61 -23 -55Z"
+    wrap = lit(path(dome, cloth[0], ink=True), cloth[1], folds, line("M-15 -76 Q-10 -81 -4 -82", cloth[2], 2.4))
+    trail = path("M0 0 Q-6 12 -3 26 Q-1 34 6 38 Q3 26 8 14 Q10 6 8 0Z", cloth[0], ink=True)
+
+    def tail_of_cloth(x, turn):
+        return group("trail", lit(trail, cloth[1], depth=(2, 2)), at=(x, -60), turn=turn)
+
+    clasp = group("clasp", dot(0, 0, 4.2, GOLD, ink=True), dot(-1.2, -1.2, 1.4, WHITE), at=(0, -61))
+    if view == "rear":
+        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-8 -52 V-50")
+        return tail_of_cloth(-2, 4), [nape, wrap]
+    fringe = hair("M-20 -50 Q-21 -60 -8 -60 Q-12 -54 -19 -47Z", dark_hair, "M-16 -54 L-14 -56")
+    if view == "side":
+        return tail_of_cloth(-18, 22), [fringe, wrap, group("clasp", clasp, at=(6, 0))]
+    return tail_of_cloth(16, -24), [fringe, wrap, clasp]
+
+
 def backpack():
     return [
         lit(box(-8.5, -26, 17, 16, 5, GOLD, ink=True), "#F0A92B", box(-9, -27, 18, 7, 0, CREAM)),
@@ -231,6 +253,18 @@ def surfboard():
 def tail():
     brush = path("M2 -11 Q-6 -2 -18 -8 Q-30 -16 -24 -32 Q-19 -25 -11 -24 Q0 -22 2 -11Z", "#F5854A", ink=True)
     return lit(brush, "#D65A34", path("M-32 -14 L-23 -18 L-21 -14 L-18 -21 L-14 -19 L-14 -36 H-32Z", CREAM))
+
+
+def spyglass():
+    """A brass spyglass slung across the back, its eyepiece low and its lens high."""
+    tube = [
+        lit(box(-4.5, -30, 9, 30, 3, GOLD, ink=True), "#D9952B", depth=(1.5, 1.5)),
+        box(-5.5, -36, 11, 9, 3, LEATHER, ink=True),
+        box(-3.5, 0, 7, 8, 2.5, LEATHER, ink=True),
+        line("M-4.5 -18 H4.5", "#B87A22", 1.6),
+        dot(0, -37, 3.4, "#8EE3FA", ink=True),
+    ]
+    return group("spyglass", tube, at=(0, -12), turn=-28)
 
 
 TRAVELLERS = {
@@ -282,6 +316,14 @@ TRAVELLERS = {
         hem=23,
         headwear=koro_head,
         luggage=pickaxe,
+    ),
+    "sefa": Traveller(
+        skin=("#A86B48", "#8C5236"),
+        tunic=("#F2C14E", "#D69A2E"),
+        scarf=("#4A6FC4", "#314F9A"),
+        hem=20,
+        headwear=sefa_head,
+        luggage=spyglass,
     ),
 }
 
