@@ -5,7 +5,7 @@ A plum floor under charcoal rock, lit by teal crystals and mushrooms that glow; 
 
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, scatter, wave
+from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, wave
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
 )
@@ -197,13 +197,7 @@ def chasm():
 
 
 def finish():
-    width, height = LAND_WIDTH / 34, 26.2
-    squares = [
-        box(-LAND_WIDTH / 2 + width * (2 * column + row % 2), -39 + height * row, width, height, 0, TEAL[2])
-        for row in range(3)
-        for column in range(17)
-    ]
-    return [ground(random.Random(3), CREAM, GOLD), group("squares", squares)]
+    return [ground(random.Random(3), CREAM, GOLD), finish_squares(TEAL[2])]
 
 
 def rows():

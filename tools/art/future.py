@@ -6,7 +6,7 @@ Slate-blue plazas and roads, mint coolant in steel channels, neon pink for light
 import math
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, scatter, wave
+from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, wave
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
 )
@@ -160,13 +160,7 @@ def coolant(seed, fill):
 
 
 def finish():
-    width, height = LAND_WIDTH / 34, 26.2
-    squares = [
-        box(-LAND_WIDTH / 2 + width * (2 * column + row % 2), -39 + height * row, width, height, 0, "#FF9BCF")
-        for row in range(3)
-        for column in range(17)
-    ]
-    return [ground(random.Random(3), CREAM, GOLD), group("squares", squares)]
+    return [ground(random.Random(3), CREAM, GOLD), finish_squares("#FF9BCF")]
 
 
 def rows():

@@ -180,15 +180,20 @@ def chasm():
     ]
 
 
-def finish():
+def finish_squares(colour):
+    """The chequer of every world's finish row, over that world's own ground."""
     # A square is as wide as one row is shifted against the next, so the pattern runs on across rows.
     width, height = LAND_WIDTH / 34, 26.2
     squares = [
-        box(-LAND_WIDTH / 2 + width * (2 * column + row % 2), -39 + height * row, width, height, 0, "#B49CF5")
+        box(-LAND_WIDTH / 2 + width * (2 * column + row % 2), -39 + height * row, width, height, 0, colour)
         for row in range(3)
         for column in range(17)
     ]
-    return [ground(random.Random(3), CREAM, GOLD, "#F0A92B"), group("squares", squares)]
+    return group("squares", squares)
+
+
+def finish():
+    return [ground(random.Random(3), CREAM, GOLD, "#F0A92B"), finish_squares("#B49CF5")]
 
 
 def generate():

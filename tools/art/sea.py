@@ -6,7 +6,7 @@ A pale beach, coral for what grows and what warns, turquoise for the water. Its 
 import math
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, scatter, wave
+from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, wave
 from svg import (
     CREAM,
     GOLD,
@@ -187,13 +187,7 @@ def sea_water(seed, fill):
 
 
 def finish():
-    width, height = LAND_WIDTH / 34, 26.2
-    squares = [
-        box(-LAND_WIDTH / 2 + width * (2 * column + row % 2), -39 + height * row, width, height, 0, CORAL[1])
-        for row in range(3)
-        for column in range(17)
-    ]
-    return [ground(random.Random(3), CREAM, GOLD), group("squares", squares)]
+    return [ground(random.Random(3), CREAM, GOLD), finish_squares(CORAL[1])]
 
 
 def rows():
