@@ -5,7 +5,7 @@ A plum floor under charcoal rock, lit by teal crystals and mushrooms that glow; 
 
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, wave
+from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, warning_post, wave
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
 )
@@ -476,21 +476,7 @@ def limit_sign(kind):
         "lava": [path("M0 -11 Q7 -3 4 4 Q2 8 0 8 Q-6 8 -6 2 Q-6 -3 -2 -5 Q-2 0 1 1 Q3 -4 0 -11Z", "#FF6A3D")],
         "chasm": [line("M0 -9 V3", INK, 3.8), path("M-6 1 L0 9 L6 1Z", INK)],
     }[kind]
-    return group(
-        kind,
-        ground_shadow(17, 6),
-        lit(box(-4, -44, 8, 46, 3, "#8A5A3C", ink=True), "#6B4430"),
-        group("board", inlaid(box(-19, -6, 38, 12, 2, CREAM, ink=True),
-                              [path(f"M{x} 6 L{x + 8} -6 H{x + 15} L{x + 7} 6Z", "#FF6A3D") for x in (-27, -12, 3, 18)]), at=(0, -17), turn=-6),
-        group(
-            "sign",
-            path("M-3 -17 Q0 -21 3 -17 L17 8 Q18 12 14 12 H-14 Q-18 12 -17 8Z", GOLD, ink=True),
-            marks,
-            at=(0, -42),
-        ),
-        at=(0, 6),
-        scale=1.15,
-    )
+    return warning_post(kind, "#8A5A3C", "#6B4430", "#FF6A3D", marks)
 
 
 def gloom():

@@ -2,7 +2,7 @@
 
 import random
 
-from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, group, line, oval, path, save
+from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save
 
 LAND_WIDTH = 1050
 WATER_WIDTH = 1105.075  # The distance that water drifts before it starts over.
@@ -211,3 +211,25 @@ def generate():
         save(f"Desert/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
     for name, shapes in {"water_1": water(8, "#36B7E6"), "water_2": water(9, "#30AFE2")}.items():
         save(f"Desert/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+
+
+def warning_post(name, post, post_shade, stripe, marks=None):
+    """A post with a striped board and a warning triangle, as every world marks a row's deadly edge; `marks` is
+    what the triangle shows, an exclamation mark by default."""
+    if marks is None:
+        marks = [line("M0 -9 V1", INK, 3.8), dot(0, 7, 2.1, INK)]
+    stripes = [path(f"M{x} 6 L{x + 8} -6 H{x + 15} L{x + 7} 6Z", stripe) for x in (-27, -12, 3, 18)]
+    return group(
+        name,
+        ground_shadow(17, 6),
+        lit(box(-4, -44, 8, 46, 3, post, ink=True), post_shade),
+        group("board", inlaid(box(-19, -6, 38, 12, 2, CREAM, ink=True), stripes), at=(0, -17), turn=-6),
+        group(
+            "sign",
+            path("M-3 -17 Q0 -21 3 -17 L17 8 Q18 12 14 12 H-14 Q-18 12 -17 8Z", GOLD, ink=True),
+            marks,
+            at=(0, -42),
+        ),
+        at=(0, 6),
+        scale=1.15,
+    )

@@ -6,7 +6,7 @@ A pale beach, coral for what grows and what warns, turquoise for the water. Its 
 import math
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, wave
+from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, warning_post, wave
 from svg import (
     CREAM,
     GOLD,
@@ -734,22 +734,7 @@ def urchin(stage):
 
 def sea_limit_sign():
     """Stands at a tide flat's or lane's deadly edge: a post with a striped board and a warning triangle."""
-    stripes = [path(f"M{x} 6 L{x + 8} -6 H{x + 15} L{x + 7} 6Z", CORAL[1]) for x in (-27, -12, 3, 18)]
-    return group(
-        "road",
-        ground_shadow(17, 6),
-        lit(box(-4, -44, 8, 46, 3, WOOD[0], ink=True), WOOD[1]),
-        group("board", inlaid(box(-19, -6, 38, 12, 2, CREAM, ink=True), stripes), at=(0, -17), turn=-6),
-        group(
-            "sign",
-            path("M-3 -17 Q0 -21 3 -17 L17 8 Q18 12 14 12 H-14 Q-18 12 -17 8Z", GOLD, ink=True),
-            line("M0 -9 V1", INK, 3.8),
-            dot(0, 7, 2.1, INK),
-            at=(0, -42),
-        ),
-        at=(0, 6),
-        scale=1.15,
-    )
+    return warning_post("road", WOOD[0], WOOD[1], CORAL[1])
 
 
 def sea_limit_buoy():
