@@ -230,4 +230,15 @@ TEST_F(Settings, ALanguageIsLoadedSavedAndReportedEvenWhenItIsTheCurrentOne) {
     EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "JA");
 }
 
+TEST_F(Settings, ALanguageButtonMayNameItsLanguageByItsFilesCode) {
+    PanelHelper::show(LanguagePanel::resourcePath);
+    stepSeconds(0.5);
+    auto& languages = *engine::scenes().find<LanguagePanel>();
+
+    languages.SetLanguage("AR");
+    EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "AR");
+    languages.SetLanguage("PT-BR");
+    EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "PT-BR");
+}
+
 } // namespace
