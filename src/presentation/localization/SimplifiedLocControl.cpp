@@ -80,7 +80,7 @@ void SimplifiedLocControl::readTexts(std::string_view json) {
 }
 
 void SimplifiedLocControl::reportChoice() const {
-    tellBackend(text::toLower(code));
+    tellBackend(localeCodeForLanguageCode(code));
     GameStateController::setPlayerStringForKey("languageCode", code);
     MirelayAnalyticsController::logEventLanguageUpdated(code);
 }

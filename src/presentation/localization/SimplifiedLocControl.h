@@ -52,6 +52,9 @@ public:
     static std::string languageCodeForSystemLanguage(SystemLanguage language);
     static SystemLanguage systemLanguageForLanguageCode(std::string_view code);
     static std::string iosLanguageCodeForSystemLanguage(SystemLanguage language);
+    /// The locale's code under which the backend knows a language: "pt" for "PT-BR". A code that names no
+    /// language is only lowered.
+    static std::string localeCodeForLanguageCode(std::string_view code);
     static bool codeIsRTL(std::string_view code) { return code == "AR"; }
     static std::string localResourceFilePath(std::string_view code);
 

@@ -1,6 +1,7 @@
 #include "presentation/localization/SystemLanguage.h"
 
 #include "core/logging/ZDebug.h"
+#include "core/text/Text.h"
 #include "engine/base/EnumNames.h"
 #include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
@@ -115,4 +116,10 @@ std::string SimplifiedLocControl::iosLanguageCodeForSystemLanguage(SystemLanguag
         return "n";
     }
     return std::string(code);
+}
+
+std::string SimplifiedLocControl::localeCodeForLanguageCode(std::string_view code) {
+    const std::optional<SystemLanguage> language = languageNamed(code, &LanguageNames::code);
+    const std::string_view locale = language ? nameOf(*language, &LanguageNames::locale) : "";
+    return locale.empty() ? text::toLower(code) : std::string(locale);
 }

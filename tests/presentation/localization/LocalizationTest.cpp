@@ -71,6 +71,16 @@ TEST_F(Localization, SavesOnlyThePlayersChoiceAndShowsEnglishWhereAFileIsMissing
     EXPECT_EQ(Loc::localString("door", 1), "Door 1");
 }
 
+TEST_F(Localization, TellsTheBackendALanguageByItsLocaleWhereTheGamesCodeDiffers) {
+    const struct {
+        std::string_view code, locale;
+    } cases[] = {{"EN", "en"}, {"PT-BR", "pt"},        {"ES", "es"},
+                 {"NO", "nb"}, {"ZH-HANS", "zh-hans"}, {"none", "none"}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(Loc::localeCodeForLanguageCode(each.code), each.locale) << each.code;
+    }
+}
+
 TEST_F(Localization, ABoundLabelFollowsTheLanguageWithItsValuesFontAndSide) {
     boot();
     LocalizedTextContainer& door = label("");
