@@ -243,7 +243,8 @@ def pim_head(view):
         return [tie, lit(cloth, wool_shade, depth=(1.5, 1.5))]
 
     if view == "rear":
-        return None, [flap(-19), flap(19), hat]
+        nape = hair("M-21 -45 Q-23 -60 0 -60 Q23 -60 21 -45 L17 -36 " + NAPE, fringe, "M-12 -48 Q-8 -51 -3 -51")
+        return None, [nape, flap(-19), flap(19), hat]
     if view == "side":
         wisp = hair("M-6 -51 Q4 -54 14 -50 Q8 -46 2 -48 Q-2 -45 -6 -51Z", fringe, "M0 -50 L4 -51")
         return None, [wisp, flap(-15), group("hat", hat, at=(2, 0), scale=(0.92, 1))]
