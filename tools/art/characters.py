@@ -227,6 +227,41 @@ def sefa_head(view):
     return tail_of_cloth(16, -24), [fringe, wrap, clasp]
 
 
+def pim_head(view):
+    """A thick knitted hat with ear flaps, ties and a big bobble, over a wisp of pale fringe."""
+    wool, wool_shade, rib = "#5CC3E6", "#3E9FCB", "#E6F8FF"
+    fringe = ("#F2E2B8", "#D9C28E", "#FFF6DC")
+    dome = "M-22 -50 Q-25 -78 0 -79 Q25 -78 22 -50 Q0 -56 -22 -50Z"
+    stripes = line("M-22 -60 Q0 -66 22 -60 M-20 -70 Q0 -75 20 -70", rib, 3)
+    cuff = lit(box(-23, -56, 46, 9, 4.5, rib, ink=True), "#B4E6FA", depth=(2, 2))
+    bobble = group("bobble", lit(dot(0, 0, 8, WHITE, ink=True), "#D3E4F4", depth=(2, 2)), at=(0, -84))
+    hat = [bobble, lit(path(dome, wool, ink=True), wool_shade, stripes), cuff]
+
+    def flap(x):
+        cloth = path(f"M{x - 6} -50 H{x + 6} Q{x + 7} -34 {x} -32 Q{x - 7} -34 {x - 6} -50Z", wool, ink=True)
+        tie = line(f"M{x} -33 Q{x + 1} -26 {x - 1} -20", rib, 2.4, ink=True)
+        return [tie, lit(cloth, wool_shade, depth=(1.5, 1.5))]
+
+    if view == "rear":
+        nape = hair("M-21 -45 Q-23 -60 0 -60 Q23 -60 21 -45 L17 -36 " + NAPE, fringe, "M-12 -48 Q-8 -51 -3 -51")
+        return None, [nape, flap(-19), flap(19), hat]
+    if view == "side":
+        wisp = hair("M-6 -51 Q4 -54 14 -50 Q8 -46 2 -48 Q-2 -45 -6 -51Z", fringe, "M0 -50 L4 -51")
+        return None, [wisp, flap(-15), group("hat", hat, at=(2, 0), scale=(0.92, 1))]
+    wisp = hair("M-12 -51 Q0 -55 12 -51 Q6 -46 0 -49 Q-6 -46 -12 -51Z", fringe, "M-6 -51 L-2 -52")
+    return None, [wisp, flap(-19), flap(19), hat]
+
+
+def snowball_pouch():
+    """A round pouch of snowballs on a strap, one peeking out of the top."""
+    return [
+        line("M-10 -30 L8 -10", LEATHER, 3, ink=True),
+        [dot(x, -21, 5, WHITE, ink=True) for x in (-5, 5)],
+        lit(path("M-11 -20 Q-12 -6 0 -5 Q12 -6 11 -20 Q0 -16 -11 -20Z", "#8A5A3E", ink=True), "#6B4238",
+            line("M-9 -16 Q0 -12 9 -16", "#C98A52", 2)),
+    ]
+
+
 def backpack():
     return [
         lit(box(-8.5, -26, 17, 16, 5, GOLD, ink=True), "#F0A92B", box(-9, -27, 18, 7, 0, CREAM)),
@@ -324,6 +359,14 @@ TRAVELLERS = {
         hem=20,
         headwear=sefa_head,
         luggage=spyglass,
+    ),
+    "pim": Traveller(
+        skin=("#FBD9C4", "#EFB9A0"),
+        tunic=("#E2574C", "#B83C3C"),
+        scarf=("#5CC3E6", "#3E9FCB"),
+        hem=25,
+        headwear=pim_head,
+        luggage=snowball_pouch,
     ),
 }
 

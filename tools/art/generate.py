@@ -24,6 +24,9 @@ import rafts
 import rows
 import sea
 import sealife
+import snow
+import snowcreatures
+import snowmovers
 import storm
 import wheel
 
@@ -48,6 +51,9 @@ if __name__ == "__main__":
         rows,
         sea,
         sealife,
+        snow,
+        snowcreatures,
+        snowmovers,
         storm,
         wheel,
     ):
