@@ -227,6 +227,41 @@ def sefa_head(view):
     return tail_of_cloth(16, -24), [fringe, wrap, clasp]
 
 
+def aro_head(view):
+    """A knitted climber's hat with long ear flaps and their braided ties, a bobble on top, over a dark fringe."""
+    wool, wool_shade, band_colour = "#E8543E", "#C23E30", "#FFD447"
+    dark_hair = ("#2E2430", "#1E181F", "#5A4A58")
+    bobble = group("bobble", lit(dot(0, 0, 8.5, CREAM, ink=True), "#E6D8C2"), at=(0, -84))
+    dome = "M-23 -54 Q-26 -82 0 -82 Q26 -82 23 -54 Q12 -59 0 -58 Q-12 -59 -23 -54Z"
+    stripes = line("M-23 -62 Q0 -70 23 -62 M-22 -70 Q0 -77 22 -70", band_colour, 3)
+    hat = lit(path(dome, wool, ink=True), wool_shade, stripes, line("M-14 -75 Q-9 -79 -3 -80", "#FF8A70", 2.4))
+
+    def flap(x, side):
+        cover = path(f"M{x} -58 Q{x + side * 6} -58 {x + side * 6} -48 Q{x + side * 6} -40 {x} -38 Q{x - side * 4} -46 {x} -58Z",
+                     wool, ink=True)
+        tie = line(f"M{x + side * 1} -39 Q{x + side * 3} -30 {x} -22", band_colour, 2.6, ink=True)
+        return [tie, lit(cover, wool_shade, depth=(1.5, 1.5)), dot(x, -21, 2.6, band_colour, ink=True)]
+
+    if view == "rear":
+        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-8 -52 V-50")
+        return bobble, [nape, hat, flap(-21, -1), flap(21, 1)]
+    fringe = hair("M-20 -50 Q-21 -60 -6 -60 Q-8 -53 -14 -52 Q-16 -48 -20 -47Z", dark_hair, "M-16 -54 L-14 -56")
+    if view == "side":
+        return bobble, [fringe, hat, flap(-16, -1)]
+    return bobble, [fringe, hat, flap(-21, -1), flap(21, 1)]
+
+
+def rope():
+    """A coil of climbing rope slung over the back, with a steel clip."""
+    return [
+        line("M-13 -30 Q-10 -10 -4 -2", "#F2A93B", 3, ink=True),
+        group("coil", [line("M-11 -20 Q-12 -32 0 -32 Q12 -32 11 -20 Q10 -10 0 -10 Q-10 -10 -11 -20Z", c, w, ink=i)
+                       for c, w, i in (("#F2A93B", 4.4, True), ("#FFD07A", 1.6, False))], at=(0, -2)),
+        line("M-7 -16 Q0 -12 7 -16 M-8 -24 Q0 -28 8 -24", "#C86A2E", 1.6),
+        group("clip", box(-3.5, -5, 7, 10, 3.5, "#C8C4DA", ink=True), at=(9, -12), turn=20),
+    ]
+
+
 def backpack():
     return [
         lit(box(-8.5, -26, 17, 16, 5, GOLD, ink=True), "#F0A92B", box(-9, -27, 18, 7, 0, CREAM)),
@@ -324,6 +359,14 @@ TRAVELLERS = {
         hem=20,
         headwear=sefa_head,
         luggage=spyglass,
+    ),
+    "aro": Traveller(
+        skin=("#D8A27A", "#BF8660"),
+        tunic=("#3F7FC4", "#2C5E9A"),
+        scarf=("#8FC46A", "#6E9F50"),
+        hem=20,
+        headwear=aro_head,
+        luggage=rope,
     ),
 }
 
