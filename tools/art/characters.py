@@ -252,13 +252,18 @@ def aro_head(view):
 
 
 def rope():
-    """A coil of climbing rope slung over the back, with a steel clip."""
+    """A coil of climbing rope slung over the back: three loops, one behind another, and a steel clip."""
+    def loop(dx, dy, colour):
+        data = f"M{-11 + dx} {-20 + dy} Q{-12 + dx} {-33 + dy} {dx} {-33 + dy} Q{12 + dx} {-33 + dy} {11 + dx} {-20 + dy} Q{10 + dx} {-8 + dy} {dx} {-8 + dy} Q{-10 + dx} {-8 + dy} {-11 + dx} {-20 + dy}Z"
+        return line(data, colour, 3.6, ink=True)
+
     return [
-        line("M-13 -30 Q-10 -10 -4 -2", "#F2A93B", 3, ink=True),
-        group("coil", [line("M-11 -20 Q-12 -32 0 -32 Q12 -32 11 -20 Q10 -10 0 -10 Q-10 -10 -11 -20Z", c, w, ink=i)
-                       for c, w, i in (("#F2A93B", 4.4, True), ("#FFD07A", 1.6, False))], at=(0, -2)),
-        line("M-7 -16 Q0 -12 7 -16 M-8 -24 Q0 -28 8 -24", "#C86A2E", 1.6),
-        group("clip", box(-3.5, -5, 7, 10, 3.5, "#C8C4DA", ink=True), at=(9, -12), turn=20),
+        loop(3, -2, "#D9782E"),
+        loop(-2, 1, "#E8903A"),
+        loop(0, 0, "#F2A93B"),
+        line("M-7 -28 Q0 -31 7 -28", "#FFD07A", 1.6),
+        line("M-10 -10 Q-12 -2 -6 4", "#F2A93B", 3, ink=True),
+        group("clip", box(-3.5, -5, 7, 10, 3.5, "#C8C4DA", ink=True), at=(10, -14), turn=20),
     ]
 
 
