@@ -346,10 +346,10 @@ def bell_post():
 
 def scenery():
     walls = {
-        "crag_1": crag(60, 56, 2, False, 0.45),
-        "crag_2": crag(70, 52, -3, True, 0.6),
-        "crag_3": crag(50, 58, 3, False, 0.5),
-        "crag_4": crag(64, 54, -1, True, 0.4),
+        "crag_1": crag(52, 58, 2, False, 0.45),
+        "crag_2": crag(60, 54, -3, True, 0.6),
+        "crag_3": crag(44, 60, 3, False, 0.5),
+        "crag_4": crag(54, 56, -1, False, 0.4),
     }
     for name, sprite in walls.items():
         save(f"Mountain/Obstacles/{name}", sprite)
