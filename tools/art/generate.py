@@ -19,6 +19,9 @@ import hub
 import mapbackdrop
 import mapnodes
 import mapscenery
+import mountain
+import mountaincreatures
+import mountainmovers
 import packs
 import rafts
 import rows
@@ -46,6 +49,9 @@ if __name__ == "__main__":
         mapscenery,
         mapnodes,
         mapbackdrop,
+        mountain,
+        mountaincreatures,
+        mountainmovers,
         packs,
         rafts,
         rows,
