@@ -176,6 +176,7 @@ constexpr ContentRule rules[] = {
     {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},
     {"EverySoundKeyExists", everySoundKeyExists},
     {"EveryTextKeyExists", everyTextKeyExists},
+    {"EveryTextKeyIsUsed", everyTextKeyIsUsed},
     {"EveryLanguageIsComplete", everyLanguageIsComplete},
     {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
     {"EveryMissionRowIsComplete", everyMissionRowIsComplete},
