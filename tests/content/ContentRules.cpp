@@ -1,5 +1,6 @@
 #include "content/ContentRules.h"
 
+#include "content/FileRules.h"
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
 #include "content/ViewRules.h"
@@ -171,6 +172,7 @@ constexpr ContentRule rules[] = {
     {"EverySoundOpens", everySoundOpens},
     {"EveryLevelParses", everyLevelParses},
     {"EveryPieceALevelNamesExists", everyPieceALevelNamesExists},
+    {"EveryFileIsReached", everyFileIsReached},
     {"EveryViewIsComplete", everyViewIsComplete},
     {"EveryCatalogueIsWellFormed", everyCatalogueIsWellFormed},
     {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},

@@ -36,7 +36,10 @@ std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<s
 class Content : public testing::TestWithParam<ContentRule> {};
 
 TEST_P(Content, OfTheGame) {
-    EXPECT_THAT(breachesOf(GetParam(), {}), IsEmpty());
+    // One line each, since a list would stop at the 32nd.
+    for (const std::string& breach : breachesOf(GetParam(), {})) {
+        ADD_FAILURE() << breach;
+    }
 }
 
 TEST_P(Content, OfTheFixtures) {
