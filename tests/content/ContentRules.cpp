@@ -3,6 +3,7 @@
 #include "content/FileRules.h"
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
+#include "content/TextRules.h"
 #include "content/ViewRules.h"
 #include "core/config/ConfigurationController.h"
 #include "core/json/GenericsJSONParser.h"
@@ -180,6 +181,7 @@ constexpr ContentRule rules[] = {
     {"EveryTextKeyExists", everyTextKeyExists},
     {"EveryTextKeyIsUsed", everyTextKeyIsUsed},
     {"EveryLanguageIsComplete", everyLanguageIsComplete},
+    {"EveryCharacterHasAGlyph", everyCharacterHasAGlyph},
     {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
     {"EveryMissionRowIsComplete", everyMissionRowIsComplete},
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
