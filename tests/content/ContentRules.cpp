@@ -185,6 +185,7 @@ constexpr ContentRule rules[] = {
     {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
     {"EveryMissionRowIsComplete", everyMissionRowIsComplete},
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
+    {"EveryLabelFitsItsBox", everyLabelFitsItsBox},
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},
     {"EveryLevelHasItsPlaceOnTheMap", everyLevelHasItsPlaceOnTheMap},

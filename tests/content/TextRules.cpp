@@ -4,19 +4,25 @@
 #include "core/text/Text.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Rect.h"
 #include "engine/templates/Templates.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Label.h"
 #include "engine/text/StyledText.h"
 #include "engine/text/Typesetter.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "presentation/localization/LocalizationBooter.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "presentation/localization/SimplifiedLocControl.h"
+#include "screens/panels/PanelMover.h"
+#include "services/device/ScreenFit.h"
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -150,4 +156,138 @@ void everyCharacterHasAGlyph() {
         }
     }
     checkFixedTexts(all);
+}
+
+namespace {
+
+/// The smallest text that a player can read at 540x960, in pixels.
+constexpr float leastPixels = 13;
+
+struct ScreenSize {
+    engine::Vec2 pixels;
+    /// Whether auto-size is held to `leastPixels` here.
+    bool isReference = false;
+};
+
+/// The reference, and the narrowest and widest shapes that the game is made for: 9:21 and 3:4.
+constexpr ScreenSize screenSizes[] = {{{540, 960}, true}, {{540, 1260}}, {{720, 960}}};
+
+/// Long values for the placeholders, which code fills with counts, prices and times.
+std::string sampleFor(std::string_view key, int placeholder) {
+    const bool isTime =
+        text::contains(key, "time") || text::contains(key, "spin") || text::contains(key, "ends");
+    return isTime ? "23h 59m" : placeholder == 1 ? "88,888" : "8,888";
+}
+
+std::string sizeText(engine::Vec2 size) {
+    return fmt::format("{}x{}", static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+/// Logs each label of the panel whose text is larger than its box, or smaller than a player can read.
+void checkLabels(const std::string& path, const engine::Object& panel, engine::Object& part,
+                 const ScreenSize& screen, const Language& language) {
+    // Objects are named from the panel's root, by the file's name.
+    const std::size_t inside = panel.path().size() - panel.name().size();
+    const auto check = [&](const engine::Object& object) {
+        auto* container = object.get<LocalizedTextContainer>();
+        const auto* label = object.get<engine::Label>();
+        if (!container || !label || container->textOverride || text::isBlank(container->locKey)) {
+            return;
+        }
+        const std::string key = container->locKey;
+        const std::string where = fmt::format("{}.xml: {} in {} at {}", path,
+                                              text::replace(object.path().substr(inside), "(Clone)", ""),
+                                              language.code, sizeText(screen.pixels));
+        const engine::Vec2 box = label->box().size();
+        if (label->overflows()) {
+            engine::log::error("{}: the text of '{}' takes {} of its box of {}", where, key,
+                               sizeText(label->textBounds().size()), sizeText(box));
+        }
+        // Of the canvas alone, since a panel that pops in is scaled for a moment.
+        const float pixelsPerUnit =
+            engine::screen::size().y / engine::Canvas::rootOf(object)->object().rect()->size().y;
+        if (screen.isReference && label->isAutoSized() &&
+            label->size() * pixelsPerUnit < leastPixels - 0.05f) {
+            engine::log::error("{}: '{}' shrinks to {:.1f} px, under {} px", where, key,
+                               label->size() * pixelsPerUnit, leastPixels);
+        }
+    };
+    // Boxes that fit their text must see it before they are laid out.
+    part.visit([](const engine::Object& object) {
+        auto* container = object.get<LocalizedTextContainer>();
+        if (container && object.get<engine::Label>() && !container->textOverride &&
+            !text::isBlank(container->locKey)) {
+            const std::string key = container->locKey;
+            container->setLocalizationKey(key, sampleFor(key, 1), sampleFor(key, 2), sampleFor(key, 3));
+        }
+    });
+    engine::layOutCanvases();
+    part.visit(check);
+}
+
+bool showsAKey(const engine::Object& part) {
+    bool found = false;
+    part.visit(
+        [&](const engine::Object& object) {
+            const auto* container = object.get<LocalizedTextContainer>();
+            found |= container && !text::isBlank(container->locKey);
+        },
+        engine::Search::IncludeInactive);
+    return found;
+}
+
+/// Runs `check` on the part as it is, and then on each part inside that is hidden, shown in its turn as the
+/// panel's code would show it.
+void checkEachState(engine::Object& part, const std::function<void(engine::Object&)>& check) {
+    check(part);
+    const std::function<void(engine::Object&)> walk = [&](engine::Object& object) {
+        for (const std::unique_ptr<engine::Object>& child : object.children()) {
+            if (child->isActiveSelf()) {
+                walk(*child);
+            } else if (showsAKey(*child)) {
+                child->setActive(true);
+                checkEachState(*child, check);
+                child->setActive(false);
+            }
+        }
+    };
+    walk(part);
+}
+
+} // namespace
+
+void everyLabelFitsItsBox() {
+    const std::vector<Language> all = languages();
+    SimplifiedLocControl& control = SimplifiedLocControl::instance();
+    const engine::Object* booter = engine::loadTemplate("Templates/Services/Localization");
+    control.fontMap = booter->get<LocalizationBooter>()->fonts();
+    control.resetWithLanguageCode("EN", false);
+
+    engine::instantiate(*engine::loadTemplate("Templates/Services/UIFramework"));
+    engine::Object& screens = engine::instantiate(*engine::loadTemplate("Templates/Services/Screens"));
+    auto* scaler = screens.get<AdjustCanvasScaler>();
+    for (const std::string& path : engine::resources::list("UI", ".xml")) {
+        const engine::Object* original = engine::loadTemplate(path);
+        if (!original) {
+            continue;
+        }
+        // The panel's own code fills it for a screen of the game that is not here, so it stays off.
+        screens.setActive(false);
+        engine::Object& panel = engine::instantiate(*original, &screens);
+        if (auto* code = dynamic_cast<engine::Component*>(panel.get<PanelMover::IPanelMethodology>())) {
+            code->removeNow();
+        }
+        screens.setActive(true);
+        checkEachState(panel, [&](engine::Object& part) {
+            for (const ScreenSize& screen : screenSizes) {
+                engine::screen::setSize(screen.pixels);
+                scaler->adjustCanvasScale();
+                for (const Language& language : all) {
+                    control.resetWithLanguageCode(language.code, false);
+                    checkLabels(path, panel, part, screen, language);
+                }
+            }
+        });
+        panel.destroyNow();
+    }
 }
