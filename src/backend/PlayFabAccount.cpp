@@ -19,7 +19,11 @@ constexpr std::string_view emailKey = "PFC_E";
 constexpr std::string_view emailCustomIdKey = "PFC_ECI";
 constexpr std::string_view ftueCompleteKey = "FTUEComplete";
 
-constexpr std::string_view supportedLanguages[] = {"ar", "en", "fr", "de", "it", "ja", "pt", "es"};
+/// The languages that the backend keeps in a profile, by its codes.
+constexpr std::pair<SystemLanguage, std::string_view> supportedLanguages[] = {
+    {SystemLanguage::Arabic, "ar"},     {SystemLanguage::English, "en"}, {SystemLanguage::French, "fr"},
+    {SystemLanguage::German, "de"},     {SystemLanguage::Italian, "it"}, {SystemLanguage::Japanese, "ja"},
+    {SystemLanguage::Portuguese, "pt"}, {SystemLanguage::Spanish, "es"}};
 
 void answer(const PlayFabController::Completion& completion, bool success) {
     if (completion) {
@@ -303,7 +307,7 @@ void PlayFabController::SetUserDisplayName(std::string_view displayName, Complet
                              });
 }
 
-void PlayFabController::SetUserLanguage(std::string_view language, Completion completion) {
+void PlayFabController::SetUserLanguage(SystemLanguage language, Completion completion) {
     if (!PlayfabIsVeryReady()) {
         ZDebug::LogError(
             "[PlayFabController] SetUserLanguage was called when no user was logged in, so we can't "
@@ -311,15 +315,17 @@ void PlayFabController::SetUserLanguage(std::string_view language, Completion co
         answer(completion, false);
         return;
     }
-    if (std::ranges::find(supportedLanguages, language) == std::end(supportedLanguages)) {
+    const auto* supported =
+        std::ranges::find(supportedLanguages, language, &std::pair<SystemLanguage, std::string_view>::first);
+    if (supported == std::end(supportedLanguages)) {
         ZDebug::LogError(
             "[PlayFabController] SetUserLanguage is not set up to handle language '{}'. A programmer "
             "needs to look into this",
-            language);
+            engine::enumName(language));
         answer(completion, false);
         return;
     }
-    platform::backend().send({BackendCall::SetLanguage, Json::object({{"language", language}})},
+    platform::backend().send({BackendCall::SetLanguage, Json::object({{"language", supported->second}})},
                              [completion](const BackendReply& reply) {
                                  if (!reply.succeeded()) {
                                      ZDebug::LogError(

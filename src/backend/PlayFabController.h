@@ -6,6 +6,7 @@
 #include "core/objects/SingletonBehaviour.h"
 #include "engine/tween/Tween.h"
 #include "platform/backend/BackendProtocol.h"
+#include "presentation/localization/SystemLanguage.h"
 #include "progression/wallet/ChangeSource.h"
 
 #include <deque>
@@ -122,8 +123,8 @@ public:
                              Completion completion);
     void GetCurrentUsersAccountInfo(AccountInfoCallback completion);
     void SetUserDisplayName(std::string_view displayName, Completion completion);
-    /// Takes a two-letter code.
-    void SetUserLanguage(std::string_view language, Completion completion);
+    /// Sends the language's two-letter code; Brazilian Portuguese goes as "pt".
+    void SetUserLanguage(SystemLanguage language, Completion completion);
     void SetTutorialRailroadComplete(bool tutorialRailroadComplete, Completion completion);
     void CheckIsChildUserData(const Json* record);
     void UnlinkLogin(Completion completion);

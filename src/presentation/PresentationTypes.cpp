@@ -109,4 +109,5 @@ void registerPresentationTypes() {
     engine::registerType<UnrelativeParentFollower>();
     // The direction of reading
     engine::registerType<ReadingDirectionRow>();
+    engine::registerType<ReadingDirectionMirror>();
 }

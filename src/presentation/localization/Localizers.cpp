@@ -1,6 +1,7 @@
 #include "presentation/localization/Localizers.h"
 
 #include "core/notifications/NotificationServer.h"
+#include "engine/scene/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Stack.h"
 #include "presentation/localization/SimplifiedLocControl.h"
@@ -113,4 +114,25 @@ void ReadingDirectionRow::localize() {
     if (row) {
         row->setReversed(SimplifiedLocControl::currentLanguageIsRTL());
     }
+}
+
+void ReadingDirectionMirror::describe(engine::Type<ReadingDirectionMirror>&) {}
+
+void ReadingDirectionMirror::localize() {
+    auto* rect = object().get<engine::Rect>();
+    if (!rect) {
+        return;
+    }
+    if (!leftToRight) {
+        leftToRight =
+            Placement{rect->anchorMin().x, rect->anchorMax().x, rect->pivot().x, rect->anchoredPosition().x};
+    }
+    const bool mirrored = SimplifiedLocControl::currentLanguageIsRTL();
+    const Placement& from = *leftToRight;
+    const Placement placement =
+        mirrored ? Placement{1 - from.anchorMax, 1 - from.anchorMin, 1 - from.pivot, -from.offset} : from;
+    rect->setAnchorMin({placement.anchorMin, rect->anchorMin().y});
+    rect->setAnchorMax({placement.anchorMax, rect->anchorMax().y});
+    rect->setPivot({placement.pivot, rect->pivot().y});
+    rect->setAnchoredPosition({placement.offset, rect->anchoredPosition().y});
 }

@@ -5,8 +5,11 @@
 #include "engine/templates/Asset.h"
 #include "presentation/localization/SystemLanguage.h"
 
+#include <optional>
+
 namespace engine {
 class Image;
+class Rect;
 class Row;
 } // namespace engine
 
@@ -99,4 +102,24 @@ private:
 
     /// The one on this object unless a template says otherwise.
     engine::Ref<engine::Row> row;
+};
+
+/// Mirrors a rectangle's anchors, pivot and sideways offset about its parent's middle in a language that
+/// reads from the right, so that a tag on a card's left edge rides its right edge there.
+class ReadingDirectionMirror : public LanguageFollower {
+public:
+    static void describe(engine::Type<ReadingDirectionMirror>& type);
+
+private:
+    struct Placement {
+        float anchorMin = 0;
+        float anchorMax = 0;
+        float pivot = 0;
+        float offset = 0;
+    };
+
+    void localize() override;
+
+    /// As the template laid it out, for a language that reads from the left.
+    std::optional<Placement> leftToRight;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 /// Out of reach, the choice waits in the backend's queue and is told once a player is logged in.
-void tellBackend(const std::string& language) {
+void tellBackend(SystemLanguage language) {
     if (!PlayFabController::instance()) {
         return;
     }
@@ -80,7 +80,7 @@ void SimplifiedLocControl::readTexts(std::string_view json) {
 }
 
 void SimplifiedLocControl::reportChoice() const {
-    tellBackend(text::toLower(code));
+    tellBackend(systemLanguageForLanguageCode(code));
     GameStateController::setPlayerStringForKey("languageCode", code);
     MirelayAnalyticsController::logEventLanguageUpdated(code);
 }

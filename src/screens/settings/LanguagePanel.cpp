@@ -13,10 +13,19 @@ void LanguagePanel::describe(engine::Type<LanguagePanel>& type) {
     type.method("SetSpanish", &LanguagePanel::SetSpanish);
     type.method("SetGerman", &LanguagePanel::SetGerman);
     type.method("SetPortuguese", &LanguagePanel::SetPortuguese);
+    type.method("SetLanguage", &LanguagePanel::SetLanguage);
 }
 
 void LanguagePanel::backButtonWasPressed() {
     PanelHelper::hide(resourcePath);
+}
+
+void LanguagePanel::SetLanguage(const std::string& code) {
+    // An unknown code has been logged as an error; the language stays as it is.
+    if (const SystemLanguage language = SimplifiedLocControl::systemLanguageForLanguageCode(code);
+        language != SystemLanguage::Unknown) {
+        choose(language);
+    }
 }
 
 void LanguagePanel::choose(SystemLanguage language) {

@@ -23,6 +23,8 @@ public:
     void SetGerman() { choose(SystemLanguage::German); }
     /// Brazilian Portuguese.
     void SetPortuguese() { choose(SystemLanguage::Portuguese); }
+    /// Any language by its file's code, such as "NL", so that a language's button needs no method of its own.
+    void SetLanguage(const std::string& code);
 
 private:
     /// Loads it even when it is the current language, which also saves and reports it again.

@@ -199,7 +199,8 @@ void forceCrash(Call& call) {
 // The script itself
 
 void include(Call& call) {
-    call.script.include(call.line.resolve(call.arguments.word("a file")), call.line.depth + 1);
+    const std::string file = call.line.resolve(call.arguments.word("a file"));
+    call.script.include(file, call.line.depth + 1, call.arguments.rest());
 }
 
 void scene(Call& call) {

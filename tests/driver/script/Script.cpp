@@ -25,6 +25,33 @@ std::optional<std::string> readStandardInputLine() {
     return line.empty() ? std::nullopt : std::optional(line);
 }
 
+/// `$N` replaced by the Nth argument; `$$` stands for one dollar sign.
+std::string withArguments(const std::string& text, const std::vector<std::string>& arguments,
+                          const std::string& where) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '$' || at + 1 == text.size()) {
+            result += text[at];
+            continue;
+        }
+        const char next = text[++at];
+        if (next == '$') {
+            result += '$';
+        } else if (next >= '1' && next <= '9') {
+            const auto index = static_cast<std::size_t>(next - '1');
+            if (index >= arguments.size()) {
+                throw Failure(fmt::format("{} names ${}, but the include gives {} argument(s)", where, next,
+                                          arguments.size()));
+            }
+            result += arguments[index];
+        } else {
+            result += '$';
+            result += next;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 std::string ScriptLine::description() const {
@@ -35,7 +62,7 @@ std::string ScriptLine::resolve(const std::string& path) const {
     return (std::filesystem::path(file).parent_path() / path).lexically_normal();
 }
 
-void Script::include(const std::string& file, int depth) {
+void Script::include(const std::string& file, int depth, const std::vector<std::string>& arguments) {
     if (depth > deepestInclude) {
         throw Failure("the includes are nested too deeply; does a file include itself?");
     }
@@ -46,7 +73,11 @@ void Script::include(const std::string& file, int depth) {
     auto place = waiting.begin();
     int number = 0;
     for (std::string text; std::getline(stream, text); ++place) {
-        place = waiting.insert(place, {file, ++number, text, depth});
+        ++number;
+        const std::string line = text.find('$') == std::string::npos
+                                     ? text
+                                     : withArguments(text, arguments, fmt::format("{}:{}", file, number));
+        place = waiting.insert(place, {file, number, line, depth});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace play {
 
@@ -22,8 +23,9 @@ struct ScriptLine {
 
 /// What is left of a script. Standard input is read only as far as it is needed, so it can be typed.
 struct Script {
-    /// Puts the lines of a file before those that are waiting. Throws a `Failure` when it cannot be read.
-    void include(const std::string& file, int depth = 0);
+    /// Puts the lines of a file before those that are waiting, with `$1` to `$9` in them replaced by the
+    /// arguments. Throws a `Failure` when it cannot be read, or when a line names an argument not given.
+    void include(const std::string& file, int depth = 0, const std::vector<std::string>& arguments = {});
     std::optional<ScriptLine> nextLine();
 
     std::deque<ScriptLine> waiting;

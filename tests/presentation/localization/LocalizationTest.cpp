@@ -1,3 +1,4 @@
+#include "engine/scene/Rect.h"
 #include "engine/text/Label.h"
 #include "presentation/localization/LocIntegrations.h"
 #include "presentation/localization/LocalizationBooter.h"
@@ -158,6 +159,29 @@ TEST_F(Localization, EachLanguageShowsItsOwnObjectAndDestroyedFollowersAreLeftAl
     root.destroy();
     stepFrames(1);
     Loc::loadLanguage(SystemLanguage::Arabic, false);
+}
+
+TEST_F(Localization, AMirroredTagRidesTheOtherEdgeInArabicAndComesBackInEnglish) {
+    boot();
+    engine::Object& card = spawn(R"(<Object><Rect size="400 300"/>
+        <Object name="Tag" position="60 46">
+          <Rect anchorMin="0 1" anchorMax="0.25 1" pivot="0 0.5" size="0 100"/><ReadingDirectionMirror/>
+        </Object>
+    </Object>)");
+    stepFrames(1);
+    const auto& tag = *card.findChild("Tag")->get<engine::Rect>();
+
+    Loc::loadLanguage(SystemLanguage::Arabic, false);
+    EXPECT_EQ(tag.anchorMin(), engine::Vec2(0.75f, 1));
+    EXPECT_EQ(tag.anchorMax(), engine::Vec2(1, 1));
+    EXPECT_EQ(tag.pivot(), engine::Vec2(1, 0.5f));
+    EXPECT_EQ(tag.anchoredPosition(), engine::Vec2(-60, 46));
+
+    Loc::loadLanguage(SystemLanguage::English, false);
+    EXPECT_EQ(tag.anchorMin(), engine::Vec2(0, 1));
+    EXPECT_EQ(tag.anchorMax(), engine::Vec2(0.25f, 1));
+    EXPECT_EQ(tag.pivot(), engine::Vec2(0, 0.5f));
+    EXPECT_EQ(tag.anchoredPosition(), engine::Vec2(60, 46));
 }
 
 TEST_F(Localization, AShownTextLeadsBackToItsKeyWhateverSignsItHolds) {

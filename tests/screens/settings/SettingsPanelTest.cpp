@@ -222,12 +222,29 @@ TEST_F(Settings, ALanguageIsLoadedSavedAndReportedEvenWhenItIsTheCurrentOne) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(GameStateController::playerStringForKey("languageCode"), "AR");
 
-    // A language without a file of its own shows English, but is kept as the choice.
     languages.SetJapanese();
     EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "JA");
-    EXPECT_EQ(SimplifiedLocControl::localString("settings_title"), "Settings");
+    EXPECT_EQ(SimplifiedLocControl::localString("settings_title"), "設定");
     restart();
     EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "JA");
+
+    // A language without a file of its own shows English, but is kept as the choice.
+    SimplifiedLocControl::loadLanguage(SystemLanguage::Korean, true);
+    EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "KO");
+    EXPECT_EQ(SimplifiedLocControl::localString("settings_title"), "Settings");
+    restart();
+    EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "KO");
+}
+
+TEST_F(Settings, ALanguageButtonMayNameItsLanguageByItsFilesCode) {
+    PanelHelper::show(LanguagePanel::resourcePath);
+    stepSeconds(0.5);
+    auto& languages = *engine::scenes().find<LanguagePanel>();
+
+    languages.SetLanguage("AR");
+    EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "AR");
+    languages.SetLanguage("PT-BR");
+    EXPECT_EQ(SimplifiedLocControl::currentLanguageCode(), "PT-BR");
 }
 
 } // namespace
