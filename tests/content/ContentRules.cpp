@@ -185,7 +185,9 @@ constexpr ContentRule rules[] = {
     {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
     {"EveryMissionRowIsComplete", everyMissionRowIsComplete},
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
-    {"EveryLabelFitsItsBox", everyLabelFitsItsBox},
+    // Every panel in every language takes a while, and no folder laid over the game changes the game's
+    // panels.
+    {"EveryLabelFitsItsBox", everyLabelFitsItsBox, everyLabelFitsItsBox},
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},
     {"EveryLevelHasItsPlaceOnTheMap", everyLevelHasItsPlaceOnTheMap},

@@ -29,7 +29,11 @@ std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<s
                      .extraContent = extraContent,
                      .developerTools = registerDevtoolsTypes});
     registerFixtureTypes();
-    rule.check();
+    if (rule.checkLaidOver && extraContent.size() == 1) {
+        rule.checkLaidOver(extraContent.front());
+    } else {
+        rule.check();
+    }
     return logs.takeErrors();
 }
 

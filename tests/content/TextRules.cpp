@@ -1,5 +1,7 @@
 #include "content/TextRules.h"
 
+#include "content/SourceKeys.h"
+#include "core/config/ConfigurationController.h"
 #include "core/json/GenericsJSONParser.h"
 #include "core/text/Text.h"
 #include "engine/base/Log.h"
@@ -19,9 +21,11 @@
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "screens/panels/PanelMover.h"
 #include "services/device/ScreenFit.h"
+#include "support/SourceFolder.h"
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -120,6 +124,12 @@ void checkFixedTexts(const std::vector<Language>& all) {
                 if (container && !container->lockFont) {
                     shownIn = all;
                 }
+                // Languages that share a font and a direction show a fixed text alike.
+                std::set<std::pair<const Font*, bool>> seen;
+                std::erase_if(shownIn, [&](const Language& language) {
+                    return !seen.emplace(language.font.get(), SimplifiedLocControl::codeIsRTL(language.code))
+                                .second;
+                });
                 for (const Language& language : shownIn) {
                     const Font& font = language.font ? *language.font : label->shownFont();
                     const bool shaped = container && !container->lockLTR;
@@ -225,6 +235,58 @@ void checkLabels(const std::string& path, const engine::Object& panel, engine::O
     part.visit(check);
 }
 
+/// The fields of each row of a kind in the configuration, as texts to show: those that are keys.
+std::vector<std::string> keysInRows(std::string_view kind, int field) {
+    const std::vector<std::string> known = SimplifiedLocControl::instance().allKeys();
+    const std::set<std::string> keys(known.begin(), known.end());
+    std::set<std::string> found;
+    for (const Command& row : ConfigurationController::hackParse(kind)) {
+        if (keys.contains(text::toLower(row[field]))) {
+            found.insert(row[field]);
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+/// A label that code fills with keys that the configuration names.
+struct FilledFromData {
+    std::string_view panel;
+    std::string_view label;
+    std::vector<std::string> (*keys)();
+};
+
+/// The tutorial's text boxes, one of which stands for all three.
+constexpr FilledFromData filledFromData[] = {
+    {"UI/TutorialPanel", "Center/Card/Heading", [] { return keysInRows("defineTutorialItem", 3); }},
+    {"UI/TutorialPanel", "Center/Card/Body", [] { return keysInRows("defineTutorialItem", 1); }},
+};
+
+/// Checks the labels that code fills from the configuration, shown with each of their keys in turn.
+void checkFilledFromData(const std::string& path, engine::Object& panel, const ScreenSize& screen,
+                         const Language& language) {
+    for (const FilledFromData& filled : filledFromData) {
+        engine::Object* label = filled.panel == path ? panel.findChild(filled.label) : nullptr;
+        auto* container = label ? label->get<LocalizedTextContainer>() : nullptr;
+        if (!container) {
+            continue;
+        }
+        std::vector<engine::Object*> hidden;
+        for (engine::Object* each = label; each && each != &panel; each = each->parent()) {
+            if (!each->isActiveSelf()) {
+                hidden.push_back(each);
+                each->setActive(true);
+            }
+        }
+        for (const std::string& key : filled.keys()) {
+            container->setLocalizationKey(key);
+            checkLabels(path, panel, *label, screen, language);
+        }
+        for (engine::Object* each : hidden) {
+            each->setActive(false);
+        }
+    }
+}
+
 bool showsAKey(const engine::Object& part) {
     bool found = false;
     part.visit(
@@ -236,17 +298,60 @@ bool showsAKey(const engine::Object& part) {
     return found;
 }
 
-/// Runs `check` on the part as it is, and then on each part inside that is hidden, shown in its turn as the
-/// panel's code would show it.
-void checkEachState(engine::Object& part, const std::function<void(engine::Object&)>& check) {
+using Names = std::set<std::string, std::less<>>;
+
+/// Adds the words of `value`, as paths, calls and lists of objects write them.
+void addNamesOf(std::string_view value, Names& names) {
+    std::string spaced(value);
+    std::ranges::replace_if(
+        spaced, [](char each) { return text::contains("/.:,;() \t\n", std::string_view(&each, 1)); }, ' ');
+    for (const std::string& word : text::split(spaced, " ")) {
+        if (!word.empty()) {
+            names.insert(word);
+        }
+    }
+}
+
+/// The names of objects that something could show: those in the templates' attributes, other than the
+/// attributes that name an object itself or one to override, and those in the code's literals.
+Names namesThatCanBeShown() {
+    Names names;
+    for (const std::string& path : engine::resources::list("", ".xml")) {
+        const std::string source = engine::resources::read(path + ".xml").value_or("");
+        for (std::size_t at = source.find("=\""); at != std::string::npos; at = source.find("=\"", at + 1)) {
+            const std::size_t nameStart = source.find_last_of(" \t\n<", at) + 1;
+            const std::string_view attribute = std::string_view(source).substr(nameStart, at - nameStart);
+            const std::size_t close = source.find('"', at + 2);
+            if (attribute != "name" && attribute != "object" && close != std::string::npos) {
+                addNamesOf(std::string_view(source).substr(at + 2, close - at - 2), names);
+            }
+        }
+    }
+    for (const SourceFile& file : gameSources()) {
+        for (std::size_t at = file.text.find('"'); at != std::string::npos;) {
+            const std::size_t close = file.text.find('"', at + 1);
+            if (close == std::string::npos) {
+                break;
+            }
+            addNamesOf(std::string_view(file.text).substr(at + 1, close - at - 1), names);
+            at = file.text.find('"', close + 1);
+        }
+    }
+    return names;
+}
+
+/// Runs `check` on the part as it is, and then on each part inside that is hidden but that something could
+/// show, shown in its turn. A part that only a template's override hides stays hidden.
+void checkEachState(engine::Object& part, const Names& showable,
+                    const std::function<void(engine::Object&)>& check) {
     check(part);
     const std::function<void(engine::Object&)> walk = [&](engine::Object& object) {
         for (const std::unique_ptr<engine::Object>& child : object.children()) {
             if (child->isActiveSelf()) {
                 walk(*child);
-            } else if (showsAKey(*child)) {
+            } else if (showable.contains(child->name()) && showsAKey(*child)) {
                 child->setActive(true);
-                checkEachState(*child, check);
+                checkEachState(*child, showable, check);
                 child->setActive(false);
             }
         }
@@ -257,7 +362,13 @@ void checkEachState(engine::Object& part, const std::function<void(engine::Objec
 } // namespace
 
 void everyLabelFitsItsBox() {
-    const std::vector<Language> all = languages();
+    everyLabelFitsItsBox(sourcePath("content"));
+}
+
+void everyLabelFitsItsBox(const std::filesystem::path& folder) {
+    std::vector<std::string> panels = engine::resources::list("UI", ".xml");
+    std::erase_if(
+        panels, [&](const std::string& path) { return !std::filesystem::exists(folder / (path + ".xml")); });
     SimplifiedLocControl& control = SimplifiedLocControl::instance();
     const engine::Object* booter = engine::loadTemplate("Templates/Services/Localization");
     control.fontMap = booter->get<LocalizationBooter>()->fonts();
@@ -266,28 +377,35 @@ void everyLabelFitsItsBox() {
     engine::instantiate(*engine::loadTemplate("Templates/Services/UIFramework"));
     engine::Object& screens = engine::instantiate(*engine::loadTemplate("Templates/Services/Screens"));
     auto* scaler = screens.get<AdjustCanvasScaler>();
-    for (const std::string& path : engine::resources::list("UI", ".xml")) {
-        const engine::Object* original = engine::loadTemplate(path);
-        if (!original) {
-            continue;
-        }
-        // The panel's own code fills it for a screen of the game that is not here, so it stays off.
-        screens.setActive(false);
-        engine::Object& panel = engine::instantiate(*original, &screens);
-        if (auto* code = dynamic_cast<engine::Component*>(panel.get<PanelMover::IPanelMethodology>())) {
-            code->removeNow();
-        }
-        screens.setActive(true);
-        checkEachState(panel, [&](engine::Object& part) {
+    const Names showable = namesThatCanBeShown();
+    // A language is loaded once for all the panels, as loading it costs more than making them.
+    for (const Language& language : languages()) {
+        control.resetWithLanguageCode(language.code, false);
+        for (const std::string& path : panels) {
+            const engine::Object* original = engine::loadTemplate(path);
+            if (!original) {
+                continue;
+            }
+            // The panel's own code fills it for a screen of the game that is not here, so it stays off.
+            screens.setActive(false);
+            engine::Object& panel = engine::instantiate(*original, &screens);
+            if (auto* code = dynamic_cast<engine::Component*>(panel.get<PanelMover::IPanelMethodology>())) {
+                code->removeNow();
+            }
+            screens.setActive(true);
+            checkEachState(panel, showable, [&](engine::Object& part) {
+                for (const ScreenSize& screen : screenSizes) {
+                    engine::screen::setSize(screen.pixels);
+                    scaler->adjustCanvasScale();
+                    checkLabels(path, panel, part, screen, language);
+                }
+            });
             for (const ScreenSize& screen : screenSizes) {
                 engine::screen::setSize(screen.pixels);
                 scaler->adjustCanvasScale();
-                for (const Language& language : all) {
-                    control.resetWithLanguageCode(language.code, false);
-                    checkLabels(path, panel, part, screen, language);
-                }
+                checkFilledFromData(path, panel, screen, language);
             }
-        });
-        panel.destroyNow();
+            panel.destroyNow();
+        }
     }
 }

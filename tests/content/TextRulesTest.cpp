@@ -28,6 +28,8 @@ TEST_F(TextRules, NameEachCharacterThatALanguagesFontsLack) {
                              AllOf(HasSubstr("Widgets/Odd.xml: Odd/Arrow"), HasSubstr("Fonts/Default"),
                                    HasSubstr("'→' (U+2192)")),
                              AllOf(HasSubstr("Widgets/Odd.xml: Odd/Arrow"), HasSubstr("Fonts/Arabic"),
+                                   HasSubstr("'→' (U+2192)")),
+                             AllOf(HasSubstr("Widgets/Odd.xml: Odd/Arrow"), HasSubstr("Fonts/Japanese"),
                                    HasSubstr("'→' (U+2192)"))));
 }
 
@@ -43,7 +45,7 @@ TEST_F(TextRules, NameEachLabelThatOverflowsOrShrinksTooFarInAnyLanguageOrShape)
         </Object>
     </Object>)");
 
-    everyLabelFitsItsBox();
+    everyLabelFitsItsBox(content.path());
 
     std::vector<std::string> odd;
     std::ranges::copy_if(logs.takeErrors(), std::back_inserter(odd),
