@@ -175,7 +175,7 @@ TEST_F(DailyOnAServer, RanksTwoPlayersOnOneBoardAndPaysEachItsRankOnce) {
     const std::string firstBoard = play("one", "2027-01-06T11:00:00Z", boardVisit);
 
     // One course for the cycle, whichever day it is played.
-    ASSERT_THAT(course(firstRun), Contains("level dailydesert01"));
+    ASSERT_THAT(course(firstRun), Contains("level dailydesertlevel01"));
     EXPECT_EQ(course(secondRun), course(firstRun));
 
     const std::string best = after(firstRun, "Distance");

@@ -227,6 +227,81 @@ def sefa_head(view):
     return tail_of_cloth(16, -24), [fringe, wrap, clasp]
 
 
+def pim_head(view):
+    """A thick knitted hat with ear flaps, ties and a big bobble, over a wisp of pale fringe."""
+    wool, wool_shade, rib = "#5CC3E6", "#3E9FCB", "#E6F8FF"
+    fringe = ("#F2E2B8", "#D9C28E", "#FFF6DC")
+    dome = "M-22 -50 Q-25 -78 0 -79 Q25 -78 22 -50 Q0 -56 -22 -50Z"
+    stripes = line("M-22 -60 Q0 -66 22 -60 M-20 -70 Q0 -75 20 -70", rib, 3)
+    cuff = lit(box(-23, -56, 46, 9, 4.5, rib, ink=True), "#B4E6FA", depth=(2, 2))
+    bobble = group("bobble", lit(dot(0, 0, 8, WHITE, ink=True), "#D3E4F4", depth=(2, 2)), at=(0, -84))
+    hat = [bobble, lit(path(dome, wool, ink=True), wool_shade, stripes), cuff]
+
+    def flap(x):
+        cloth = path(f"M{x - 6} -50 H{x + 6} Q{x + 7} -34 {x} -32 Q{x - 7} -34 {x - 6} -50Z", wool, ink=True)
+        tie = line(f"M{x} -33 Q{x + 1} -26 {x - 1} -20", rib, 2.4, ink=True)
+        return [tie, lit(cloth, wool_shade, depth=(1.5, 1.5))]
+
+    if view == "rear":
+        nape = hair("M-21 -45 Q-23 -60 0 -60 Q23 -60 21 -45 L17 -36 " + NAPE, fringe, "M-12 -48 Q-8 -51 -3 -51")
+        return None, [nape, flap(-19), flap(19), hat]
+    if view == "side":
+        wisp = hair("M-6 -51 Q4 -54 14 -50 Q8 -46 2 -48 Q-2 -45 -6 -51Z", fringe, "M0 -50 L4 -51")
+        return None, [wisp, flap(-15), group("hat", hat, at=(2, 0), scale=(0.92, 1))]
+    wisp = hair("M-12 -51 Q0 -55 12 -51 Q6 -46 0 -49 Q-6 -46 -12 -51Z", fringe, "M-6 -51 L-2 -52")
+    return None, [wisp, flap(-19), flap(19), hat]
+
+
+def snowball_pouch():
+    """A round pouch of snowballs on a strap, one peeking out of the top."""
+    return [
+        line("M-10 -30 L8 -10", LEATHER, 3, ink=True),
+        [dot(x, -21, 5, WHITE, ink=True) for x in (-5, 5)],
+        lit(path("M-11 -20 Q-12 -6 0 -5 Q12 -6 11 -20 Q0 -16 -11 -20Z", "#8A5A3E", ink=True), "#6B4238",
+            line("M-9 -16 Q0 -12 9 -16", "#C98A52", 2)),
+    ]
+
+
+def aro_head(view):
+    """A knitted climber's hat with long ear flaps and their braided ties, a bobble on top, over a dark fringe."""
+    wool, wool_shade, band_colour = "#E8543E", "#C23E30", "#FFD447"
+    dark_hair = ("#2E2430", "#1E181F", "#5A4A58")
+    bobble = group("bobble", lit(dot(0, 0, 8.5, CREAM, ink=True), "#E6D8C2"), at=(0, -84))
+    dome = "M-23 -54 Q-26 -82 0 -82 Q26 -82 23 -54 Q12 -59 0 -58 Q-12 -59 -23 -54Z"
+    stripes = line("M-23 -62 Q0 -70 23 -62 M-22 -70 Q0 -77 22 -70", band_colour, 3)
+    hat = lit(path(dome, wool, ink=True), wool_shade, stripes, line("M-14 -75 Q-9 -79 -3 -80", "#FF8A70", 2.4))
+
+    def flap(x, side):
+        cover = path(f"M{x} -58 Q{x + side * 6} -58 {x + side * 6} -48 Q{x + side * 6} -40 {x} -38 Q{x - side * 4} -46 {x} -58Z",
+                     wool, ink=True)
+        tie = line(f"M{x + side * 1} -39 Q{x + side * 3} -30 {x} -22", band_colour, 2.6, ink=True)
+        return [tie, lit(cover, wool_shade, depth=(1.5, 1.5)), dot(x, -21, 2.6, band_colour, ink=True)]
+
+    if view == "rear":
+        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-8 -52 V-50")
+        return bobble, [nape, hat, flap(-21, -1), flap(21, 1)]
+    fringe = hair("M-20 -50 Q-21 -60 -6 -60 Q-8 -53 -14 -52 Q-16 -48 -20 -47Z", dark_hair, "M-16 -54 L-14 -56")
+    if view == "side":
+        return bobble, [fringe, hat, flap(-16, -1)]
+    return bobble, [fringe, hat, flap(-21, -1), flap(21, 1)]
+
+
+def rope():
+    """A coil of climbing rope slung over the back: three loops, one behind another, and a steel clip."""
+    def loop(dx, dy, colour):
+        data = f"M{-11 + dx} {-20 + dy} Q{-12 + dx} {-33 + dy} {dx} {-33 + dy} Q{12 + dx} {-33 + dy} {11 + dx} {-20 + dy} Q{10 + dx} {-8 + dy} {dx} {-8 + dy} Q{-10 + dx} {-8 + dy} {-11 + dx} {-20 + dy}Z"
+        return line(data, colour, 3.6, ink=True)
+
+    return [
+        loop(3, -2, "#D9782E"),
+        loop(-2, 1, "#E8903A"),
+        loop(0, 0, "#F2A93B"),
+        line("M-7 -28 Q0 -31 7 -28", "#FFD07A", 1.6),
+        line("M-10 -10 Q-12 -2 -6 4", "#F2A93B", 3, ink=True),
+        group("clip", box(-3.5, -5, 7, 10, 3.5, "#C8C4DA", ink=True), at=(10, -14), turn=20),
+    ]
+
+
 def backpack():
     return [
         lit(box(-8.5, -26, 17, 16, 5, GOLD, ink=True), "#F0A92B", box(-9, -27, 18, 7, 0, CREAM)),
@@ -324,6 +399,22 @@ TRAVELLERS = {
         hem=20,
         headwear=sefa_head,
         luggage=spyglass,
+    ),
+    "pim": Traveller(
+        skin=("#FBD9C4", "#EFB9A0"),
+        tunic=("#E2574C", "#B83C3C"),
+        scarf=("#5CC3E6", "#3E9FCB"),
+        hem=25,
+        headwear=pim_head,
+        luggage=snowball_pouch,
+    ),
+    "aro": Traveller(
+        skin=("#D8A27A", "#BF8660"),
+        tunic=("#3F7FC4", "#2C5E9A"),
+        scarf=("#8FC46A", "#6E9F50"),
+        hem=20,
+        headwear=aro_head,
+        luggage=rope,
     ),
 }
 

@@ -19,11 +19,17 @@ import hub
 import mapbackdrop
 import mapnodes
 import mapscenery
+import mountain
+import mountaincreatures
+import mountainmovers
 import packs
 import rafts
 import rows
 import sea
 import sealife
+import snow
+import snowcreatures
+import snowmovers
 import storm
 import wheel
 
@@ -43,11 +49,17 @@ if __name__ == "__main__":
         mapscenery,
         mapnodes,
         mapbackdrop,
+        mountain,
+        mountaincreatures,
+        mountainmovers,
         packs,
         rafts,
         rows,
         sea,
         sealife,
+        snow,
+        snowcreatures,
+        snowmovers,
         storm,
         wheel,
     ):

@@ -40,6 +40,9 @@ public:
     }
 
 private:
+    SharedRandom() = default;
+    friend Owner;
+
     struct State {
         std::optional<PRNG> generator;
         bool isLogging = false;

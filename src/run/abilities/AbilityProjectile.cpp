@@ -3,7 +3,9 @@
 #include "core/objects/AmazingPooler.h"
 #include "engine/contacts/CircleCollider.h"
 #include "engine/tween/Tweens.h"
+#include "presentation/sound/SoundController.h"
 #include "run/player/PlayerCharacterControl.h"
+#include "run/pools/GameParticlePool.h"
 #include "terrain/enemies/EnemyControl.h"
 #include "terrain/grid/TerrainTile.h"
 #include "ui_framework/PLSR.h"
@@ -22,6 +24,8 @@ void AbilityProjectileLogic::describe(engine::Type<AbilityProjectileLogic>& type
     type.field("moverObject", &AbilityProjectileLogic::moverObject);
     type.field("artObject", &AbilityProjectileLogic::artObject);
     type.field("impactEffect", &AbilityProjectileLogic::impactEffect);
+    type.field("impactParticle", &AbilityProjectileLogic::impactParticle);
+    type.field("impactSound", &AbilityProjectileLogic::impactSound);
     type.field("speed", &AbilityProjectileLogic::speed);
     type.field("enemyMask", &AbilityProjectileLogic::enemyMask);
     type.field("obstacleMask", &AbilityProjectileLogic::obstacleMask);
@@ -98,6 +102,12 @@ void AbilityProjectileLogic::impact(engine::Object* target) {
     if (impactEffect) {
         impactEffect->PlayAnimation();
     }
+    engine::Object& mover = moverObject ? *moverObject : object();
+    // The burst stays where it happened, however the thrower moves on.
+    if (engine::Object* burst = GameParticlePool::NextParticle(impactParticle, mover.parent())) {
+        burst->setPosition(mover.position());
+    }
+    SoundController::playSoundEvent(impactSound, mover.parent());
     if (artObject) {
         artObject->setActive(false);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/contacts/ContactListener.h"
 #include "engine/tween/Tween.h"
+#include "presentation/ContentKey.h"
 #include "run/abilities/CharacterAbility.h"
 #include "terrain/hopping/CharacterDirection.h"
 #include "ui_framework/Forward.h"
@@ -25,6 +26,9 @@ private:
     engine::Ref<engine::Object> moverObject;
     engine::Ref<engine::Object> artObject;
     engine::Ref<UIAnimatable> impactEffect;
+    /// Shown and heard where it bursts, on a foe or at the end of its flight.
+    engine::Ref<engine::Object> impactParticle;
+    SoundKey impactSound;
     /// World units a second.
     float speed = 1;
     engine::LayerMask enemyMask;

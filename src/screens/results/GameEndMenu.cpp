@@ -18,6 +18,7 @@
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/results/CharacterDisplay.h"
+#include "screens/rewards/UnlockPanels.h"
 #include "screens/run/YorvGameplayPanel.h"
 #include "services/ads/MediatedAdsController.h"
 #include "services/analytics/MirelayAnalyticsController.h"
@@ -42,7 +43,6 @@ constexpr std::pair<std::string_view, RewardType> rewardNames[] = {{"crystals", 
 
 // The world map's screen and bars.
 constexpr std::string_view characterRevealPath = "UI/UnlockCharOpenPanel";
-constexpr std::string_view worldCompletePath = "UI/CompleteWorldPanel";
 
 int total(const std::vector<GameEndMenu::RewardStruct>& rewards, RewardType type) {
     int sum = 0;
@@ -55,11 +55,6 @@ int total(const std::vector<GameEndMenu::RewardStruct>& rewards, RewardType type
 /// The levels of the first-time tutorial, as their ids are written.
 bool isTutorialLevel(std::string_view levelId) {
     return levelId == "futurelevel01" || levelId == "futurelevel02" || levelId == "futurelevel03";
-}
-
-std::string themeOf(std::string_view levelId) {
-    const LevelItem* level = LevelSaveController::instance()->GetLevelItem(levelId);
-    return level ? level->theme : "";
 }
 
 } // namespace
@@ -404,10 +399,7 @@ void GameEndMenu::ProceedContinue() {
             PanelHelper::clearToPanels(group, engine::ValueMap{{"character", unlocked}});
             return;
         }
-        const std::string world = themeOf(GameplayControl::instance()->GetCurrLevel());
-        if (world != themeOf(LevelSaveController::instance()->GetLastLevelPlayed())) {
-            const std::array group{worldCompletePath};
-            PanelHelper::clearToPanels(group, engine::ValueMap{{"world", world}});
+        if (CompleteWorldPanel::showIfWorldEnds(GameplayControl::instance()->GetCurrLevel())) {
             return;
         }
     }

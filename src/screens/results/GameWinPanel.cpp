@@ -56,11 +56,6 @@ int runScore() {
     return run().character ? run().character->Score : 0;
 }
 
-std::string themeOf(std::string_view levelId) {
-    const LevelItem* level = LevelSaveController::instance()->GetLevelItem(levelId);
-    return level ? level->theme : "";
-}
-
 } // namespace
 
 void GameWinPanel::describe(engine::Type<GameWinPanel>& type) {
@@ -385,9 +380,7 @@ void GameWinPanel::PostLevelPromptCheck() {
                                        engine::ValueMap{{"character", unlocked}});
             return;
         }
-        const std::string world = themeOf(level);
-        if (world != themeOf(LevelSaveController::instance()->GetLastLevelPlayed())) {
-            PanelHelper::clearToPanels(CompleteWorldPanel::panelGroup, engine::ValueMap{{"world", world}});
+        if (CompleteWorldPanel::showIfWorldEnds(level)) {
             return;
         }
     }

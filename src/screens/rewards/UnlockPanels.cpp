@@ -184,16 +184,42 @@ void UnlockCharPanel::finishClaimButtonWasPressed() {
 void CompleteWorldPanel::describe(engine::Type<CompleteWorldPanel>& type) {
     type.field("worldImage", &CompleteWorldPanel::worldImage);
     type.field("worldDescText", &CompleteWorldPanel::worldDescText);
+    type.field("messageText", &CompleteWorldPanel::messageText);
+    type.field("journeyEndKey", &CompleteWorldPanel::journeyEndKey);
     type.method("finishClaimButtonWasPressed", &CompleteWorldPanel::finishClaimButtonWasPressed);
+}
+
+namespace {
+
+std::string themeOf(std::string_view levelId) {
+    const LevelItem* level = LevelSaveController::instance()->GetLevelItem(levelId);
+    return level ? level->theme : "";
+}
+
+} // namespace
+
+bool CompleteWorldPanel::showIfWorldEnds(std::string_view level) {
+    const LevelSaveController& levels = *LevelSaveController::instance();
+    const std::string world = themeOf(level);
+    const bool journeyEnds = levels.EndsTheCampaign(level);
+    if (!journeyEnds && world == themeOf(levels.GetLastLevelPlayed())) {
+        return false;
+    }
+    PanelHelper::clearToPanels(panelGroup, engine::ValueMap{{"world", world}, {"journeyEnds", journeyEnds}});
+    return true;
 }
 
 void CompleteWorldPanel::setPanelContext(const engine::Value& context) {
     const std::string world = text::toUpper(contextEntry<std::string>(context, "world"));
     theWorld = engine::enumNamed<WorldType>(world).value_or(WorldType::NONE);
+    journeyEnds = contextEntry<bool>(context, "journeyEnds");
 }
 
 void CompleteWorldPanel::panelWillMoveIn() {
     worldDescText->setLocalizationKey("theme_" + text::toLower(engine::enumName(theWorld)));
+    if (journeyEnds && messageText) {
+        messageText->setLocalizationKey(journeyEndKey);
+    }
     const engine::Art icon = LevelSaveController::instance()->GetWorldIconForWorld(theWorld);
     worldImage->setArt(icon);
     worldImage->object().setActive(icon != nullptr);

@@ -72,6 +72,10 @@ public:
     static constexpr std::array panelGroup{resourcePath};
 
     static void describe(engine::Type<CompleteWorldPanel>& type);
+    /// After `level` is won: opens the panel when the level that comes next is in another world, or when
+    /// there is none, since the campaign's last level closes its world and the journey. Says whether it
+    /// opened.
+    static bool showIfWorldEnds(std::string_view level);
 
     void finishClaimButtonWasPressed();
 
@@ -81,6 +85,10 @@ public:
 private:
     engine::Ref<engine::Image> worldImage;
     engine::Ref<LocalizedTextContainer> worldDescText;
+    engine::Ref<LocalizedTextContainer> messageText;
+    /// Said in place of the message when the world crossed is the journey's last.
+    std::string journeyEndKey;
+    bool journeyEnds = false;
     std::string source;
     engine::Action completion;
     WorldType theWorld = WorldType::NONE;

@@ -84,6 +84,8 @@ public:
     std::string GetLastLevelPlayed() const;
     /// The level that `prevLevelID` opens, else the one after it, else the last one played.
     std::string GetNextLevelPlayed(std::string_view prevLevelID) const;
+    /// Whether the level is the campaign's last: no level comes after it, and none waits for it.
+    bool EndsTheCampaign(std::string_view levelId) const;
 
     std::vector<ThemeData> themeData;
     std::vector<engine::Art> rewardChests;

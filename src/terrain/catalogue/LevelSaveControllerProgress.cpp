@@ -139,6 +139,11 @@ std::string LevelSaveController::GetLastLevelPlayed() const {
     return (locked == levelsInOrder.begin() ? locked : std::prev(locked))->levelId;
 }
 
+bool LevelSaveController::EndsTheCampaign(std::string_view levelId) const {
+    return !levelsInOrder.empty() && levelsInOrder.back().levelId == levelId &&
+           std::ranges::find(levelsInOrder, levelId, &LevelItem::unlockReq) == levelsInOrder.end();
+}
+
 std::string LevelSaveController::GetNextLevelPlayed(std::string_view prevLevelID) const {
     const auto opened = std::ranges::find(levelsInOrder, prevLevelID, &LevelItem::unlockReq);
     if (!prevLevelID.empty() && opened != levelsInOrder.end()) {

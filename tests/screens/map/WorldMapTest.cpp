@@ -125,8 +125,9 @@ TEST_F(WorldMap, EachWorldsPanelsShowThatWorldsOwnPictures) {
         {WorldType::DESERT, "Art/Worlds/desert_card", "Art/Worlds/desert_icon"},
         {WorldType::SEA, "Art/Worlds/sea_card", "Art/Worlds/sea_icon"},
         {WorldType::CAVE, "Art/Worlds/cave_card", "Art/Worlds/cave_icon"},
+        {WorldType::SNOW, "Art/Worlds/snow_card", "Art/Worlds/snow_icon"},
         // A world without pictures yet borrows none from another.
-        {WorldType::SNOW, "", ""},
+        {WorldType::MOUNTAIN, "", ""},
     };
     openMap();
     for (const Case& each : cases) {
