@@ -120,5 +120,5 @@ TEST(ContentRules, CountTheMapsPlacesAgainstTheLevels) {
     ASSERT_NE(rule, contentRules().end());
     EXPECT_THAT(
         breachesOf(*rule, {content.path()}),
-        ElementsAre(HasSubstr("has 23 control points on the spline of its levels, and the catalogue 3")));
+        ElementsAre(HasSubstr("has 28 control points on the spline of its levels, and the catalogue 3")));
 }
