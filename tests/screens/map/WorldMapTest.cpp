@@ -126,8 +126,7 @@ TEST_F(WorldMap, EachWorldsPanelsShowThatWorldsOwnPictures) {
         {WorldType::SEA, "Art/Worlds/sea_card", "Art/Worlds/sea_icon"},
         {WorldType::CAVE, "Art/Worlds/cave_card", "Art/Worlds/cave_icon"},
         {WorldType::SNOW, "Art/Worlds/snow_card", "Art/Worlds/snow_icon"},
-        // A world without pictures yet borrows none from another.
-        {WorldType::MOUNTAIN, "", ""},
+        {WorldType::MOUNTAIN, "Art/Worlds/mountain_card", "Art/Worlds/mountain_icon"},
     };
     openMap();
     for (const Case& each : cases) {
