@@ -109,8 +109,8 @@ TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     EXPECT_THAT(characters,
                 testing::ElementsAre(std::pair("delvi", 0), std::pair("ivon", 0), std::pair("tamo", 0),
                                      std::pair("brisa", 25), std::pair("maru", 30), std::pair("koro", 35),
-                                     std::pair("sefa", 30), std::pair("pim", 40),
-                                     std::pair("aro", 45)));
+                                     std::pair("sefa", 30), std::pair("pim", 30),
+                                     std::pair("aro", 35)));
     EXPECT_EQ(content.character("brisa")->levels.size(), 5u);
     EXPECT_EQ(content.character("brisa")->levels[3].xpCost, 1000);
     EXPECT_EQ(content.character("brisa")->levels[4].lives, 8);

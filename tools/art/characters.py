@@ -208,7 +208,7 @@ def pickaxe():
 def sefa_head(view):
     """A lookout's indigo headwrap with a brass clasp, and a tail of cloth that trails behind."""
     cloth = ("#4A6FC4", "#314F9A", "#8FB0F0")
-    dark_hair = ("#3B2A2A", "#2A1C1E", "#6E5250")
+    dark_hair = ("#5A3B36", "#40292A", "#8C6560")
     folds = line("M-20 -63 Q0 -71 20 -63 M-17 -71 Q0 -78 17 -71", cloth[1], 1.8)
     dome = "M-23 -55 Q-27 -84 0 -85 Q27 -84 23 -55 Q12 -61 0 -60 Q-12 -61 -23 -55Z"
     wrap = lit(path(dome, cloth[0], ink=True), cloth[1], folds, line("M-15 -76 Q-10 -81 -4 -82", cloth[2], 2.4))
@@ -219,8 +219,13 @@ def sefa_head(view):
 
     clasp = group("clasp", dot(0, 0, 4.2, GOLD, ink=True), dot(-1.2, -1.2, 1.4, WHITE), at=(0, -61))
     if view == "rear":
-        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-8 -52 V-50")
-        return tail_of_cloth(-2, 4), [nape, wrap]
+        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-11 -54 Q-8 -57 -3 -57")
+        strands = line("M-12 -52 Q-10 -46 -11 -42 M0 -55 Q1 -48 0 -41 M12 -52 Q10 -46 11 -42", dark_hair[1], 1.8)
+        # A short plait below the wrap, so that her back reads as hair and not as a shadow.
+        plait = [lit(oval(0, -36 + 6 * step, 5 - step, 4, dark_hair[0], ink=True), dark_hair[1], depth=(1.5, 1.5))
+                 for step in range(3)]
+        tie = dot(0, -22, 2.8, GOLD, ink=True)
+        return tail_of_cloth(-2, 4), [plait, tie, nape, strands, wrap]
     fringe = hair("M-20 -50 Q-21 -60 -8 -60 Q-12 -54 -19 -47Z", dark_hair, "M-16 -54 L-14 -56")
     if view == "side":
         return tail_of_cloth(-18, 22), [fringe, wrap, group("clasp", clasp, at=(6, 0))]
@@ -265,7 +270,7 @@ def snowball_pouch():
 def aro_head(view):
     """A knitted climber's hat with long ear flaps and their braided ties, a bobble on top, over a dark fringe."""
     wool, wool_shade, band_colour = "#E8543E", "#C23E30", "#FFD447"
-    dark_hair = ("#2E2430", "#1E181F", "#5A4A58")
+    dark_hair = ("#4A3A44", "#33272F", "#7E6A78")
     bobble = group("bobble", lit(dot(0, 0, 8.5, CREAM, ink=True), "#E6D8C2"), at=(0, -84))
     dome = "M-23 -54 Q-26 -82 0 -82 Q26 -82 23 -54 Q12 -59 0 -58 Q-12 -59 -23 -54Z"
     stripes = line("M-23 -62 Q0 -70 23 -62 M-22 -70 Q0 -77 22 -70", band_colour, 3)
@@ -278,8 +283,9 @@ def aro_head(view):
         return [tie, lit(cover, wool_shade, depth=(1.5, 1.5)), dot(x, -21, 2.6, band_colour, ink=True)]
 
     if view == "rear":
-        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-8 -52 V-50")
-        return bobble, [nape, hat, flap(-21, -1), flap(21, 1)]
+        nape = hair("M-20 -46 Q-22 -60 0 -60 Q22 -60 20 -46 Q12 -38 0 -38 Q-12 -38 -20 -46Z", dark_hair, "M-10 -50 Q-6 -52 -2 -52")
+        strands = line("M-11 -49 Q-9 -44 -10 -41 M0 -50 Q1 -45 0 -40 M11 -49 Q9 -44 10 -41", dark_hair[1], 1.8)
+        return bobble, [nape, strands, hat, flap(-21, -1), flap(21, 1)]
     fringe = hair("M-20 -50 Q-21 -60 -6 -60 Q-8 -53 -14 -52 Q-16 -48 -20 -47Z", dark_hair, "M-16 -54 L-14 -56")
     if view == "side":
         return bobble, [fringe, hat, flap(-16, -1)]
