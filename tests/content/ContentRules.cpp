@@ -1,7 +1,9 @@
 #include "content/ContentRules.h"
 
+#include "content/FileRules.h"
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
+#include "content/TextRules.h"
 #include "content/ViewRules.h"
 #include "core/config/ConfigurationController.h"
 #include "core/json/GenericsJSONParser.h"
@@ -171,15 +173,21 @@ constexpr ContentRule rules[] = {
     {"EverySoundOpens", everySoundOpens},
     {"EveryLevelParses", everyLevelParses},
     {"EveryPieceALevelNamesExists", everyPieceALevelNamesExists},
+    {"EveryFileIsReached", everyFileIsReached},
     {"EveryViewIsComplete", everyViewIsComplete},
     {"EveryCatalogueIsWellFormed", everyCatalogueIsWellFormed},
     {"EverySoundIsInTheLibrary", everySoundIsInTheLibrary},
     {"EverySoundKeyExists", everySoundKeyExists},
     {"EveryTextKeyExists", everyTextKeyExists},
+    {"EveryTextKeyIsUsed", everyTextKeyIsUsed},
     {"EveryLanguageIsComplete", everyLanguageIsComplete},
+    {"EveryCharacterHasAGlyph", everyCharacterHasAGlyph},
     {"EveryStoryRowIsComplete", everyStoryRowIsComplete},
     {"EveryMissionRowIsComplete", everyMissionRowIsComplete},
     {"EveryPanelCanBeShown", everyPanelCanBeShown},
+    // Every panel in every language takes a while, and no folder laid over the game changes the game's
+    // panels.
+    {"EveryLabelFitsItsBox", everyLabelFitsItsBox, everyLabelFitsItsBox},
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},
     {"EveryLevelHasItsPlaceOnTheMap", everyLevelHasItsPlaceOnTheMap},

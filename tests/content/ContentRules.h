@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 struct ContentRule {
     std::string_view name;
     void (*check)();
+    /// What it checks with a folder laid over the game, where that is less than all: only what the folder
+    /// brings.
+    void (*checkLaidOver)(const std::filesystem::path& folder) = nullptr;
 };
 
 std::span<const ContentRule> contentRules();

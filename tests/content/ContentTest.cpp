@@ -29,14 +29,21 @@ std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<s
                      .extraContent = extraContent,
                      .developerTools = registerDevtoolsTypes});
     registerFixtureTypes();
-    rule.check();
+    if (rule.checkLaidOver && extraContent.size() == 1) {
+        rule.checkLaidOver(extraContent.front());
+    } else {
+        rule.check();
+    }
     return logs.takeErrors();
 }
 
 class Content : public testing::TestWithParam<ContentRule> {};
 
 TEST_P(Content, OfTheGame) {
-    EXPECT_THAT(breachesOf(GetParam(), {}), IsEmpty());
+    // One line each, since a list would stop at the 32nd.
+    for (const std::string& breach : breachesOf(GetParam(), {})) {
+        ADD_FAILURE() << breach;
+    }
 }
 
 TEST_P(Content, OfTheFixtures) {

@@ -8,9 +8,12 @@
 #include "engine/templates/Templates.h"
 #include "presentation/ContentKey.h"
 #include "presentation/sound/SoundBank.h"
+#include "progression/badges/BadgeSaveController.h"
 #include "progression/missions/MissionController.h"
 #include "progression/missions/MissionDefinition.h"
 #include "progression/missions/MissionHandler.h"
+#include "progression/wallet/WealthController.h"
+#include "terrain/WorldType.h"
 #include "tutorial/narrative/NarrativeBlock.h"
 #include "tutorial/narrative/NarrativeCharacterDisplay.h"
 #include "tutorial/narrative/NarrativePanel.h"
@@ -132,6 +135,117 @@ void everySoundIsInTheLibrary() {
     }
 }
 
+namespace {
+
+std::vector<std::string> worldNames() {
+    std::vector<std::string> names;
+    for (int world = static_cast<int>(WorldType::FUTURE); world <= static_cast<int>(WorldType::JUNGLE);
+         ++world) {
+        names.push_back(text::toLower(engine::enumName(static_cast<WorldType>(world))));
+    }
+    return names;
+}
+
+/// The roster of every configuration, since a folder laid over the game may bring one of its own.
+std::vector<std::string> characterIds() {
+    std::vector<std::string> ids;
+    for (const std::string& file :
+         engine::resources::readEach(ConfigurationController::configResourceLocation())) {
+        const JsonValue config = GenericsJSONParser::JsonDecode(file);
+        for (const auto& [block, rows] : config.asObject() ? *config.asObject() : JsonObject()) {
+            for (const JsonValue& row : rows.asArray() ? *rows.asArray() : JsonArray()) {
+                const JsonArray* fields = row.asArray();
+                if (fields && fields->size() > 1 && (*fields)[0].toText() == "defineCharacterItem") {
+                    ids.push_back(text::toLower((*fields)[1].toText()));
+                }
+            }
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> badgeIds() {
+    std::vector<std::string> ids;
+    const engine::Object* service = engine::loadTemplate("Templates/Services/Badges");
+    for (const BadgeSaveController* badges :
+         service->findAllInChildren<BadgeSaveController>(engine::Search::IncludeInactive)) {
+        std::ranges::transform(badges->badges(), std::back_inserter(ids), &BadgeData::badgeID);
+    }
+    return ids;
+}
+
+std::vector<std::string> currencyCodes() {
+    std::vector<std::string> codes;
+    for (const auto currency : {WealthController::Crystals, WealthController::Stars,
+                                WealthController::Tickets, WealthController::Tokens}) {
+        codes.push_back(text::toLower(WealthController::codeOf(currency)));
+    }
+    return codes;
+}
+
+/// The keys that the code pieces together: each pattern with "*" in turn in place of each name that `names`
+/// gives.
+struct KeyFamily {
+    std::string_view pattern;
+    std::vector<std::string> (*names)();
+};
+
+constexpr KeyFamily keyFamilies[] = {
+    {"theme_*", worldNames},     // a world's or a character's theme, on the map and the character panels
+    {"worldinfo_*", worldNames}, // the world's information panel
+    {"*_name", characterIds},    // PlayerCharacter::nameKey
+    {"*_desc", characterIds},    // PlayerCharacter::descriptionKey
+    {"badge_title_*", badgeIds}, // the badges of the collections panel
+    {"not_enough_currency_error_*", currencyCodes}, // a purchase that the wallet cannot pay
+};
+
+/// Every text in a JSON value, its keys left out.
+void addTextsOf(const JsonValue& value, KeySet& texts) {
+    if (const std::string* text = value.asString()) {
+        texts.insert(text::toLower(*text));
+    } else if (const JsonArray* array = value.asArray()) {
+        for (const JsonValue& item : *array) {
+            addTextsOf(item, texts);
+        }
+    } else if (const JsonObject* object = value.asObject()) {
+        for (const auto& [key, item] : *object) {
+            addTextsOf(item, texts);
+        }
+    }
+}
+
+/// The text keys that the game uses, in lower case.
+KeySet textKeysInUse() {
+    KeySet used;
+    auto& inspector = engine::service<TextKey::Inspector>();
+    inspector.inspect = [&](std::string_view key) { used.insert(text::toLower(key)); };
+    for (const std::string& path : list("", ".xml")) {
+        engine::templates().check(path);
+    }
+    inspector.inspect = [](std::string_view) {};
+
+    for (const KeyUse& use : textKeysIn(gameSources())) {
+        used.insert(text::toLower(use.key));
+    }
+    // A folder laid over the game may bring a configuration of its own, which leaves the game's keys in use.
+    std::vector<std::string> data =
+        engine::resources::readEach(ConfigurationController::configResourceLocation());
+    for (const std::string& path : list("LevelData", ".json")) {
+        data.push_back(engine::resources::read(path + ".json").value_or(""));
+    }
+    for (const std::string& file : data) {
+        addTextsOf(GenericsJSONParser::JsonDecode(file), used);
+    }
+    for (const KeyFamily& family : keyFamilies) {
+        for (const std::string& name : family.names()) {
+            used.insert(text::toLower(text::replace(family.pattern, "*", name)));
+        }
+    }
+    return used;
+}
+
+} // namespace
+
 void everyTextKeyExists() {
     const std::vector<std::string> keys = textsOf("Loc/EN").keys();
     requireKnown<TextKey>("text key", {keys.begin(), keys.end()}, textKeysIn(gameSources()));
@@ -247,6 +361,18 @@ void everyLanguageIsComplete() {
             if (!english.contains(key)) {
                 engine::log::error("{}.json has '{}', which English lacks", language, key);
             }
+        }
+    }
+}
+
+void everyTextKeyIsUsed() {
+    const KeySet used = textKeysInUse();
+    const std::string path = "Loc/EN.json";
+    const std::vector<std::string> lines = text::split(engine::resources::read(path).value_or(""), "\n");
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::vector<std::string> pieces = text::split(lines[index], "\"");
+        if (pieces.size() > 2 && !used.contains(text::toLower(pieces[1]))) {
+            engine::log::error("{}:{}: nothing uses the text key '{}'", path, index + 1, pieces[1]);
         }
     }
 }

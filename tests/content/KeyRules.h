@@ -7,6 +7,9 @@ void everySoundIsInTheLibrary();
 
 /// Each key that a template or the code names has an English text.
 void everyTextKeyExists();
+/// Each English key is used: by a template, a configuration or level file, a literal of the code, or a family
+/// of keys that the code pieces together.
+void everyTextKeyIsUsed();
 /// Each language has the same keys as English, once each, with the same placeholders.
 void everyLanguageIsComplete();
 

@@ -50,6 +50,21 @@ TEST_F(KeyRules, NameUnknownSoundsInTemplatesAndData) {
     EXPECT_THAT(logs.takeErrors(), UnorderedElementsAre(HasSubstr("UI/Odd.xml:2"), HasSubstr("MUSIC_Moon")));
 }
 
+TEST_F(KeyRules, NameEachTextKeyThatNothingUses) {
+    // In turn: a template's, the code's, the configuration's, and two of families that the code pieces
+    // together.
+    content.write("Loc/EN.json", R"({
+        "levelinfo_play": "Play", "age_gate_error": "Sorry", "ach_hops_desc": "Hop <1> times",
+        "theme_desert": "Desert", "koro_desc": "A miner",
+        "theme_moon": "Moon",
+        "old_words": "Old"
+    })");
+    everyTextKeyIsUsed();
+    EXPECT_THAT(logs.takeErrors(),
+                UnorderedElementsAre("Loc/EN.json:4: nothing uses the text key 'theme_moon'",
+                                     "Loc/EN.json:5: nothing uses the text key 'old_words'"));
+}
+
 TEST_F(KeyRules, NameEachStoryRowThatLacksAnythingItNames) {
     content.write("Loc/EN.json", R"({"hello": "Hello", "delvi_name": "Delvi", "title": "Title"})");
     content.write("Config/config.json", R"({"narratives": [

@@ -23,7 +23,7 @@ public:
         });
         type.method("showConfirm", [](DialogBench&) {
             GenericConfirmPanel::showPanel("generic_return_to_hub",
-                                           [] { GenericErrorPanel::showPanel("generic_shop_error"); });
+                                           [] { GenericErrorPanel::showPanel("generic_ad_incomplete"); });
         });
         type.method("showBootError",
                     [](DialogBench&) { BootErrorPanel::showPanel("boot_error_generic", {}); });

@@ -47,10 +47,18 @@ def round_lip(colour):
     return [dot(80, 80, 80, INK), dot(80, 80, 80 - OUTLINE, colour)]
 
 
+# The colours that the interface has buttons of, in each shape.
+SQUARE_COLOURS = ("violet", "green", "gold", "red")
+ROUND_COLOURS = ("violet", "green", "teal")
+
+
 def generate():
-    for name, (face, lip) in COLOURS.items():
-        folder = "Interface/Buttons"
+    folder = "Interface/Buttons"
+    for name in SQUARE_COLOURS:
+        face, lip = COLOURS[name]
         save(f"{folder}/{name}_face", square_face(face), view=SQUARE, borders=BORDERS)
         save(f"{folder}/{name}_lip", square_lip(lip), view=SQUARE, borders=BORDERS)
+    for name in ROUND_COLOURS:
+        face, lip = COLOURS[name]
         save(f"{folder}/{name}_round_face", round_face(face), view=SQUARE)
         save(f"{folder}/{name}_round_lip", round_lip(lip), view=SQUARE)

@@ -135,10 +135,12 @@ def projectiles():
 
 def generate():
     projectiles()
+    # Only those that shoot strike a pose to do it; the others hop at the player.
+    shooters = (glowworm, salamander)
     for draw in (glowworm, salamander, bat, crawler):
         poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
         for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack")):
+            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
                 shapes = draw(view, mood)
                 poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
         sprites = {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}

@@ -179,10 +179,12 @@ def spider(view, mood):
 
 
 def generate():
+    # Only those that shoot strike a pose to do it; the others hop at the player.
+    shooters = (toad, cobra)
     for draw in (toad, cobra, scorpion, spider):
         poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
         for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack")):
+            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
                 shapes = draw(view, mood)
                 poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
         sprites = {

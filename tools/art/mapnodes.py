@@ -108,15 +108,6 @@ def padlock():
     ]
 
 
-def tick():
-    return [
-        dot(0, 0, 24, INK),
-        dot(0, 0, 19, "#3CC48A"),
-        oval(-4, -7, 10, 6, WHITE, opacity=0.3),
-        line("M-9 1 L-3 8 L10 -7", WHITE, 6),
-    ]
-
-
 def mark():
     """One grade of difficulty: a small flame."""
     flame = "M0 -20 Q14 -8 11 4 Q8 13 0 13 Q-8 13 -11 4 Q-13 -6 -4 -12 Q-3 -5 0 -4 Q2 -12 0 -20Z"
@@ -363,7 +354,6 @@ def generate():
         save(f"Map/Nodes/{state}_face", node_face(face, shine), view=NODE_VIEW)
         save(f"Map/Nodes/{state}_lip", node_lip(lip), view=NODE_VIEW)
     save("Map/Nodes/padlock", padlock())
-    save("Map/Nodes/tick", tick())
     save("Map/Nodes/mark", mark())
     save("Map/Nodes/tag", tag(), view=(-90, -36, 180, 64))
     save("Map/Nodes/glow", node_glow(), view=(-170, -170, 340, 340))
@@ -377,4 +367,3 @@ def generate():
         save(f"Map/Gates/{world}/lip", emblem_lip(lip), view=view)
         save(f"Map/Gates/{world}/arch", arch(*ARCHES[world]))
     save("Map/Gates/locked", locked_emblem(), view=view)
-    save("Map/Gates/locked_lip", emblem_lip(NODE_COLOURS["locked"][1]), view=view)

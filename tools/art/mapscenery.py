@@ -615,7 +615,19 @@ SCENERY = {
 }
 
 
+# Drawn into the backdrop only, and never stood on the map by themselves.
+BACKDROP_ONLY = {
+    ("Desert", "mesa_2"),
+    ("Sea", "palm_2"),
+    ("Sea", "fin"),
+    ("Cave", "stalagmite_2"),
+    ("Cave", "lava"),
+    ("Mountain", "boulder_2"),
+}
+
+
 def generate():
     for world, pieces in SCENERY.items():
         for name, draw in pieces.items():
-            save(f"Map/Scenery/{world}/{name}", draw())
+            if (world, name) not in BACKDROP_ONLY:
+                save(f"Map/Scenery/{world}/{name}", draw())

@@ -145,10 +145,12 @@ def shots():
 
 
 def generate():
+    # Only those that shoot strike a pose to do it; the others hop at the player.
+    shooters = (puffer, octopus)
     for draw in (puffer, octopus, lobster, jelly):
         poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
         for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack")):
+            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
                 shapes = draw(view, mood)
                 poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
         sprites = {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}

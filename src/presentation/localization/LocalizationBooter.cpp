@@ -36,8 +36,7 @@ void LocalizationBooter::bootstrap(engine::Action completion) {
 
 void LocalizationBooter::bootstrap(std::string_view overrideCode, bool save,
                                    const engine::Action& completion) {
-    SimplifiedLocControl::instance().fontMap = {
-        {"default", defaultFont}, {"AR", arabicFont}, {"JA", japaneseFont}};
+    SimplifiedLocControl::instance().fontMap = fonts();
     setLanguageWithCode(overrideCode.empty() ? GameStateController::playerStringForKey("languageCode", "")
                                              : std::string(overrideCode),
                         save);
@@ -53,6 +52,10 @@ void LocalizationBooter::setLanguageWithCode(std::string_view code, bool save) c
 
 void LocalizationBooter::setLanguageWithTestbot(std::string_view code, bool save) {
     load(code, getSystemLanguage(), save);
+}
+
+OrderedMap<std::shared_ptr<engine::Font>> LocalizationBooter::fonts() const {
+    return {{"default", defaultFont}, {"AR", arabicFont}, {"JA", japaneseFont}};
 }
 
 SystemLanguage LocalizationBooter::getSystemLanguage() {

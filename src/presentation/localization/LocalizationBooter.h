@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/boot/BootableBehaviour.h"
+#include "core/collections/OrderedMap.h"
 #include "engine/text/Font.h"
 #include "presentation/localization/SystemLanguage.h"
 
@@ -20,6 +21,8 @@ public:
     static void setLanguageWithTestbot(std::string_view code, bool save);
 
     static SystemLanguage getSystemLanguage();
+    /// The font of each language code that has one of its own, and under "default" that of every other.
+    OrderedMap<std::shared_ptr<engine::Font>> fonts() const;
     /// The device's language if it is offered, else the first that is.
     SystemLanguage getSupportedSystemLanguage() const;
 

@@ -58,17 +58,17 @@ const AbilityData* recordAt(const CharacterAbility& ability, int abilityLevel) {
 }
 
 /// What a stronger level of this kind of ability does better.
-std::string_view betterAbilityKey(const CharacterAbility& ability) {
+TextKey betterAbilityKey(const CharacterAbility& ability) {
     if (dynamic_cast<const AbilitySwordSlash*>(&ability) ||
         dynamic_cast<const AbilityClearObstacle*>(&ability) ||
         dynamic_cast<const AbilityFarSight*>(&ability) ||
         dynamic_cast<const AbilityCrystalMagnet*>(&ability)) {
-        return "character_level_abilityrangeinc";
+        return TextKey("character_level_abilityrangeinc");
     }
     if (dynamic_cast<const AbilityWaterWalk*>(&ability) || dynamic_cast<const AbilityShieldMode*>(&ability)) {
-        return "character_level_abilitydurationinc";
+        return TextKey("character_level_abilitydurationinc");
     }
-    return "character_level_abilitynumberinc";
+    return TextKey("character_level_abilitynumberinc");
 }
 
 } // namespace

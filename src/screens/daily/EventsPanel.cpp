@@ -345,8 +345,8 @@ void EventsPanel::watchAdForTicketsPressed() {
 
 void EventsPanel::storeButtonWasPressed() {
     if (!PlayFabController::PlayfabIsVeryReady()) {
-        PLSR::Send("OpenErrorPrompt",
-                   {std::string("generic_error_heading"), std::string("boot_error_no_internet")});
+        PLSR::Send("OpenErrorPrompt", {std::string(TextKey("generic_error_heading")),
+                                       std::string(TextKey("boot_error_no_internet"))});
         return;
     }
     NotificationServer::postNotification("QuickAccessShop");

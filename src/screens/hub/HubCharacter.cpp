@@ -203,7 +203,7 @@ void HubCharacter::rewardAdPressed() {
         playActive();
         return;
     }
-    GenericConfirmPanel::showPanel(std::string("hub_watch_ad_confirm"), std::string("hub_watch_ad"),
+    GenericConfirmPanel::showPanel(TextKey("hub_watch_ad_confirm"), TextKey("hub_watch_ad"),
                                    [id = definition->hubID] {
                                        if (HubInteractionController* hub = controller()) {
                                            hub->hubAdRewardWasClaimed(id);

@@ -5,6 +5,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "presentation/ContentKey.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/map/YorvWorldPanel.h"
@@ -147,8 +148,8 @@ void BottomEdgeNavigation::dailyMissionWasPressed() {
 
 void BottomEdgeNavigation::shopButtonWasPressed() {
     if (!PlayFabController::PlayfabIsVeryReady()) {
-        PLSR::Send("OpenErrorPrompt",
-                   {std::string("generic_error_heading"), std::string("boot_error_no_internet")});
+        PLSR::Send("OpenErrorPrompt", {std::string(TextKey("generic_error_heading")),
+                                       std::string(TextKey("boot_error_no_internet"))});
         return;
     }
     useTab(shopSelected, ShopPanel::panelGroup);

@@ -25,8 +25,8 @@ void TopEdgeNavigation::settingsButtonWasPressed() {
 
 void TopEdgeNavigation::shopButtonWasPressed() {
     if (!PlayFabController::PlayfabIsVeryReady()) {
-        PLSR::Send("OpenErrorPrompt",
-                   {std::string("generic_error_heading"), std::string("boot_error_no_internet")});
+        PLSR::Send("OpenErrorPrompt", {std::string(TextKey("generic_error_heading")),
+                                       std::string(TextKey("boot_error_no_internet"))});
         return;
     }
     NotificationServer::postNotification("QuickAccessShop");

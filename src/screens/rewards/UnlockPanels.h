@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/ContentKey.h"
 #include "run/roster/PlayerCharacter.h"
 #include "screens/panels/PanelScreen.h"
 #include "terrain/WorldType.h"
@@ -87,7 +88,7 @@ private:
     engine::Ref<LocalizedTextContainer> worldDescText;
     engine::Ref<LocalizedTextContainer> messageText;
     /// Said in place of the message when the world crossed is the journey's last.
-    std::string journeyEndKey;
+    TextKey journeyEndKey;
     bool journeyEnds = false;
     std::string source;
     engine::Action completion;

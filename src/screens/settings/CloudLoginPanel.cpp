@@ -118,12 +118,12 @@ void CloudLoginPanel::hideFormAndNotices() {
     setShown(loginSuccessWindow, false);
 }
 
-void CloudLoginPanel::showError(std::string_view key) {
+void CloudLoginPanel::showError(const TextKey& key) {
     LoginErrorTextLoc->setLocalizationKey(key);
     setShown(loginErrorWindow, true);
 }
 
-void CloudLoginPanel::showFormError(std::string_view key) {
+void CloudLoginPanel::showFormError(const TextKey& key) {
     emailLoginErrorTextLoc->setLocalizationKey(key);
     setShown(emailLoginErrorText, true);
 }

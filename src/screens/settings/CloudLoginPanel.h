@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/DateTime.h"
+#include "presentation/ContentKey.h"
 #include "screens/panels/PanelScreen.h"
 
 #include <optional>
@@ -60,8 +61,8 @@ private:
     using Login = void (PlayFabController::*)(std::function<void(bool)>);
 
     void signInWithPlatform(Login login);
-    void showError(std::string_view key);
-    void showFormError(std::string_view key);
+    void showError(const TextKey& key);
+    void showFormError(const TextKey& key);
     void hideFormAndNotices();
     void showBackButtonAtRest(bool needed);
     static bool isShown(const engine::Ref<engine::Object>& window);

@@ -50,14 +50,11 @@ void WheelOfTreasurePanel::showStatus() {
         return;
     }
     const WheelController& shown = *controller;
-    std::string countdown;
-    std::string key = "wheel_free_spin_ready";
-    if (shown.holdsSpecialFreeSpin()) {
-        key = "wheel_bonus_spin";
-    } else if (!shown.CanUseFreeSpin()) {
-        key = "wheel_next_free_spin";
-        countdown = shown.nextSpinCountdown();
-    }
+    const bool waits = !shown.holdsSpecialFreeSpin() && !shown.CanUseFreeSpin();
+    const std::string countdown = waits ? shown.nextSpinCountdown() : "";
+    const TextKey key = shown.holdsSpecialFreeSpin() ? "wheel_bonus_spin"
+                        : waits                      ? "wheel_next_free_spin"
+                                                     : "wheel_free_spin_ready";
     // The countdown changes once a minute; the label is bound again only then.
     if (std::string status = key + countdown; status != statusShown) {
         statusShown = std::move(status);

@@ -115,8 +115,10 @@ void AgeGateController::showAgePanel() {
         agreeText->object().setActive(true);
     }
     loadDeviceLanguage(whileAlive([this] { setActive(ageGatePanel, true); }));
-    const std::pair<engine::Ref<LocalizedTextContainer>, std::string_view> labels[] = {
-        {headerText, "age_gate_header"}, {errorText, "age_gate_error"}, {agreeText, "privacy_agree"}};
+    const std::pair<engine::Ref<LocalizedTextContainer>, TextKey> labels[] = {
+        {headerText, TextKey("age_gate_header")},
+        {errorText, TextKey("age_gate_error")},
+        {agreeText, TextKey("privacy_agree")}};
     for (const auto& [label, key] : labels) {
         if (label) {
             label->presetAR();

@@ -1,5 +1,6 @@
 #include "core/text/Dates.h"
 #include "core/text/Numbers.h"
+#include "presentation/ContentKey.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "state/time/TimeController.h"
 
@@ -7,7 +8,7 @@ using platform::TimeSpan;
 
 namespace {
 
-std::string phrase(std::string_view key, const auto&... values) {
+std::string phrase(const TextKey& key, const auto&... values) {
     return SimplifiedLocControl::localString(key, values...);
 }
 
@@ -60,16 +61,16 @@ std::string TimeController::timespanToShortString(TimeSpan span) {
     }
     const struct {
         TimeSpan limit;
-        std::string_view key;
+        TextKey key;
         double count = 1;
     } bands[] = {
-        {TimeSpan::fromSeconds(5), "timespan_now"},
-        {TimeSpan::fromMinutes(1), "timespan_seconds_ago", span.totalSeconds()},
-        {TimeSpan::fromMinutes(2), "timespan_minute_ago"},
-        {TimeSpan::fromHours(1), "timespan_minutes_ago", span.totalMinutes()},
-        {TimeSpan::fromMinutes(90), "timespan_hour_ago"},
-        {TimeSpan::fromDays(1), "timespan_hours_ago", span.totalHours()},
-        {TimeSpan::fromDays(2), "timespan_day_ago"},
+        {TimeSpan::fromSeconds(5), TextKey("timespan_now")},
+        {TimeSpan::fromMinutes(1), TextKey("timespan_seconds_ago"), span.totalSeconds()},
+        {TimeSpan::fromMinutes(2), TextKey("timespan_minute_ago")},
+        {TimeSpan::fromHours(1), TextKey("timespan_minutes_ago"), span.totalMinutes()},
+        {TimeSpan::fromMinutes(90), TextKey("timespan_hour_ago")},
+        {TimeSpan::fromDays(1), TextKey("timespan_hours_ago"), span.totalHours()},
+        {TimeSpan::fromDays(2), TextKey("timespan_day_ago")},
     };
     for (const auto& [limit, key, count] : bands) {
         if (span < limit) {

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Dialogs, AnErrorWithACloseActionWaitsItsTurnAndOneWithoutIsDropped) {
     GenericErrorPanel::showPanel("generic_server_error", note("first"));
-    GenericErrorPanel::showPanel("generic_shop_error");
+    GenericErrorPanel::showPanel("generic_ad_incomplete");
     GenericErrorPanel::showPanel("no_ads_error", note("second"));
     settle();
     EXPECT_EQ(keyOf<GenericErrorPanel>("Message"), "generic_server_error");
