@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+// The drawing library's own name for its context, declared so that this header needs none of its headers.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 using cairo_t = struct _cairo;
 
 namespace engine {
