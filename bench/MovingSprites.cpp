@@ -30,9 +30,11 @@ class Circling : public engine::Component {
 };
 
 std::vector<engine::Art> pickImages() {
-    std::vector<engine::Art> images = engine::Art::inFolder("Art/Desert/Enemies");
-    for (const engine::Art& art : engine::Art::inFolder("Art/Pickups")) {
-        images.push_back(art);
+    std::vector<engine::Art> images;
+    for (const char* folder : {"Art/Desert/Enemies", "Art/Cave/Enemies", "Art/Pickups"}) {
+        for (const engine::Art& art : engine::Art::inFolder(folder)) {
+            images.push_back(art);
+        }
     }
     if (images.size() < imageCount) {
         throw std::runtime_error("there are too few images to draw");
