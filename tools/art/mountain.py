@@ -6,7 +6,19 @@ for the train.
 
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, warning_post, wave
+from rows import (
+    BOTTOM,
+    EDGE,
+    LAND_WIDTH,
+    TOP,
+    WATER_WIDTH,
+    band,
+    finish_squares,
+    flag_cloth,
+    scatter,
+    warning_post,
+    wave,
+)
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
 )
@@ -452,14 +464,10 @@ def signal(state):
 
 
 def finish_flag(frame):
-    wave_y = 4 if frame else -4
-    cloth = f"M2 -74 Q14 {-78 + wave_y} 22 -73 Q30 {-68 - wave_y} 40 -72 V-50 Q30 {-46 - wave_y} 22 -51 Q14 {-56 + wave_y} 2 -52Z"
-    squares = [box(2 + 10 * c, -83 + 10 * ((c + 1) % 2) + 20 * r, 10, 10, 0, SUNSET[3]) for c in range(4) for r in range(2)]
     return group(
         "finish-flag",
         ground_shadow(13, 5),
-        inlaid(path(cloth, CREAM, ink=True), squares),
-        line("M0 0 V-76", BARK[0], 3.5, ink=True),
+        flag_cloth(frame, SUNSET[3], BARK[0]),
         dot(0, -80, 4.5, GOLD, ink=True),
         scale=1.25,
     )

@@ -192,6 +192,14 @@ def finish_squares(colour):
     return group("squares", squares)
 
 
+def flag_cloth(frame, chequer, pole):
+    """The chequered cloth of a world's finish flag on its pole, waving one way or the other by frame."""
+    wave_y = 4 if frame else -4
+    cloth = f"M2 -74 Q14 {-78 + wave_y} 22 -73 Q30 {-68 - wave_y} 40 -72 V-50 Q30 {-46 - wave_y} 22 -51 Q14 {-56 + wave_y} 2 -52Z"
+    squares = [box(2 + 10 * c, -83 + 10 * ((c + 1) % 2) + 20 * r, 10, 10, 0, chequer) for c in range(4) for r in range(2)]
+    return [inlaid(path(cloth, CREAM, ink=True), squares), line("M0 0 V-76", pole, 3.5, ink=True)]
+
+
 def finish():
     return [ground(random.Random(3), CREAM, GOLD, "#F0A92B"), finish_squares("#B49CF5")]
 

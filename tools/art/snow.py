@@ -5,7 +5,19 @@ Deep white snow in blue shade, dark pines, packed sled runs and black-blue meltw
 
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, warning_post, wave
+from rows import (
+    BOTTOM,
+    EDGE,
+    LAND_WIDTH,
+    TOP,
+    WATER_WIDTH,
+    band,
+    finish_squares,
+    flag_cloth,
+    scatter,
+    warning_post,
+    wave,
+)
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
 )
@@ -408,14 +420,10 @@ def signal(state):
 
 
 def finish_flag(frame):
-    wave_y = 4 if frame else -4
-    cloth = f"M2 -74 Q14 {-78 + wave_y} 22 -73 Q30 {-68 - wave_y} 40 -72 V-50 Q30 {-46 - wave_y} 22 -51 Q14 {-56 + wave_y} 2 -52Z"
-    squares = [box(2 + 10 * c, -83 + 10 * ((c + 1) % 2) + 20 * r, 10, 10, 0, ICE[3]) for c in range(4) for r in range(2)]
     return group(
         "finish-flag",
         ground_shadow(13, 5),
-        inlaid(path(cloth, CREAM, ink=True), squares),
-        line("M0 0 V-76", "#8A5A3C", 3.5, ink=True),
+        flag_cloth(frame, ICE[3], "#8A5A3C"),
         dot(0, -80, 4.5, RED, ink=True),
         path("M-8 -2 Q0 -8 8 -2Z", SNOW[0]),
         scale=1.25,
