@@ -6,6 +6,8 @@ for the train.
 
 import random
 
+from characters import TRAVELLERS, cheering
+
 from rows import (
     BOTTOM,
     EDGE,
@@ -584,9 +586,33 @@ def badge():
     return [inlaid(dot(0, 0, 94, "#3B2C70"), scene)]
 
 
+def journey_badge():
+    """The far side of the pass at dusk: the storm torn to shreds on the peaks behind, a green valley with warm
+    windows below, and the three who set out first, cheering on the last ledge."""
+    sky = fade("down", (0, "#7A5AF0", 1), (0.55, "#F08A6A", 1), (1, "#FFC070", 1))
+    shred = "M-30 0 Q-28 -14 -10 -12 Q0 -24 16 -14 Q30 -14 30 0Z"
+    scene = [
+        dot(0, 0, 96, sky),
+        dot(-46, -30, 22, "#FFE7A8"),
+        [group("shred", path(shred, "#5B4A8A", opacity=0.6), at=(x, y), scale=size)
+         for x, y, size in ((-58, -62, 0.8), (50, -66, 0.7), (4, -78, 0.55))],
+        peaks(((-100, 40), (-52, -28), (-14, 8), (28, -44), (100, 28), (100, 100), (-100, 100)), "#8A7FA8"),
+        peaks(((-66, -14), (-52, -28), (-38, -12), (-50, -16)), WHITE),
+        peaks(((14, -30), (28, -44), (42, -28), (28, -32)), WHITE),
+        path("M-100 26 Q0 4 100 26 V100 H-100Z", MOSS[1]),
+        path("M-100 44 Q0 24 100 44 V100 H-100Z", MOSS[0]),
+        [dot(x, y, 2.6, "#FFE7A8") for x, y in ((-72, 34), (-62, 38), (58, 32), (70, 36), (-8, 30))],
+        path("M-100 66 Q0 54 100 66 V100 H-100Z", GRANITE[0]),
+        [group(name, cheering(TRAVELLERS[name]), at=(x, y), scale=0.5)
+         for name, x, y in (("delvi", -40, 70), ("tamo", 40, 70), ("ivon", 0, 74))],
+    ]
+    return [inlaid(dot(0, 0, 94, "#3B2C70"), scene)]
+
+
 def world():
     save("Worlds/mountain_card", card(), view=(-300, -180, 600, 360))
     save("Worlds/mountain_icon", badge(), view=(-100, -100, 200, 200))
+    save("Worlds/journey_end", journey_badge(), view=(-100, -100, 200, 200))
 
 
 def generate():

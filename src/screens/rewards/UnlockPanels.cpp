@@ -185,7 +185,10 @@ void CompleteWorldPanel::describe(engine::Type<CompleteWorldPanel>& type) {
     type.field("worldImage", &CompleteWorldPanel::worldImage);
     type.field("worldDescText", &CompleteWorldPanel::worldDescText);
     type.field("messageText", &CompleteWorldPanel::messageText);
+    type.field("titleText", &CompleteWorldPanel::titleText);
+    type.field("journeyEndTitleKey", &CompleteWorldPanel::journeyEndTitleKey);
     type.field("journeyEndKey", &CompleteWorldPanel::journeyEndKey);
+    type.field("journeyEndPicture", &CompleteWorldPanel::journeyEndPicture);
     type.method("finishClaimButtonWasPressed", &CompleteWorldPanel::finishClaimButtonWasPressed);
 }
 
@@ -220,7 +223,12 @@ void CompleteWorldPanel::panelWillMoveIn() {
     if (journeyEnds && messageText) {
         messageText->setLocalizationKey(journeyEndKey);
     }
-    const engine::Art icon = LevelSaveController::instance()->GetWorldIconForWorld(theWorld);
+    if (journeyEnds && titleText) {
+        titleText->setLocalizationKey(journeyEndTitleKey);
+    }
+    const engine::Art icon = journeyEnds && journeyEndPicture
+                                 ? journeyEndPicture
+                                 : LevelSaveController::instance()->GetWorldIconForWorld(theWorld);
     worldImage->setArt(icon);
     worldImage->object().setActive(icon != nullptr);
     SoundController::playSoundEvent("UI_WorldComplete");

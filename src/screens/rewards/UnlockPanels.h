@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Art.h"
 #include "presentation/ContentKey.h"
 #include "run/roster/PlayerCharacter.h"
 #include "screens/panels/PanelScreen.h"
@@ -87,8 +88,12 @@ private:
     engine::Ref<engine::Image> worldImage;
     engine::Ref<LocalizedTextContainer> worldDescText;
     engine::Ref<LocalizedTextContainer> messageText;
-    /// Said in place of the message when the world crossed is the journey's last.
+    engine::Ref<LocalizedTextContainer> titleText;
+    /// Said, and shown, in place of the title, message and world's badge when the world crossed is the
+    /// journey's last.
+    TextKey journeyEndTitleKey;
     TextKey journeyEndKey;
+    engine::Art journeyEndPicture;
     bool journeyEnds = false;
     std::string source;
     engine::Action completion;
