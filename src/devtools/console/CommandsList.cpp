@@ -205,17 +205,17 @@ Reply setZDebug(const Arguments& arguments) {
 }
 
 Reply startTimedPack(const Arguments& arguments) {
-    const std::string id = arguments.text(2);
+    const std::string& id = arguments.text(2);
     return {[id] { packs().StartPack(id, false, false); }, "Started timed pack with id " + id + "!"};
 }
 
 Reply resetTimedPack(const Arguments& arguments) {
-    const std::string id = arguments.text(2);
+    const std::string& id = arguments.text(2);
     return {[id] { packs().ResetPack(id); }, "Reset timed pack with id " + id + "!"};
 }
 
 Reply stopTimedPack(const Arguments& arguments) {
-    const std::string id = arguments.text(2);
+    const std::string& id = arguments.text(2);
     return {[id] { packs().StopPack(id, false); }, "Stopped timed pack with id " + id + "!"};
 }
 
@@ -233,7 +233,7 @@ Reply skipFakeWaiting(const Arguments&) {
 }
 
 Reply sendSignalEvent(const Arguments& arguments) {
-    const std::string name = arguments.text(1);
+    const std::string& name = arguments.text(1);
     return {[name] { PLSR::Send(name); }, "Sent event " + name + "!"};
 }
 

@@ -33,7 +33,7 @@ struct Shared {
 std::string keyStoreBytes(const WebApiSettings& settings) {
     const std::string path = settings.require("keyStoreFile", settings.keyStoreFile);
     std::ifstream stream(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    std::string bytes{std::istreambuf_iterator<char>(stream), {}};
     if (!stream.is_open() || stream.bad()) {
         throw SigningError("the key store " + path + " cannot be read");
     }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -58,10 +59,10 @@ Batch::Corner between(const Batch::Corner& from, const Batch::Corner& to, float 
     Batch::Corner corner{engine::mix(from.position, to.position, amount),
                          engine::mix(from.uv, to.uv, amount)};
     for (std::size_t part = 0; part < 4; ++part) {
-        corner.multiply[part] =
-            static_cast<std::uint8_t>(lerp<float>(from.multiply[part], to.multiply[part], amount) + 0.5f);
+        corner.multiply[part] = static_cast<std::uint8_t>(
+            std::lround(lerp<float>(from.multiply[part], to.multiply[part], amount)));
         corner.add[part] =
-            static_cast<std::uint8_t>(lerp<float>(from.add[part], to.add[part], amount) + 0.5f);
+            static_cast<std::uint8_t>(std::lround(lerp<float>(from.add[part], to.add[part], amount)));
     }
     return corner;
 }

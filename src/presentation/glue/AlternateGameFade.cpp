@@ -18,7 +18,8 @@ void AlternateGameFade::describe(engine::Type<AlternateGameFade>& type) {
 }
 
 void AlternateGameFade::onCreate() {
-    PulsiraRadioSystem::Listener(
+    // The subscription outlives its handle and ends with this component.
+    const PulsiraRadioSystem::Listener fades(
         "FadeGameScene", [this] { fade({}); }, [this](const PLSR::Arguments& arguments) { fade(arguments); },
         false, this);
     if (gameFade) {

@@ -36,6 +36,7 @@ const DailyLevelItem* levelOfCycle(int cycle) {
 
 std::vector<CharacterPtr> teamOf(const DailyLevelItem& level) {
     std::vector<CharacterPtr> team;
+    team.reserve(level.teamCharacters.size());
     for (const std::string& id : level.teamCharacters) {
         team.push_back(CharacterSaveController::instance()->GetCharacterID(id));
     }
