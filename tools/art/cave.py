@@ -13,7 +13,9 @@ from rows import (
     WATER_WIDTH,
     band,
     finish_squares,
+    chasm_depths,
     flag_cloth,
+    save_rows,
     scatter,
     warning_post,
     wave,
@@ -200,12 +202,7 @@ def chasm():
     def deep_light(x, y):
         return [glow(x, y, 16, TEAL[1], 0.35), dot(x, y, 2, TEAL[0], opacity=0.8)]
 
-    return [
-        box(-LAND_WIDTH / 2, -34, LAND_WIDTH, 22, 0, gloom),
-        box(-LAND_WIDTH / 2, -13, LAND_WIDTH, BOTTOM + 13, 0, deep),
-        scatter("crags", rng, LAND_WIDTH, 11, (-2, 22), crag, margin=30),
-        scatter("lights", rng, LAND_WIDTH, 8, (10, 40), deep_light, margin=42),
-    ]
+    return chasm_depths(rng, gloom, deep, ("crags", crag), ("lights", 8, (10, 40), deep_light))
 
 
 def finish():
@@ -223,10 +220,7 @@ def rows():
         "chasm": chasm(),
         "finish": finish(),
     }
-    for name, shapes in land.items():
-        save(f"Cave/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
-    for name, shapes in {"lava_1": lava(8, LAVA[2]), "lava_2": lava(9, "#F86236")}.items():
-        save(f"Cave/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+    save_rows("Cave", land, {"lava_1": lava(8, LAVA[2]), "lava_2": lava(9, "#F86236")})
 
 
 # Scenery: no outline, lit from the upper left, with its contact shadow.

@@ -15,6 +15,7 @@ from rows import (
     band,
     finish_squares,
     flag_cloth,
+    save_rows,
     scatter,
     warning_post,
     wave,
@@ -185,10 +186,7 @@ def rows():
         "rail": guideway(),
         "finish": finish(),
     }
-    for name, shapes in land.items():
-        save(f"Future/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
-    for name, shapes in {"coolant_1": coolant(8, COOLANT), "coolant_2": coolant(9, "#38CDBB")}.items():
-        save(f"Future/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+    save_rows("Future", land, {"coolant_1": coolant(8, COOLANT), "coolant_2": coolant(9, "#38CDBB")})
 
 
 # Scenery: no outline, lit from the upper left, with its contact shadow.

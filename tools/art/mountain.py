@@ -16,7 +16,9 @@ from rows import (
     WATER_WIDTH,
     band,
     finish_squares,
+    chasm_depths,
     flag_cloth,
+    save_rows,
     scatter,
     warning_post,
     wave,
@@ -200,12 +202,7 @@ def chasm():
     def wisp(x, y):
         return box(x - 36, y, rng.randint(44, 80), 7, 3.5, CLOUD[2], opacity=0.3)
 
-    return [
-        box(-LAND_WIDTH / 2, -34, LAND_WIDTH, 22, 0, gloom),
-        box(-LAND_WIDTH / 2, -13, LAND_WIDTH, BOTTOM + 13, 0, deep),
-        scatter("spurs", rng, LAND_WIDTH, 11, (-2, 22), spur, margin=30),
-        scatter("wisps", rng, LAND_WIDTH, 9, (10, 40), wisp, margin=42),
-    ]
+    return chasm_depths(rng, gloom, deep, ("spurs", spur), ("wisps", 9, (10, 40), wisp))
 
 
 def finish():
@@ -223,10 +220,7 @@ def rows():
         "chasm": chasm(),
         "finish": finish(),
     }
-    for name, shapes in land.items():
-        save(f"Mountain/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
-    for name, shapes in {"clouds_1": cloud_sea(8, "#F4C6B4"), "clouds_2": cloud_sea(9, "#F0BEB0")}.items():
-        save(f"Mountain/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+    save_rows("Mountain", land, {"clouds_1": cloud_sea(8, "#F4C6B4"), "clouds_2": cloud_sea(9, "#F0BEB0")})
 
 
 # Scenery: no outline, lit from the upper left, with its contact shadow.

@@ -172,12 +172,7 @@ def chasm():
     def mist(x, y):
         return box(x - 36, y, rng.randint(44, 76), 6, 3, "#8A68B8", opacity=0.16)
 
-    return [
-        box(-LAND_WIDTH / 2, -34, LAND_WIDTH, 22, 0, gloom),
-        box(-LAND_WIDTH / 2, -13, LAND_WIDTH, BOTTOM + 13, 0, deep),
-        scatter("crags", rng, LAND_WIDTH, 11, (-2, 22), crag, margin=30),
-        scatter("mist", rng, LAND_WIDTH, 9, (-6, 28), mist, margin=42),
-    ]
+    return chasm_depths(rng, gloom, deep, ("crags", crag), ("mist", 9, (-6, 28), mist))
 
 
 def finish_squares(colour):
@@ -190,6 +185,27 @@ def finish_squares(colour):
         for column in range(17)
     ]
     return group("squares", squares)
+
+
+def chasm_depths(rng, gloom, deep, crags, far):
+    """The body of every chasm row: the shadow under its lip, the dark below, crags rising from the floor and what
+    lies far down. `crags` is a name and a shape for `scatter`; `far` a name, a count, heights and a shape."""
+    crag_name, crag = crags
+    far_name, far_count, far_heights, far_shape = far
+    return [
+        box(-LAND_WIDTH / 2, -34, LAND_WIDTH, 22, 0, gloom),
+        box(-LAND_WIDTH / 2, -13, LAND_WIDTH, BOTTOM + 13, 0, deep),
+        scatter(crag_name, rng, LAND_WIDTH, 11, (-2, 22), crag, margin=30),
+        scatter(far_name, rng, LAND_WIDTH, far_count, far_heights, far_shape, margin=42),
+    ]
+
+
+def save_rows(world, land, water):
+    """Saves a world's rows: those of land, roads, rails and chasms, then the wider ones of its water."""
+    for name, shapes in land.items():
+        save(f"{world}/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
+    for name, shapes in water.items():
+        save(f"{world}/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
 
 
 def flag_cloth(frame, chequer, pole):
@@ -215,10 +231,7 @@ def generate():
         "chasm": chasm(),
         "finish": finish(),
     }
-    for name, shapes in land.items():
-        save(f"Desert/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
-    for name, shapes in {"water_1": water(8, "#36B7E6"), "water_2": water(9, "#30AFE2")}.items():
-        save(f"Desert/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+    save_rows("Desert", land, {"water_1": water(8, "#36B7E6"), "water_2": water(9, "#30AFE2")})
 
 
 def warning_post(name, post, post_shade, stripe, marks=None):

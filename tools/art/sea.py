@@ -6,7 +6,19 @@ A pale beach, coral for what grows and what warns, turquoise for the water. Its 
 import math
 import random
 
-from rows import BOTTOM, EDGE, LAND_WIDTH, TOP, WATER_WIDTH, band, finish_squares, scatter, warning_post, wave
+from rows import (
+    BOTTOM,
+    EDGE,
+    LAND_WIDTH,
+    TOP,
+    WATER_WIDTH,
+    band,
+    finish_squares,
+    save_rows,
+    scatter,
+    warning_post,
+    wave,
+)
 from svg import (
     CREAM,
     GOLD,
@@ -200,10 +212,7 @@ def rows():
         "lane": swim_lane(),
         "finish": finish(),
     }
-    for name, shapes in land.items():
-        save(f"Sea/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
-    for name, shapes in {"water_1": sea_water(8, SEA[2]), "water_2": sea_water(9, "#29BCC6")}.items():
-        save(f"Sea/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+    save_rows("Sea", land, {"water_1": sea_water(8, SEA[2]), "water_2": sea_water(9, "#29BCC6")})
 
 
 # Scenery: no outline, lit from the upper left, with its contact shadow.

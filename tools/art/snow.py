@@ -14,6 +14,7 @@ from rows import (
     band,
     finish_squares,
     flag_cloth,
+    save_rows,
     scatter,
     warning_post,
     wave,
@@ -191,10 +192,7 @@ def rows():
         "rail": rail(),
         "finish": finish(),
     }
-    for name, shapes in land.items():
-        save(f"Snow/Rows/{name}", shapes, view=(-LAND_WIDTH / 2, TOP, LAND_WIDTH, BOTTOM - TOP))
-    for name, shapes in {"water_1": water(8, WATER[0]), "water_2": water(9, WATER[1])}.items():
-        save(f"Snow/Rows/{name}", shapes, view=(-WATER_WIDTH / 2, -29, WATER_WIDTH, BOTTOM + 29))
+    save_rows("Snow", land, {"water_1": water(8, WATER[0]), "water_2": water(9, WATER[1])})
 
 
 # Scenery: no outline, lit from the upper left, with its contact shadow.
