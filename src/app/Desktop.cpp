@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/ArtFile.h"
 #include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,9 @@
 namespace {
 
 std::atomic<bool> quitSignalled = false;
+
+/// The largest size that desktops ask of a window's icon.
+constexpr engine::Pixels iconSize{256, 256};
 
 void catchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM}) {
@@ -41,6 +45,7 @@ void play(GameOptions options, engine::Pixels windowSize) {
     catchQuitSignals();
     Game game(std::move(options));
     engine::Window window("Orvel", windowSize);
+    window.setIcon(engine::ArtFile("Art/Boot/icon").rasterise(iconSize));
     if (!engine::audio().openDefaultDevice()) {
         engine::log::info("There is no sound device, so the game is silent.");
     }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,27 @@ Window::Window(const std::string& title, Pixels size) : Display(GlWindow::Kind::
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     measure();
+}
+
+void Window::setIcon(const Bitmap& picture) {
+    // SDL takes straight alpha, and the bitmap's is premultiplied.
+    Bitmap straight = picture;
+    for (std::uint32_t& pixel : straight.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha != 0 && alpha != 255) {
+            const auto unmultiply = [&](int shift) {
+                return (((pixel >> shift) & 0xFF) * 255 / alpha) << shift;
+            };
+            pixel = (alpha << 24) | unmultiply(16) | unmultiply(8) | unmultiply(0);
+        }
+    }
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.pixels.data(), straight.size.x, straight.size.y, 32,
+                                           straight.size.x * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (surface) {
+        SDL_SetWindowIcon(handle(), surface.get());
+    }
 }
 
 void Window::pollEvents() {

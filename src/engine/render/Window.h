@@ -18,6 +18,9 @@ public:
     /// The same, but first sleeps until something happens or the time is up.
     void waitForEvents(double seconds);
 
+    /// The picture that the desktop shows for the window, in its task bar and switcher.
+    void setIcon(const Bitmap& picture);
+
     bool isMinimised() const { return minimised; }
     /// The player has asked to close the window.
     bool isClosing() const { return closing; }
