@@ -4,9 +4,8 @@
 #include "core/text/Text.h"
 #include "core/text/Unicode.h"
 #include "platform/Platform.h"
+#include "platform/encoding/RandomBytes.h"
 #include "services/age_gate/AgeGateController.h"
-
-#include <openssl/rand.h>
 
 namespace {
 
@@ -34,7 +33,7 @@ void answer(const PlayFabController::Completion& completion, bool success) {
 /// A random GUID in its hyphenated form.
 std::string newGuid() {
     std::array<unsigned char, 16> bytes{};
-    RAND_bytes(bytes.data(), static_cast<int>(bytes.size()));
+    platform::fillWithRandomBytes(bytes);
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     std::string text;

@@ -1,12 +1,12 @@
 #include "platform/backend/BackendClient.h"
 
 #include "engine/base/Log.h"
+#include "platform/encoding/RandomBytes.h"
 #include "platform/network/HttpClient.h"
 #include "platform/network/Reachability.h"
 #include "platform/time/Clock.h"
 
 #include <fmt/format.h>
-#include <openssl/rand.h>
 
 #include <array>
 #include <deque>
@@ -266,9 +266,7 @@ void BackendClient::send(BackendRequest request, Callback callback) {
 
 std::string BackendClient::newRequestId() {
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        throw std::runtime_error("the system has no entropy for a request id");
-    }
+    fillWithRandomBytes(bytes);
     return hex(bytes.data(), bytes.size());
 }
 
