@@ -1,7 +1,7 @@
 #include "app/Game.h"
-#include "app/GameOverseer.h"
 #include "autoplay/Autoplayer.h"
 #include "bench/Benchmarks.h"
+#include "core/boot/GameOverseer.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/OffscreenDisplay.h"
 #include "engine/render/Painter.h"

@@ -1,6 +1,5 @@
 #include "app/GameTypes.h"
 
-#include "app/GameOverseer.h"
 #include "backend/BackendTypes.h"
 #include "core/CoreTypes.h"
 #include "presentation/PresentationTypes.h"
@@ -26,5 +25,4 @@ void registerGameTypes() {
     registerScreensTypes();
     registerTutorialTypes();
     registerServicesTypes();
-    engine::registerType<GameOverseer>();
 }

@@ -5,6 +5,7 @@
 #include "core/boot/BootSceneLoader.h"
 #include "core/boot/BootUI.h"
 #include "core/boot/DevelopmentElement.h"
+#include "core/boot/GameOverseer.h"
 #include "core/config/ConfigurationControllerBooter.h"
 #include "core/config/RemoteSettingsController.h"
 #include "core/objects/AmazingPooler.h"
@@ -15,6 +16,7 @@ void registerCoreTypes() {
     engine::registerType<BootController>();
     engine::registerType<BootSceneLoader>();
     engine::registerType<BootUI>();
+    engine::registerType<GameOverseer>();
     engine::registerType<ConfigurationController>();
     engine::registerType<ConfigurationControllerBooter>();
     engine::registerType<RemoteSettingsController>();

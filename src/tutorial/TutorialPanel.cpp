@@ -1,7 +1,7 @@
 #include "tutorial/TutorialPanel.h"
 
-#include "app/GameOverseer.h"
 #include "backend/PlayFabController.h"
+#include "core/boot/GameOverseer.h"
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"
 #include "engine/render/SortingLayer.h"

@@ -13,11 +13,11 @@
 #include "progression/missions/MissionDefinition.h"
 #include "progression/missions/MissionHandler.h"
 #include "progression/wallet/WealthController.h"
+#include "screens/story/VisualNovelEventDefinition.h"
 #include "terrain/WorldType.h"
 #include "tutorial/narrative/NarrativeBlock.h"
 #include "tutorial/narrative/NarrativeCharacterDisplay.h"
 #include "tutorial/narrative/NarrativePanel.h"
-#include "tutorial/narrative/VisualNovelEventDefinition.h"
 
 #include <set>
 

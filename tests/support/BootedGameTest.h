@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/time/ManualClock.h"
 #include "support/FakeDeviceServices.h"

@@ -1,4 +1,4 @@
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 
 #include "core/boot/BootUI.h"
 #include "core/config/BuildTimeConfigs.h"

@@ -16,6 +16,7 @@
 #include "state/time/TimeController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialRows.h"
 
 namespace keys = CharacterSaveKeys;
 

@@ -3,13 +3,13 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 #include "run/roster/PlayerCharacter.h"
-#include "tutorial/TutorialRows.h"
 
 namespace engine {
 class Button;
 class Image;
 } // namespace engine
 class LocalizedTextContainer;
+struct TutorialCharacterRow;
 
 /// One row of the roster on the character screen. It shows what the character's save says (locked, for sale,
 /// ready, waiting for its lives, ready to level up, at its top level, in the team) and carries the buttons

@@ -1,6 +1,6 @@
 #include "screens/characters/CharSelectPanel.h"
 
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 #include "core/notifications/NotificationServer.h"
 #include "engine/base/Services.h"
 #include "engine/ui/Image.h"

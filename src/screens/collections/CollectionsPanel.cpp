@@ -1,6 +1,6 @@
 #include "screens/collections/CollectionsPanel.h"
 
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "progression/achievements/AchievementController.h"
 #include "progression/achievements/AchievementHandler.h"

@@ -1,7 +1,7 @@
 #include "screens/daily/EventsPanel.h"
 
-#include "app/GameOverseer.h"
 #include "backend/PlayFabController.h"
+#include "core/boot/GameOverseer.h"
 #include "core/config/EnvironmentController.h"
 #include "core/logging/ZDebug.h"
 #include "core/notifications/NotificationServer.h"

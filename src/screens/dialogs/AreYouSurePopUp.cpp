@@ -1,6 +1,6 @@
 #include "screens/dialogs/AreYouSurePopUp.h"
 
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 
 void AreYouSurePopUp::describe(engine::Type<AreYouSurePopUp>& type) {
     type.method("backButtonWasPressed", &AreYouSurePopUp::backButtonWasPressed);

@@ -11,6 +11,7 @@
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "services/analytics/MirelayAnalyticsController.h"
 #include "terrain/catalogue/LevelSaveController.h"
+#include "tutorial/TutorialRows.h"
 #include "ui_framework/events/UIEventionBox.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 #include "terrain/WorldType.h"
-#include "tutorial/TutorialRows.h"
 #include "ui_framework/Forward.h"
 
 namespace engine {
 class Button;
 } // namespace engine
 class LocalizedTextContainer;
+struct TutorialLevelRow;
 
 /// One level's button on the world map: its number, difficulty, lock and completion. A tap on an open level
 /// hands it to the map; a level that is for sale is bought here for stars.

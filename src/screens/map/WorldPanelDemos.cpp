@@ -1,6 +1,6 @@
 #include "screens/map/WorldPanelDemos.h"
 
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 #include "core/logging/ZDebug.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"

@@ -1,7 +1,7 @@
 #include "screens/results/GameWinPanel.h"
 
-#include "app/GameOverseer.h"
 #include "backend/PlayFabController.h"
+#include "core/boot/GameOverseer.h"
 #include "core/logging/ZDebug.h"
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Text.h"

@@ -1,7 +1,7 @@
 #include "screens/shop/ShopPanel.h"
 
-#include "app/GameOverseer.h"
 #include "backend/PlayFabController.h"
+#include "core/boot/GameOverseer.h"
 #include "core/notifications/NotificationServer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"

@@ -1,4 +1,4 @@
-#include "tutorial/narrative/VisualNovelEventDefinition.h"
+#include "screens/story/VisualNovelEventDefinition.h"
 
 #include "core/config/Command.h"
 

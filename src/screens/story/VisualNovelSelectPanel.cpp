@@ -1,6 +1,6 @@
 #include "screens/story/VisualNovelSelectPanel.h"
 
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 #include "core/text/Text.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Services.h"

@@ -3,7 +3,7 @@
 #include "core/objects/TypedObjectPool.h"
 #include "run/roster/PlayerCharacter.h"
 #include "screens/panels/PanelScreen.h"
-#include "tutorial/narrative/VisualNovelEventDefinition.h"
+#include "screens/story/VisualNovelEventDefinition.h"
 
 #include <optional>
 

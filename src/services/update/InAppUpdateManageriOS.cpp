@@ -1,6 +1,6 @@
 #include "services/update/InAppUpdateManageriOS.h"
 
-#include "app/GameOverseer.h"
+#include "core/boot/GameOverseer.h"
 #include "core/config/BuildTimeConfigs.h"
 #include "core/logging/ZDebug.h"
 #include "core/notifications/NotificationServer.h"

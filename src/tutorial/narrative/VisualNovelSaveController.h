@@ -2,8 +2,8 @@
 
 #include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
+#include "screens/story/VisualNovelEventDefinition.h"
 #include "state/pause/IPauseable.h"
-#include "tutorial/narrative/VisualNovelEventDefinition.h"
 
 #include <map>
 
