@@ -5,6 +5,7 @@
 #include "presentation/sound/SoundController.h"
 #include "run/control/GameplayControl.h"
 #include "run/powerups/PowerupBehaviour.h"
+#include "run/powerups/PowerupController.h"
 #include "terrain/grid/TerrainMachine.h"
 
 namespace {
@@ -98,11 +99,20 @@ void ShieldingAbility::TurnAbilityOff() {
     CharacterAbility::TurnAbilityOff();
 }
 
+std::optional<ShieldState> ShieldingAbility::heldBy(const engine::Object* figure) {
+    const ShieldingAbility* ability =
+        figure && figure->isActive() ? figure->findInChildren<ShieldingAbility>() : nullptr;
+    return ability && ability->isAbilityOn ? std::optional(ability->shieldState) : std::nullopt;
+}
+
 engine::Routine ShieldingAbility::act() {
     switchOn();
     GameplayControl::instance()->SetShieldState(shieldState);
     co_await engine::until([this] { return !isAbilityOn; });
-    GameplayControl::instance()->SetShieldState(ShieldState::NONE);
+    // A powerup picked up meanwhile goes on protecting for the rest of its time.
+    const auto powerups = PowerupController::instance();
+    GameplayControl::instance()->SetShieldState(
+        (powerups ? powerups->shieldHeld() : std::nullopt).value_or(ShieldState::NONE));
     currAbility->ClearActiveParticle();
 }
 

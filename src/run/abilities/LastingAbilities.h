@@ -3,6 +3,8 @@
 #include "run/abilities/CharacterAbility.h"
 #include "terrain/ShieldState.h"
 
+#include <optional>
+
 /// An ability that acts for a while: from a press of the button or, when it is not activatable, from the
 /// spawn.
 class LastingAbility : public CharacterActivatedAbility {
@@ -36,6 +38,9 @@ private:
 class ShieldingAbility : public LastingAbility {
 public:
     void TurnAbilityOff() override;
+
+    /// The shield that the ability of `figure` holds while it acts.
+    static std::optional<ShieldState> heldBy(const engine::Object* figure);
 
 protected:
     explicit ShieldingAbility(ShieldState state) : shieldState(state) {}

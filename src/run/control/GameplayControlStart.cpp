@@ -55,6 +55,9 @@ void GameplayControl::resetRun(bool rebuildField) {
         terrain->clearTerrain();
     }
     _currPlayerChar = 0;
+    // What was picked up in the run before would go on counting down into this one: a freeze would hold the
+    // traffic and a shield would guard the first member.
+    PowerupController::instance()->ClearActivePowerups();
     _shieldState = ShieldState::NONE;
     PowerupController::instance()->EndPowerup(godModeInvuln);
     DarkenScene::DoSetDarkenValue(darknessAfterReset);

@@ -3,6 +3,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "engine/contacts/CircleCollider.h"
 #include "presentation/sound/SoundController.h"
+#include "run/abilities/LastingAbilities.h"
 #include "run/control/GameplayControl.h"
 #include "terrain/enemies/EnemyControl.h"
 
@@ -99,14 +100,20 @@ void PowerupController::EndPowerup(const Powerup& data) {
     SoundController::playSoundEvent(data->deactivateSound);
     if (shieldOf(data->type)) {
         data->ClearActiveParticle();
-        GameplayControl::instance()->SetShieldState(shieldStillHeld(data).value_or(ShieldState::NONE));
+        // Another shield may have been picked up while this one lasted, or an ability may hold one, and
+        // either outlives this one's end.
+        GameplayControl& run = *GameplayControl::instance();
+        std::optional<ShieldState> held = shieldHeld(data);
+        if (!held) {
+            held = ShieldingAbility::heldBy(run.GetPlayerCharacterObject());
+        }
+        run.SetShieldState(held.value_or(ShieldState::NONE));
     } else if (data->type == TIME_FREEZE) {
         GameplayControl::instance()->SetTimeFreeze(false);
     }
 }
 
-// Another shield may have been picked up while this one lasted, and it must outlive this one's end.
-std::optional<ShieldState> PowerupController::shieldStillHeld(const Powerup& ended) const {
+std::optional<ShieldState> PowerupController::shieldHeld(const Powerup& ended) const {
     for (const Active& active : std::views::reverse(activePowerups)) {
         if (active.powerup != ended) {
             if (const auto shield = shieldOf(active.powerup->type)) {

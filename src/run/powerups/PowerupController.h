@@ -30,12 +30,13 @@ public:
     /// Oldest first.
     const std::vector<Active>& active() const { return activePowerups; }
 
+    /// The shield of the newest active powerup, but `ended`, that gives one.
+    std::optional<ShieldState> shieldHeld(const Powerup& ended = nullptr) const;
+
 private:
     void onFrame() override { HandleGlobalPowerups(); }
     void HandleGlobalPowerups();
     void endWhere(const std::function<bool(const Active&)>& isOver);
-    /// The shield of the newest active powerup but `ended` that gives one.
-    std::optional<ShieldState> shieldStillHeld(const Powerup& ended) const;
 
     std::vector<Active> activePowerups;
 };

@@ -1,8 +1,10 @@
 #include "engine/templates/Templates.h"
 #include "presentation/animator/SimpleAnimator.h"
+#include "run/abilities/LastingAbilities.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "run/powerups/PP_Unstoppable.h"
 #include "run/powerups/PowerupController.h"
+#include "run/roster/CharacterSaveController.h"
 #include "support/RunTest.h"
 #include "ui_framework/PLSR.h"
 
@@ -32,6 +34,13 @@ protected:
     float hopSpeedBonus() const { return player().moveAnim->forwardSpeed - normalHopSpeed; }
 
     static PlayerCharacterControl& player() { return *PlayerCharacterControl::Instance(); }
+
+    static PowerupController::Powerup powerup(PowerupType type, float seconds) {
+        auto data = std::make_shared<PowerupData>();
+        data->type = type;
+        data->duration = seconds;
+        return data;
+    }
 
     float normalHopSpeed = 0;
 };
@@ -94,6 +103,42 @@ TEST_F(PowerupsTest, EveryCrystalStarAndTicketCountsThoughTheLastIsStillActive) 
         EXPECT_EQ(heard(notification), 2);
         EXPECT_TRUE(PowerupController::instance()->IsPowerupActive(pickup)) << notification;
     }
+}
+
+TEST_F(PowerupsTest, AShieldThatEndsLeavesTheOneThatOutlastsIt) {
+    startRun({CharacterSaveController::instance()->GetCharacterID("maru")});
+    PowerupController& powerups = *PowerupController::instance();
+    // Maru's first level wades for 4 s.
+    auto& wading = *run().GetPlayerCharacterObject()->findInChildren<AbilityWaterWalk>();
+
+    wading.ActivateAbility();
+    powerups.ActivatePowerup(powerup(PowerupType::AIR_WALK, 1));
+    stepSeconds(1.5);
+    EXPECT_EQ(run().GetShieldState(), ShieldState::WATER_WALK) << "a pickup that ends before the wading";
+    stepSeconds(3);
+    EXPECT_EQ(run().GetShieldState(), ShieldState::NONE);
+
+    powerups.ActivatePowerup(powerup(PowerupType::INVULN, 6));
+    wading.ActivateAbility();
+    EXPECT_EQ(run().GetShieldState(), ShieldState::WATER_WALK);
+    stepSeconds(4.5);
+    EXPECT_EQ(run().GetShieldState(), ShieldState::TOTAL_INVULN) << "a pickup that outlasts the wading";
+    stepSeconds(2);
+    EXPECT_EQ(run().GetShieldState(), ShieldState::NONE);
+}
+
+TEST_F(PowerupsTest, ARunStartsWithNoPowerupLeftFromTheOneBefore) {
+    const auto freeze = powerup(PowerupType::TIME_FREEZE, 10);
+    const auto invulnerability = powerup(PowerupType::INVULN, 10);
+    PowerupController::instance()->ActivatePowerup(freeze);
+    PowerupController::instance()->ActivatePowerup(invulnerability);
+    stepSeconds(1);
+
+    startRun(run().GetPlayerCharacterList());
+
+    EXPECT_TRUE(PowerupController::instance()->active().empty());
+    EXPECT_FALSE(run().IsGamePaused());
+    EXPECT_EQ(run().GetShieldState(), ShieldState::NONE);
 }
 
 } // namespace
