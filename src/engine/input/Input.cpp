@@ -32,8 +32,6 @@ void Input::apply(const InputEvent& event) {
         break;
     case KeyDown:
     case KeyUp:
-        heldKeys.set(static_cast<std::size_t>(event.key), event.kind == KeyDown);
-        break;
     case KeyRepeat:
     case Text:
         break;

@@ -24,7 +24,6 @@ public:
     bool wasPointerPressed() const { return happened(InputEvent::Kind::PointerDown); }
     bool wasPointerReleased() const { return happened(InputEvent::Kind::PointerUp); }
 
-    bool isHeld(Key key) const { return heldKeys[static_cast<std::size_t>(key)]; }
     /// The key went down in this frame, and neither a button nor a text field took it.
     bool wasPressed(Key key) const { return pressedKeys[static_cast<std::size_t>(key)]; }
 
@@ -40,7 +39,6 @@ private:
     std::vector<InputEvent> current;
     Vec2 position{-1};
     bool pointerHeld = false;
-    std::bitset<64> heldKeys;
     std::bitset<64> pressedKeys;
 };
 

@@ -24,7 +24,6 @@ public:
     float pixelsPerUnit() const { return view().zoom.y; }
 
     LayerMask layers() const { return shownLayers; }
-    void setLayers(LayerMask layers) { shownLayers = layers; }
 
     /// Cameras draw from the lowest depth to the highest.
     int depth() const { return drawOrder; }

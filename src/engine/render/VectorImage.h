@@ -20,7 +20,6 @@ public:
 
     /// Mirrors the art about its pivot.
     void setFlipX(bool flip) { flipX = flip; }
-    void setFlipY(bool flip) { flipY = flip; }
 
     Box bounds() const override;
 

@@ -112,10 +112,6 @@ std::string Window::clipboardText() const {
     return text ? text.get() : "";
 }
 
-void Window::setClipboardText(const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
-}
-
 void Window::take(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

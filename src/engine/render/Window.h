@@ -31,10 +31,9 @@ public:
     /// Text events arrive, and an input method may open, only while this is on. Ctrl+V then types the
     /// clipboard.
     void setTextInput(bool on);
-    std::string clipboardText() const;
-    void setClipboardText(const std::string& text);
 
 private:
+    std::string clipboardText() const;
     void take(const SDL_Event& event);
     void takeKey(const SDL_Event& event);
     void takeWindowEvent(const SDL_Event& event);

@@ -32,7 +32,6 @@ public:
     /// The names from the top of the scene down to this object, joined by "/".
     std::string path() const;
     const std::string& tag() const { return objectTag; }
-    void setTag(std::string_view tag) { objectTag = tag; }
     Layer layer() const { return objectLayer; }
     void setLayer(Layer layer) { objectLayer = layer; }
 

@@ -30,7 +30,6 @@ public:
 
     const Art& art() const { return shownArt; }
     void setArt(const Art& art) { shownArt = art; }
-    void setFit(Fit newFit) { fit = newFit; }
     /// Gives the rectangle the art's own size.
     void sizeToArt();
 
@@ -39,7 +38,6 @@ public:
     void setFillAmount(float fraction) { amount = clamp01(fraction); }
     void setFill(Fill way) { fill = way; }
 
-    bool isGrey() const { return grey; }
     void setGrey(bool makeGrey) { grey = makeGrey; }
     /// Null for the plain look.
     const std::shared_ptr<Material>& material() const { return sharedMaterial; }

@@ -37,7 +37,6 @@ class Layout : public Component {
 public:
     static void describe(Type<Layout>& type);
 
-    void setPadding(const Margins& margins) { padding = margins; }
     void setAlignment(Anchor alignment) { align = alignment; }
     Anchor alignmentAnchor() const { return align; }
 

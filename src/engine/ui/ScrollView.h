@@ -29,7 +29,6 @@ public:
     void centerOn(const Object& item);
 
     void stop();
-    bool isDragging() const { return dragging; }
 
 private:
     /// The values that `shift` may rest at.

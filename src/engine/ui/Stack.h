@@ -10,7 +10,6 @@ class Stack : public Layout {
 public:
     static void describe(Type<Stack>& type);
 
-    void setSpacing(float gap) { spacing = gap; }
     /// Starts from the right, or from the bottom.
     void setReversed(bool reverse) { reversed = reverse; }
 
