@@ -8,6 +8,8 @@
 #include "state/store/GameStateController.h"
 #include "support/BootedGameTest.h"
 
+#include <memory>
+
 using engine::scenes;
 using testing::HasSubstr;
 
@@ -37,6 +39,20 @@ TEST_F(BootTest, TheStateSurvivesARestartButNotAWipe) {
     BootController::WipeSaveFile();
     boot();
     EXPECT_EQ(GameStateController::playerIntForKey("hops"), 0);
+}
+
+TEST_F(BootTest, APlayerShortOfTheTutorialStartsEachTimeOnAWipedSaveAndHearsTheStartTwice) {
+    pastTutorial = false;
+    boot();
+    GameStateController::setPlayerIntForKey("hops", 12);
+    game->engine().requestQuit();
+    launch();
+    const auto starts = std::make_shared<int>(0);
+    NotificationServer::instance().posted.listen(
+        [starts](std::string_view name) { *starts += text::equalsIgnoringCase(name, "GameStart") ? 1 : 0; });
+    finishBoot();
+    EXPECT_EQ(GameStateController::playerIntForKey("hops"), 0);
+    EXPECT_EQ(*starts, 2);
 }
 
 TEST_F(BootTest, AHiddenBootScreenNoLongerObserves) {

@@ -66,7 +66,7 @@ void BootController::Begin() {
     CommandDispatch::dispatcher().clearCommandRegistry();
     preBootEvent.invoke();
     PlayFabController::AddToPlayfabSchedule(
-        {.action = [] { ZDebug::Log("Playfab is very ready!"); }, .kind = "BootController"});
+        {.action = [] { engine::log::info("Playfab is very ready!"); }, .kind = "BootController"});
     PLSR::DoIn(0, [this] {
         runFirstPhases();
         runCompletionPass();
