@@ -3,13 +3,16 @@
 #include "backend/PlayFabController.h"
 #include "core/config/Command.h"
 #include "core/config/CommandDispatch.h"
+#include "core/config/EnvironmentController.h"
 #include "core/notifications/NotificationServer.h"
 #include "core/text/MathfExtensions.h"
 #include "core/text/Text.h"
 #include "platform/backend/Json.h"
+#include "presentation/localization/SimplifiedLocControl.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
+#include "screens/rewards/AwardOpenPanel.h"
 #include "state/values/GameStateList.h"
 #include "ui_framework/PLSR.h"
 
@@ -139,6 +142,59 @@ bool inRoster(std::string_view id) {
 
 } // namespace
 
+bool EconomyItem::hasReachedMaxPurchaseCount() const {
+    const auto economy = EconomyController::instance();
+    return maxPurchaseCount > 0 && economy && economy->economyItemPurchaseCount(itemID) >= maxPurchaseCount;
+}
+
+bool EconomyItem::shouldBeShown() const {
+    return timeLock.isEventActive() && !hasReachedMaxPurchaseCount();
+}
+
+std::optional<std::string> EconomyItem::localizedCallout() const {
+    if (!hasCallout()) {
+        return std::nullopt;
+    }
+    return SimplifiedLocControl::localString(calloutLocId);
+}
+
+// "<1>" takes the first currency's amount; "<2>", "<3>" and on take the amounts of the further award pieces,
+// in their order, or a whole piece that has no amount.
+std::optional<std::string> EconomyItem::describedBy(std::string_view key) const {
+    const std::string description = key.empty() ? std::string() : SimplifiedLocControl::localString(key);
+    if (description.empty()) {
+        return std::nullopt;
+    }
+    std::string formatted = SimplifiedLocControl::replaceVariables(description, getFirstCurrencyCount());
+    std::size_t index = 0;
+    for (const std::string& piece : text::split(nonCurrencyRewards, " ")) {
+        if (piece.empty()) {
+            continue;
+        }
+        const std::size_t colon = piece.find(':');
+        const std::string amount =
+            colon == std::string::npos ? piece : std::string(text::trim(piece.substr(colon + 1)));
+        formatted = text::replace(formatted, fmt::format("<{}>", index + 2), amount);
+        ++index;
+    }
+    return formatted;
+}
+
+std::optional<std::string> EconomyItem::localizedDescription() const {
+    return describedBy(localizationID);
+}
+
+std::optional<std::string> EconomyItem::localizedUpsellDescription() const {
+    return describedBy(localizationID + "_upsell");
+}
+
+std::optional<std::string> EconomyItem::localizedAppStoreDescription() const {
+    if (std::optional<std::string> description = describedBy(localizationID + "_description")) {
+        return description;
+    }
+    return localizedDescription();
+}
+
 bool EconomyItem::IsListOfCharacters() const {
     return charactersUnlock && !charactersUnlock->empty() && std::ranges::all_of(*charactersUnlock, inRoster);
 }
@@ -150,6 +206,10 @@ bool EconomyItem::IsCharacterItem() const {
 ExchangeItem::ExchangeItem(const Command& row) : itemID(row[1]), costRaw(row[2]), returnRaw(row[3]) {
     std::tie(costResource, costAmount) = resourceOf(costRaw);
     std::tie(returnResource, returnAmount) = resourceOf(returnRaw);
+}
+
+void ExchangeItem::exchangeItems(std::string_view /*source*/, engine::Action completion) const {
+    AwardOpenPanel::showAwards(exchanges(), "display", std::move(completion), false);
 }
 
 void EconomyController::BundleImage::describe(engine::Type<BundleImage>& type) {
@@ -297,6 +357,22 @@ std::vector<EconomyItem> EconomyController::allEconomyItems() const {
 
 std::vector<ExchangeItem> EconomyController::allExchangeItems() const {
     return exchangeItemDefinitions;
+}
+
+const EconomyItem* EconomyController::CharacterEconomyItemWithID(std::string_view id) const {
+    if (id.empty()) {
+        ZDebug::LogError("[EconomyController] CharacterEconomyItemWithID() was called with an empty itemID");
+        return nullptr;
+    }
+    const auto found = std::ranges::find(economyItemDefinitions, id, &EconomyItem::characterUnlock);
+    return found == economyItemDefinitions.end() ? nullptr : &*found;
+}
+
+const EconomyItem* EconomyController::getActiveStarterPack() {
+    const auto economy = instance();
+    const std::string id = EnvironmentController::stringForKey("current starter pack");
+    const EconomyItem* pack = economy && !id.empty() ? economy->economyItemWithID(id) : nullptr;
+    return pack && pack->shouldBeShown() ? pack : nullptr;
 }
 
 int EconomyController::economyItemPurchaseCount(std::string_view itemID, bool idAlreadyToLowered) const {

@@ -3,6 +3,7 @@
 #include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
 #include "engine/render/Art.h"
+#include "state/time/EventTimeLock.h"
 
 #include <functional>
 #include <map>
@@ -22,10 +23,33 @@ struct EconomyItem {
     /// Amount of the first currency it gives: crystals, then stars, then tickets.
     int getFirstCurrencyCount() const;
     bool justCurrency() const { return nonCurrencyRewards.empty(); }
+    // Only the one currency, and no further award.
+    bool justCrystals() const { return justCurrency() && starCount <= 0 && ticketCount <= 0; }
+    bool justStars() const { return justCurrency() && crystalCount <= 0 && ticketCount <= 0; }
+    bool justTickets() const { return justCurrency() && crystalCount <= 0 && starCount <= 0; }
     /// It unlocks a character of the roster, or a list of them.
     bool IsCharacterItem() const;
     /// It unlocks a list of characters, all of the roster.
     bool IsListOfCharacters() const;
+    bool IsListOfCharacterReqs() const {
+        return characterUnlockLevelPreReqs && !characterUnlockLevelPreReqs->empty();
+    }
+
+    /// Bought as often as it may be, by the count that the catalogue has recorded.
+    bool hasReachedMaxPurchaseCount() const;
+    /// Inside its window of trusted time, and not bought out.
+    bool shouldBeShown() const;
+    void scheduleItem(platform::DateTime start, platform::DateTime end) { timeLock.reset(start, end); }
+
+    bool hasCallout() const { return !calloutLocId.empty(); }
+    /// None without a callout.
+    std::optional<std::string> localizedCallout() const;
+    /// The description with "<1>" for the first currency's amount and "<2>" on for the further awards'
+    /// amounts; none when the text is empty.
+    std::optional<std::string> localizedDescription() const;
+    std::optional<std::string> localizedUpsellDescription() const;
+    /// The store's own description, or the ordinary one where there is none.
+    std::optional<std::string> localizedAppStoreDescription() const;
 
     std::string itemID;
     int itemIDint = 0;
@@ -52,7 +76,13 @@ struct EconomyItem {
     std::string characterUnlockLevelPreReq;
     std::optional<std::vector<std::string>> characterUnlockLevelPreReqs;
     std::string purchaseType = "consumable";
+    std::string expandedNonCurrencyRewards;
+    /// Open from the earliest to the latest date until scheduled.
+    EventTimeLock timeLock;
     bool isStarterPack = false;
+
+private:
+    std::optional<std::string> describedBy(std::string_view key) const;
 };
 
 /// An amount of one currency for an amount of another, as "crystals:50" for "stars:5".
@@ -67,6 +97,11 @@ struct ExchangeItem {
     int costAmount = 0;
     std::string returnResource;
     int returnAmount = 0;
+
+    /// What the exchange gives, as award texts.
+    std::vector<std::string> exchanges() const { return {returnRaw}; }
+    /// Shows what it gives in the award chest, without granting it: the backend has paid it already.
+    void exchangeItems(std::string_view source, engine::Action completion) const;
 };
 
 /// The shop's catalogue and the currency exchanges, defined by configuration and revised by the backend.
@@ -97,7 +132,12 @@ public:
     const ExchangeItem* exchangeItemWithID(std::string_view itemID, bool idAlreadyToLowered = false) const;
     std::vector<EconomyItem> allEconomyItems() const;
     std::vector<ExchangeItem> allExchangeItems() const;
+    /// The first item, in catalogue order, that unlocks exactly this character.
+    const EconomyItem* CharacterEconomyItemWithID(std::string_view id) const;
     int economyItemPurchaseCount(std::string_view itemID, bool idAlreadyToLowered = false) const;
+    int durableItemDefinitionCount() const { return durableItemsDefined; }
+    /// The item that the environment names as "current starter pack", while it is to be shown.
+    static const EconomyItem* getActiveStarterPack();
 
     // An update replaces a defined item and never adds one.
     void updateConsumableItem(const EconomyItem& theItem, bool postUpdatedNotification);

@@ -3,6 +3,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Stack.h"
@@ -11,6 +12,7 @@
 #include "progression/missions/MissionController.h"
 #include "progression/missions/MissionHandler.h"
 #include "screens/map/YorvWorldPanel.h"
+#include "screens/missions/DailyMissionsPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/rewards/AwardOpenPanel.h"
 
@@ -187,6 +189,9 @@ void MissionDisplay::claimItemWasPressed() {
         {handler->reward()}, ChangeSource::DailyMissionReward, handler->missionID(), "earned", true,
         [] {
             PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
+            // Back to the missions, over the map, for the rows still to finish or claim. The claim's panel
+            // clears the screen to the map once this has run, so the missions come in on the next update.
+            engine::tween::after(0, [] { DailyMissionsPanel::showPanel(); }).realTime();
             NotificationServer::postNotification("ChallengeClaimed");
         },
         false);

@@ -13,7 +13,6 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
-#include "screens/rewards/AwardOpenPanel.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/views/UIView.h"
 
@@ -184,9 +183,7 @@ void ShopPanel::exchangeGood(const std::string& itemID) {
         return;
     }
     // The backend has changed the balances already; the chest only shows what came back.
-    AwardOpenPanel::showAwards(
-        {exchange->returnRaw}, "display", [] { PanelHelper::clearToPanels(YorvWorldPanel::panelGroup); },
-        false);
+    exchange->exchangeItems("shop", [] { PanelHelper::clearToPanels(YorvWorldPanel::panelGroup); });
 }
 
 void ShopPanel::exchangeBad(const std::string& itemID) {
