@@ -443,18 +443,43 @@ void PlayFabController::CallClearSaveFunction(Completion completion) {
                  .completion = std::move(completion)});
 }
 
+namespace {
+
+void registerPushToken(std::string_view token) {
+    platform::backend().send(
+        {BackendCall::RegisterForPush, Json::object({{"token", token}})}, [](const BackendReply& reply) {
+            if (reply.succeeded()) {
+                ZDebug::Log("[PlayFabController] Push registration successful");
+            } else {
+                ZDebug::LogError("[PlayFabController] Push registration failed with error: {}",
+                                 reply.error->report());
+            }
+        });
+}
+
+} // namespace
+
 void PlayFabController::RegisterForAndroidPushNotifications() {
     if (!PlayfabIsVeryReady() || !firebasePushToken) {
         return;
     }
-    platform::backend().send({BackendCall::RegisterForPush, Json::object({{"token", *firebasePushToken}})},
-                             [](const BackendReply& reply) {
-                                 if (reply.succeeded()) {
-                                     ZDebug::Log("[PlayFabController] Push registration successful");
-                                 } else {
-                                     ZDebug::LogError(
-                                         "[PlayFabController] Push registration failed with error: {}",
-                                         reply.error->report());
-                                 }
-                             });
+    registerPushToken(*firebasePushToken);
+}
+
+void PlayFabController::RegisterForIosPushNotification(std::string_view deviceToken) {
+    if (!PlayfabIsVeryReady()) {
+        return;
+    }
+    if (deviceToken.empty()) {
+        ZDebug::LogError(
+            "[PlayFabController] RegisterForIosPushNotification was passed a null or empty value for "
+            "deviceToken");
+        return;
+    }
+    registerPushToken(text::toLower(text::replace(deviceToken, "-", "")));
+}
+
+void PlayFabController::RegisterForIosPushNotification(std::span<const std::byte> /*deviceToken*/) {
+    ZDebug::LogError(
+        "[PlayFabController] RegisterForIosPushNotification was called on a platform that isn't iOS");
 }

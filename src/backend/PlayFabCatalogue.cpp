@@ -304,7 +304,9 @@ void PlayFabController::GetCurrentDailyLevelData(
                 completion(std::nullopt);
                 return;
             }
-            if (const Json* daily = reply.result["data"].find("DailyLevel")) {
+            if (!reply.result["data"].asObject()) {
+                ZDebug::Log("[PlayFabController] GetCurrentDailyLevelData got null title data");
+            } else if (const Json* daily = reply.result["data"].find("DailyLevel")) {
                 SetDailyLevelDataCache(daily->stringOr());
             } else {
                 ZDebug::Log("[PlayFabController] GetCurrentDailyLevelData failed to find an "

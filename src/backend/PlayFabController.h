@@ -9,8 +9,10 @@
 #include "presentation/localization/SystemLanguage.h"
 #include "progression/wallet/ChangeSource.h"
 
+#include <cstddef>
 #include <deque>
 #include <map>
+#include <span>
 
 class PlayFabLevelCompletedData;
 struct PricedFunction;
@@ -150,6 +152,11 @@ public:
     // Push messages
 
     void RegisterForAndroidPushNotifications();
+    /// The form for a device that hands its token over as text; its hyphens are dropped and it is sent in
+    /// lower case. Nothing on this platform calls either form.
+    void RegisterForIosPushNotification(std::string_view deviceToken);
+    /// The form for a token in bytes, which only such a device can register.
+    void RegisterForIosPushNotification(std::span<const std::byte> deviceToken);
 
     // Remote configuration
 

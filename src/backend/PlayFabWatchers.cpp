@@ -7,6 +7,7 @@
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/bindings/PulsiraBindables.h"
 
@@ -43,9 +44,11 @@ bool isDailyRunActive() {
     return run && run->gameIsActive && run->isActiveDailyMission();
 }
 
+// A tutorial step may point at the screen that is leaving; its overlay would stay over the map.
 void backToTheMap() {
     PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
     GenericErrorPanel::showPanel("generic_server_error");
+    TutorialPanel::HideTutorial();
 }
 
 } // namespace
@@ -84,8 +87,8 @@ void PlayFabController::InitializeResolveConnectionStability() {
     }
     watchers.push_back(PLSR::DoWhile([] { return !PlayfabIsVeryReady() && isDailyRunActive(); },
                                      [] {
-                                         GameplayControl::instance()->SilentKillGame(false);
-                                         backToTheMap();
+                                         YorvWorldPanel::HardClearToMap();
+                                         GenericErrorPanel::showPanel("generic_server_error");
                                      },
                                      secondsAfterFiring, [] { return !isDailyRunActive(); })
                            .ownedBy(*this));

@@ -205,6 +205,26 @@ TEST_F(TooYoungForPush, NothingIsSubscribedOrRegistered) {
     platform::backend().interfere = {};
 }
 
+TEST_F(ClientFlows, ATokenGivenAsTextIsRegisteredWithoutHyphensInLowerCaseAndOneInBytesIsRefused) {
+    std::vector<std::string> tokens;
+    platform::backend().interfere = [&tokens](const BackendRequest& request) {
+        if (request.call == platform::BackendCall::RegisterForPush) {
+            tokens.push_back(request.arguments["token"].stringOr());
+        }
+        return Interference{};
+    };
+    controller->RegisterForIosPushNotification(std::string_view("AB12-CD34-ef56"));
+    controller->RegisterForIosPushNotification(std::string_view());
+    const std::array<std::byte, 2> bytes{std::byte{1}, std::byte{2}};
+    controller->RegisterForIosPushNotification(std::span<const std::byte>(bytes));
+    settle(1);
+    platform::backend().interfere = {};
+
+    EXPECT_THAT(tokens, ElementsAre("ab12cd34ef56"));
+    EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr("passed a null or empty value for deviceToken"),
+                                               HasSubstr("called on a platform that isn't iOS")));
+}
+
 TEST_F(ClientFlows, AppleSignInKeepsItsTokenSecretAndItsLoginFallsBackToTheDevice) {
     std::vector<std::optional<std::string>> tokens;
     testPlatform.appleSignIn.available = true;

@@ -155,6 +155,11 @@ void UnlockCharPanel::buyCharButtonWasPressed() {
         bought = false;
         return;
     }
+    // Counted once the stars are spent: a purchase that fails is none.
+    MirelayAnalyticsController::logCharacterPurchased(theChar->id);
+    if (theChar->id == "brisa") {
+        MirelayAnalyticsController::logEventBrisaBought();
+    }
     setActive(purchaseButton, false);
     setActive(purchaseButtonVFX, true);
     setActive(purchaseVFX, true);

@@ -13,6 +13,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/views/UIView.h"
 
@@ -103,6 +104,7 @@ void ShopPanel::onDisable() {
 // Moving
 
 void ShopPanel::panelWillMoveIn() {
+    MirelayAnalyticsController::logEventStoreOpened();
     if (topBarAnim) {
         topBarAnim->Show();
     }

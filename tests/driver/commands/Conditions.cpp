@@ -34,6 +34,21 @@ Condition panel(Call& call) {
             [] { return "the open panels are " + text::bracketed(PanelMover::GetOpenPanels()); }, true};
 }
 
+/// A tap by name would get through to the object: it is on the screen, uncovered and enabled.
+Condition tappable(Call& call) {
+    const auto obstacle = [](const std::string& name) -> std::optional<std::string> {
+        try {
+            pointToTap(name);
+            return std::nullopt;
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+    };
+    const std::string name = call.arguments.word("an object's name");
+    return {[obstacle, name] { return !obstacle(name); },
+            [obstacle, name] { return obstacle(name).value_or("a tap gets through"); }, true};
+}
+
 Condition shownText(Call& call) {
     return {[words = call.arguments.word("a text")] { return isTextOnScreen(words); },
             [] { return "the screen reads " + text::bracketed(textsOnScreen()); }, true};
@@ -310,7 +325,7 @@ constexpr Word<Condition> conditions[] = {
     {"run", runItem},         {"opened", opened},     {"consent", consent},
     {"analytics", analytics}, {"backend", backend},   {"setting", setting},
     {"copied", copied},       {"quitting", quitting}, {"reminders", reminderCount},
-    {"reminder", reminder},   {"notified", notified},
+    {"reminder", reminder},   {"notified", notified}, {"tappable", tappable},
 };
 
 } // namespace
