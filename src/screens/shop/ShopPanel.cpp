@@ -14,6 +14,7 @@
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/rewards/AwardOpenPanel.h"
+#include "services/analytics/MirelayAnalyticsController.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/views/UIView.h"
 
@@ -104,6 +105,7 @@ void ShopPanel::onDisable() {
 // Moving
 
 void ShopPanel::panelWillMoveIn() {
+    MirelayAnalyticsController::logEventStoreOpened();
     if (topBarAnim) {
         topBarAnim->Show();
     }
