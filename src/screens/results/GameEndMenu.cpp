@@ -377,7 +377,7 @@ void GameEndMenu::ContinueButton() {
     if (run.isEnteringAfterSkip) {
         ZDebug::Log("Continuing after skip...");
         run.isEnteringAfterSkip = false;
-        PanelHelper::clearToPanels(YorvWorldPanel::panelGroup, {}, true);
+        YorvWorldPanel::HardClearToMap();
         return;
     }
     ProceedContinue();
