@@ -80,7 +80,7 @@ TEST_F(YorvGameplayPanelTest, EachPlaceOfTheTeamStripWearsItsMembersAbility) {
     for (std::size_t slot = 0; slot < team.size(); ++slot) {
         const auto* memberAbility = team[slot]->prefab->get<CharacterAbility>();
         ASSERT_TRUE(memberAbility) << team[slot]->id;
-        const engine::Object* badge = places[slot]->object().findChild("Ability");
+        const engine::Object* badge = places[slot]->object().findChild("AbilityBadge");
         ASSERT_TRUE(badge);
         EXPECT_TRUE(badge->isActiveSelf()) << team[slot]->id;
         EXPECT_EQ(badge->findChild("Icon")->get<engine::Image>()->art().path(), memberAbility->icon.path());
