@@ -3,7 +3,9 @@
 #include "backend/PlayFabController.h"
 #include "backend/SocialWrapper.h"
 #include "core/config/EnvironmentController.h"
+#include "core/text/Numbers.h"
 #include "core/text/Text.h"
+#include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "state/store/GameStateController.h"
 #include "terrain/grid/TerrainMachine.h"
@@ -19,12 +21,19 @@ std::string configuredRailroad() {
     return EnvironmentController::stringForKey(railroadKey);
 }
 
-/// The install-attribution service takes no events on this build, so the event is only logged.
-void logRailroadAttribution(std::string_view tutorialId) {
-    constexpr bool trackingEnabled = false;
-    ZDebug::Log("Checking if we can send AppsFlyer Event, Result = {}", trackingEnabled ? "True" : "False");
-    ZDebug::Log("[TutorialHandler] af_tutorial_completion af_success=True af_tutorial_id={} af_content={}",
-                tutorialId, configuredRailroad());
+/// Tells the install-attribution service that the guided part of the first levels is over.
+void sendRailroadAttribution(std::string_view tutorialId) {
+    platform::Attribution& attribution = platform::attribution();
+    const bool tracking = attribution.isTracking();
+    ZDebug::Log("Checking if we can send AppsFlyer Event, Result = {}", text::flag(tracking));
+    if (!tracking) {
+        return;
+    }
+    ZDebug::Log("Sending AppsFlyer Tutorial Completed Event");
+    attribution.logEvent({.name = "af_tutorial_completion",
+                          .fields = {{"af_success", "True"},
+                                     {"af_tutorial_id", std::string(tutorialId)},
+                                     {"af_content", configuredRailroad()}}});
 }
 
 } // namespace
@@ -152,7 +161,7 @@ void TutorialHandler::calculateProgress() {
     info->progress = 100;
     isCompleted = true;
     if (completeRailroadIfDue()) {
-        logRailroadAttribution(info->tutorialID);
+        sendRailroadAttribution(info->tutorialID);
     }
     if (const auto terrain = TerrainMachine::instance()) {
         terrain->isPlayfabTutorialCompleted = false;

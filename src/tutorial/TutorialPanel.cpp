@@ -232,6 +232,7 @@ void TutorialPanel::describe(engine::Type<TutorialPanel>& type) {
     type.field("tuteCharacters", &TutorialPanel::tuteCharacters);
     type.method("closeTutorial", &TutorialPanel::closeTutorial);
     type.method("clickCurrElement", &TutorialPanel::clickCurrElement);
+    type.method("RetryCenterScrollOnElement", &TutorialPanel::RetryCenterScrollOnElement);
 }
 
 void TutorialPanel::onCreate() {
@@ -461,6 +462,22 @@ void TutorialPanel::RemoveCanvas() {
         if (auto* canvas = _element->object().get<engine::Canvas>()) {
             canvas->removeNow();
         }
+    }
+}
+
+void TutorialPanel::RetryCenterScrollOnElement(float offset) {
+    const auto controller = TutorialController::instance();
+    const TutorialDefinitionPtr definition = overlay().definition;
+    _element = controller && definition ? controller->GetTutorialElement(definition->tutorialID) : nullptr;
+    auto* list = _element ? _element->object().findInParents<engine::ScrollView>() : nullptr;
+    if (!list || !list->content() || !list->viewport()) {
+        return;
+    }
+    list->centerOn(_element->object());
+    // The position runs from 1 with the list's top in view to 0 with its bottom.
+    const float travel = list->content()->size().y - list->viewport()->size().y;
+    if (travel > 0) {
+        list->setNormalizedPosition(std::clamp(list->normalizedPosition() - offset / travel, 0.0f, 1.0f));
     }
 }
 

@@ -93,6 +93,9 @@ public:
     void AddCanvas();
     void RemoveCanvas();
     void OverrideElementSorting(bool enable);
+    /// Finds the step's element again and brings it to the middle of its list, then `offset` canvas units
+    /// further down the list.
+    void RetryCenterScrollOnElement(float offset);
 
 private:
     struct Shown;

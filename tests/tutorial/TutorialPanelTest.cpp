@@ -1,4 +1,7 @@
 #include "tutorial/TutorialPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "tutorial/TutorialElement.h"
 #include "tutorial/TutorialFixture.h"
 
 using testing::ElementsAre;
@@ -62,6 +65,38 @@ TEST_F(TutorialPanelTest, AStepWithoutADefinitionIsLoggedAndSkipped) {
     EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr("NULL Tutorial")));
     EXPECT_FALSE(TutorialPanel::IsDisplayed());
     EXPECT_FALSE(TutorialPanel::instance());
+}
+
+TEST_F(TutorialPanelTest, ARetryBringsTheElementToTheMiddleOfItsListAndThenOnByTheOffset) {
+    // Ten rows of 200, 20 apart and 12 in from the ends: 2204 high, in a list that shows 900 of it.
+    engine::Object& list = spawnTemplate("Widgets/ScrollList", canvas.get());
+    list.rect()->setSize({400, 900});
+    engine::Object& content = *list.findChild("Content");
+    engine::Object* target = nullptr;
+    for (int row = 0; row < 10; ++row) {
+        engine::Object& made = engine::Object::create("Row", &content);
+        made.add<engine::Rect>().setSize({400, 200});
+        if (row == 4) {
+            made.add<engine::Button>();
+            auto& element = made.add<TutorialElement>();
+            element.ftueIDList = {"first"};
+            element.ForceOnEnable();
+            target = &made;
+        }
+    }
+    stepFrames(1);
+    ASSERT_EQ(controller().GetTutorialElement("first"), target->get<TutorialElement>());
+    NotificationServer::postNotification("GameStart");
+    settle();
+
+    auto& scroller = *list.get<engine::ScrollView>();
+    scroller.setNormalizedPosition(1);
+    TutorialPanel::instance()->RetryCenterScrollOnElement(0);
+    // The fifth row's middle, 992 from the top, stands at the view's middle, 450: 542 of the 1304 to travel.
+    EXPECT_NEAR(scroller.normalizedPosition(), 1 - 542.0f / 1304, 0.001f);
+    // A fifth of the travel further down.
+    TutorialPanel::instance()->RetryCenterScrollOnElement(260.8f);
+    EXPECT_NEAR(scroller.normalizedPosition(), 1 - 542.0f / 1304 - 0.2f, 0.001f);
 }
 
 TEST_F(TutorialPanelTest, TheOverlayShowsTheElementsThatItsStepNames) {

@@ -1,3 +1,4 @@
+#include "platform/Platform.h"
 #include "run/roster/PlayerCharacter.h"
 #include "tutorial/TutorialElement.h"
 #include "tutorial/TutorialFixture.h"
@@ -54,6 +55,31 @@ TEST_F(TutorialStepTest, AResetForgetsTheStepAndItsProgress) {
     // It still listens, and counts afresh.
     NotificationServer::postNotification("GameDidStartNotification");
     EXPECT_TRUE(handler("once").isCompleted);
+}
+
+TEST_F(TutorialStepTest, TheRailroadsEndIsToldToTheAttributionServiceOnlyWhileItTracks) {
+    define("railroad||||TutorialLevelStart|none|none|superclear|NONE|2");
+    start();
+    platform::Attribution& attribution = platform::attribution();
+    ASSERT_FALSE(attribution.isTracking());
+    attribution.start();
+    NotificationServer::postNotification("GameDidStartNotification");
+    EXPECT_TRUE(attribution.loggedEvents().empty()) << "half way is no end";
+    NotificationServer::postNotification("GameDidStartNotification");
+    ASSERT_EQ(attribution.loggedEvents().size(), 1);
+    const platform::Attribution::Event& sent = attribution.loggedEvents().back();
+    EXPECT_EQ(sent.name, "af_tutorial_completion");
+    EXPECT_THAT(sent.fields, ElementsAre(std::pair<std::string, std::string>("af_success", "True"),
+                                         std::pair<std::string, std::string>("af_tutorial_id", "railroad"),
+                                         std::pair<std::string, std::string>("af_content", "railroad")));
+
+    // A player the service may not follow is not reported.
+    controller().clearState();
+    attribution.setPlayerAge(12);
+    NotificationServer::postNotification("GameDidStartNotification");
+    NotificationServer::postNotification("GameDidStartNotification");
+    EXPECT_TRUE(TutorialController::hasCompleted("railroad"));
+    EXPECT_EQ(attribution.loggedEvents().size(), 1);
 }
 
 /// Whether a step completes on one notification, given what came before.

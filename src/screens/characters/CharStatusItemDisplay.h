@@ -22,12 +22,15 @@ public:
 
 private:
     engine::Art portraitOf(const PlayerCharacter& character) const;
+    void showAbility(const CharacterPtr& character);
 
     engine::Ref<engine::Image> charIcon;
     /// Paths of art, with "<1>" for the name of the character's template.
     std::string portraitArt;
     std::string fallenPortraitArt;
     engine::Ref<engine::Image> backPanel;
+    /// The member's ability, on a badge of its own that a member without one does not wear.
+    engine::Ref<engine::Image> abilityIcon;
     engine::Ref<engine::Object> Highlight;
     engine::Ref<TweenerAnimationAnimator> animationAnimator;
     int scaleToIndex = 0;

@@ -95,6 +95,8 @@ bool EventsPanel::CanPlayerCollectDailyRewards() {
 
 void EventsPanel::onCreate() {
     NotificationServer::addObserver(*this, "TicketCountDidChange", [this] { showTicketBalance(); });
+    // Amounts added all at once, as an award granted offline is, post no single count.
+    PLSR::Listener(*this, "AllCurrenciesChanged", &EventsPanel::showTicketBalance);
 }
 
 void EventsPanel::panelWillMoveIn() {

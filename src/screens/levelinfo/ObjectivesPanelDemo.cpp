@@ -17,6 +17,7 @@
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
+#include "screens/map/WorldInfoPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/run/GamePausePanel.h"
@@ -93,6 +94,7 @@ void ObjectivesPanelDemo::describe(engine::Type<ObjectivesPanelDemo>& type) {
     type.method("worldButtonWasPressed", &ObjectivesPanelDemo::worldButtonWasPressed);
     type.method("levelButtonWasPressed", &ObjectivesPanelDemo::levelButtonWasPressed);
     type.method("characterButtonWasPressed", &ObjectivesPanelDemo::characterButtonWasPressed);
+    type.method("worldInfoButtonWasPressed", &ObjectivesPanelDemo::worldInfoButtonWasPressed);
     type.method("shopButtonWasPressed", &ObjectivesPanelDemo::shopButtonWasPressed);
     type.method("quickPlayButtonWasPressed", &ObjectivesPanelDemo::quickPlayButtonWasPressed);
     type.method("levelGoLeft", &ObjectivesPanelDemo::levelGoLeft);
@@ -377,6 +379,10 @@ void ObjectivesPanelDemo::levelButtonWasPressed() {
 
 void ObjectivesPanelDemo::characterButtonWasPressed() {
     PanelHelper::clearToPanels(characterSelectGroup);
+}
+
+void ObjectivesPanelDemo::worldInfoButtonWasPressed() {
+    WorldInfoPanel::displayWorldInfo(worldType);
 }
 
 void ObjectivesPanelDemo::shopButtonWasPressed() {

@@ -38,6 +38,7 @@ public:
     void backButtonWasPressed();
     void worldButtonWasPressed();
     void levelButtonWasPressed();
+    void worldInfoButtonWasPressed();
     void characterButtonWasPressed();
     void shopButtonWasPressed();
     void quickPlayButtonWasPressed();

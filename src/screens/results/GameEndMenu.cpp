@@ -185,6 +185,7 @@ void GameEndMenu::describe(engine::Type<GameEndMenu>& type) {
     type.method("RestartButton", &GameEndMenu::RestartButton);
     type.method("playDoubleWinWasPressed", &GameEndMenu::playDoubleWinWasPressed);
     type.method("ShowCall", &GameEndMenu::ShowCall);
+    type.method("ChestAnimationSequence", &GameEndMenu::ChestAnimationSequence);
 }
 
 engine::Ref<GameEndMenu> GameEndMenu::Instance() {
@@ -207,6 +208,9 @@ void GameEndMenu::DisplayMenu(const GameEndMenuData& gameEndMenuData, bool force
     showTeam(lastData);
     offerButtons(forcedToFail);
     RestartButtonRelogicing(AllAlive(lastData.characterData));
+    if (lastData.levelCompletedId.empty()) {
+        return;
+    }
 
     if (lastData.win) {
         // Tickets are nowhere in the run's report, so the backend learns of them from the wallet.
@@ -231,11 +235,15 @@ void GameEndMenu::showOutcome(const GameEndMenuData& data) const {
 }
 
 void GameEndMenu::showChest(const GameEndMenuData& data) {
-    if (data.earnedRewards.empty() || !data.rewardsRaw || !data.win) {
+    const bool preview = data.levelCompletedId.empty();
+    if (data.earnedRewards.empty() || (!data.rewardsRaw && !preview) || !data.win) {
         rewardsSection.SetActive(false);
         return;
     }
     rewardsSection.StartSequence(data.chestIconVarient, data.earnedRewards, *this);
+    if (preview) {
+        return;
+    }
     WealthController::instance()->AddLocalValues(total(data.earnedRewards, RewardType::Crystal),
                                                  total(data.earnedRewards, RewardType::Stars),
                                                  total(data.earnedRewards, RewardType::Tickets), 0);
@@ -331,6 +339,19 @@ void GameEndMenu::keepLevelRecord(const GameEndMenuData& data) const {
     levels.trySetHighScore(data.levelCompletedId, data.topScore);
 }
 
+void GameEndMenu::ChestAnimationSequence(bool win) {
+    DisplayMenu(
+        {.win = win,
+         .topScore = 0,
+         .levelCompletedId = {},
+         .characterData = {{"brisa", 0, 100}, {"delvi", 50, 100}, {"ivon", 23, 50}},
+         .rewardsRaw = std::nullopt,
+         .earnedRewards = {{RewardType::Crystal, 100}, {RewardType::Stars, 50}, {RewardType::Tickets, 3}},
+         .collectedRewards = {{RewardType::Crystal, 18}, {RewardType::Stars, 2}},
+         .chestIconVarient = {}},
+        false);
+}
+
 // The buttons
 
 bool GameEndMenu::isLeaving() const {
@@ -377,7 +398,7 @@ void GameEndMenu::ContinueButton() {
     if (run.isEnteringAfterSkip) {
         ZDebug::Log("Continuing after skip...");
         run.isEnteringAfterSkip = false;
-        PanelHelper::clearToPanels(YorvWorldPanel::panelGroup, {}, true);
+        YorvWorldPanel::HardClearToMap();
         return;
     }
     ProceedContinue();

@@ -66,7 +66,10 @@ public:
 
     static engine::Ref<GameEndMenu> Instance();
 
+    /// A record without a level is a preview: it is shown, but nothing is paid, saved or reported.
     void DisplayMenu(const GameEndMenuData& gameEndMenuData, bool forcedToFail = false);
+    /// Shows the screen with sample results, to look at its chest and cards.
+    void ChestAnimationSequence(bool win);
 
     void ContinueButton();
     void RestartButton();

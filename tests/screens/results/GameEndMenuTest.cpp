@@ -7,6 +7,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/results/CharacterDisplay.h"
 #include "services/review/StoreReviewController.h"
+#include "state/store/GameStateController.h"
 #include "support/RunTest.h"
 #include "ui_framework/PLSR.h"
 
@@ -57,6 +58,34 @@ TEST_F(GameEndMenuTest, AWinPaysThePickupsTicketsIncludedAndAFirstWinItsChestWhi
         PLSR::UIViewControl("Menus - Game_End", false);
         stepSeconds(1);
     }
+}
+
+TEST(GameEndMenuAwardText, KeepsOnlyKnownNamesWithWholeAmountsInTheirOrder) {
+    using Reward = GameEndMenu::RewardStruct;
+    const struct {
+        std::string_view text;
+        std::vector<Reward> rewards;
+    } cases[] = {
+        {"", {}},
+        {"Crystals:10,gems:5,stars:x,tickets:3:1,tokens:2",
+         {{RewardType::Crystal, 10}, {RewardType::Tokens, 2}}},
+        {"stars:5,,stars:-4,tickets", {{RewardType::Stars, 5}, {RewardType::Stars, -4}}},
+    };
+    for (const auto& [text, rewards] : cases) {
+        EXPECT_EQ(GameEndMenu::EndMenuPlug::ParseRewards(text), rewards) << text;
+    }
+}
+
+TEST_F(GameEndMenuTest, ThePreviewShowsItsSampleButPaysAndKeepsNothing) {
+    const std::int64_t before[] = {wallet().crystalCount(), wallet().starCount(), wallet().ticketCount()};
+    results().ChestAnimationSequence(true);
+    stepSeconds(2);
+    EXPECT_TRUE(results().shownData().levelCompletedId.empty());
+    EXPECT_EQ(results().shownData().earnedRewards.size(), 3);
+    EXPECT_EQ(wallet().crystalCount(), before[0]);
+    EXPECT_EQ(wallet().starCount(), before[1]);
+    EXPECT_EQ(wallet().ticketCount(), before[2]);
+    EXPECT_FALSE(GameStateController::playerKeyExists("level_"));
 }
 
 TEST_F(GameEndMenuTest, TheExperienceBarRunsOnToWhatArrivesAfterTheCardWasFilled) {

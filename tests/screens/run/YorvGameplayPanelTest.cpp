@@ -2,7 +2,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "run/abilities/CharacterAbility.h"
+#include "screens/characters/CharStatusItemDisplay.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -67,6 +69,22 @@ TEST_F(YorvGameplayPanelTest, AChargingButtonLooksDisabledAndKeepsPressesFromThe
     EXPECT_EQ(heard("PlayerActivatedAbility"), 0);
     stepSeconds(static_cast<float>(ability->GetChargeTarget()) + 0.1f);
     EXPECT_FALSE(abilityButton->looksDisabled());
+}
+
+TEST_F(YorvGameplayPanelTest, EachPlaceOfTheTeamStripWearsItsMembersAbility) {
+    stepSeconds(1);
+    const std::vector<CharStatusItemDisplay*> places =
+        engine::scenes().find<YorvGameplayPanel>()->object().findAllInChildren<CharStatusItemDisplay>();
+    const auto& team = run().GetPlayerCharacterList();
+    ASSERT_EQ(places.size(), team.size());
+    for (std::size_t slot = 0; slot < team.size(); ++slot) {
+        const auto* memberAbility = team[slot]->prefab->get<CharacterAbility>();
+        ASSERT_TRUE(memberAbility) << team[slot]->id;
+        const engine::Object* badge = places[slot]->object().findChild("AbilityBadge");
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->isActiveSelf()) << team[slot]->id;
+        EXPECT_EQ(badge->findChild("Icon")->get<engine::Image>()->art().path(), memberAbility->icon.path());
+    }
 }
 
 TEST_F(YorvGameplayPanelTest, TheAbilityAnswersToShiftAndEAndThePauseToEscape) {
