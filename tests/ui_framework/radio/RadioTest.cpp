@@ -139,10 +139,10 @@ TEST_F(RadioTest, TheDebugLogNamesOnlyWhatItsFiltersLetThrough) {
         config.creationLogFilter = filter;
         PLSR::Listener("A", note('a'));
         PLSR::Listener("B", note('b'));
-        std::vector<std::string> expected;
-        for (const std::string& name : created) {
-            expected.push_back("Listener Initialization: [" + name + "]");
-        }
+        std::vector<std::string> expected(created.size());
+        std::ranges::transform(created, expected.begin(), [](const std::string& name) {
+            return "Listener Initialization: [" + name + "]";
+        });
         EXPECT_EQ(logs.takeInfos(), expected);
     }
 
