@@ -167,8 +167,9 @@ void GameplayControl::releaseFromWeb() {
     hideWebPrompt(false);
     fellIntoSpiderTrap = false;
     webTapListener.Dispose();
+    // An empty call name stands for the figure's own default animation.
     if (playerIsAlive) {
-        tellFigure("PlayAnim");
+        tellFigure("PlayAnim", "");
     }
 }
 

@@ -1,7 +1,11 @@
+#include "engine/templates/Templates.h"
 #include "run/abilities/CharacterAbility.h"
 #include "run/player/PlayerCharacterControl.h"
+#include "run/powerups/PowerupController.h"
 #include "run/roster/PlayerCharacter.h"
 #include "support/RunTest.h"
+#include "ui_framework/PLSR.h"
+#include "ui_framework/views/UIView.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -102,6 +106,33 @@ TEST_F(GameplayControlTest, ATeamWithAGapFailsTheRunBeforeAnyFigureIsMade) {
         EXPECT_EQ(heard("GameDidEndNotification"), 1) << name;
         EXPECT_EQ(heard("GameDidStartNotification"), 0) << name;
     }
+}
+
+TEST_F(GameplayControlTest, AWebHoldsThePlayerUnderATappingHandUntilThreeTapsTearIt) {
+    PowerupController::instance()->ClearActivePowerups();
+    const auto* prompt = PLSR::GetValue<engine::Ref<Corvane::Pulsira::UIView>>("TapTapTap").get();
+    ASSERT_NE(prompt, nullptr);
+    const engine::Ref<engine::Object> web = engine::instantiate(
+        *engine::Ref<engine::Object>(engine::loadTemplate("Templates/Pieces/Desert/Enemies/Web")));
+
+    NotificationServer::postNotification("CharacterIsHit", web);
+    stepSeconds(0.5);
+    EXPECT_TRUE(run().playerIsAlive);
+    EXPECT_TRUE(run().movementPrevented);
+    EXPECT_TRUE(prompt->isShown());
+    const engine::Vec3 overPlayer = prompt->object().position() - run().character->position();
+    EXPECT_NEAR(overPlayer.x, 0, 0.01);
+    EXPECT_NEAR(overPlayer.y, 1.5, 0.01);
+
+    PLSR::Send("TapEnter");
+    PLSR::Send("TapEnter");
+    stepSeconds(0.2);
+    EXPECT_TRUE(run().movementPrevented);
+    PLSR::Send("TapEnter");
+    stepSeconds(0.5);
+    EXPECT_FALSE(run().movementPrevented);
+    EXPECT_TRUE(prompt->isHidden());
+    EXPECT_FALSE(prompt->object().isActive());
 }
 
 } // namespace

@@ -117,6 +117,51 @@ TEST_F(RadioTest, BackIsIgnoredDuringTheButtonCooldown) {
     EXPECT_EQ(heard, "bb");
 }
 
+TEST_F(RadioTest, TheDebugLogNamesOnlyWhatItsFiltersLetThrough) {
+    using PulsiraClasses::InlineEvent;
+    UIConfigAsset& config = configure();
+    config.logListenerCreation = config.logEventSend = config.logResponderRead = true;
+    PLSR::Listener("Quiet", note('q'));
+    EXPECT_THAT(logs.takeInfos(), ElementsAre());
+
+    config.debuggingActive = true;
+    // A creation filter names the only events to log; the other filters name those to leave out.
+    const struct {
+        std::vector<InlineEvent> creationLogFilter;
+        std::vector<std::string> created;
+    } creations[] = {
+        {{}, {"A", "B"}},
+        {{InlineEvent::parse("A")}, {"A"}},
+        {{InlineEvent::parse("A"), InlineEvent::parse("A")}, {"A"}},
+        {{InlineEvent::parse("A"), InlineEvent::parse("B")}, {}},
+    };
+    for (const auto& [filter, created] : creations) {
+        config.creationLogFilter = filter;
+        PLSR::Listener("A", note('a'));
+        PLSR::Listener("B", note('b'));
+        std::vector<std::string> expected(created.size());
+        std::ranges::transform(created, expected.begin(), [](const std::string& name) {
+            return "Listener Initialization: [" + name + "]";
+        });
+        EXPECT_EQ(logs.takeInfos(), expected);
+    }
+
+    config.sendLogFilter = {InlineEvent::parse("A")};
+    heard.clear();
+    PLSR::Send("A");
+    PLSR::Send("B", {7, "x"});
+    PLSR::Send("Quiet");
+    EXPECT_EQ(heard, "aaaabbbbq");
+    EXPECT_THAT(logs.takeInfos(), ElementsAre("Event Sent: [B] | Args: 7, x",
+                                              "Event Sent: [Quiet] | No additional arguments."));
+
+    PLSR::Responder("Read", [] { return 1; });
+    PLSR::Responder("Unread", [] { return 2; });
+    config.responderReadFilter = {"Unread"};
+    EXPECT_EQ(PLSR::GetValue<int>("Read") + PLSR::GetValue<int>("Unread"), 3);
+    EXPECT_THAT(logs.takeInfos(), ElementsAre("Responder Read: [Read]"));
+}
+
 TEST_F(RadioTest, ATemplateRelaysAnEventAfterARealTimeDelay) {
     engine::registerType<Bell>();
     make<UIManager>();

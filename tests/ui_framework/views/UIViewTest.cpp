@@ -67,6 +67,22 @@ TEST_F(UIViewTest, OpensByItsExactMenuNameAndChangesStatusWhenTheAnimationEnds) 
     EXPECT_FALSE(results.object().isActive());
 }
 
+TEST_F(UIViewTest, TheGamesBlockerTakesEveryTouchOnlyWhileItIsUp) {
+    startManager();
+    show(R"(<Object name="Play"><Rect anchor="Fill"/><Button/></Object>
+        <Object template="Templates/Views/Blocker"/>)");
+    settle();
+    EXPECT_TRUE(engine::findTapPoint(named("Play")));
+
+    PLSR::UIViewControl("Menus - Blocker", true);
+    settle();
+    EXPECT_FALSE(engine::findTapPoint(named("Play")));
+
+    PLSR::UIViewControl("Menus - Blocker", false);
+    settle();
+    EXPECT_TRUE(engine::findTapPoint(named("Play")));
+}
+
 TEST_F(UIViewTest, AViewAskedForInTheFrameItIsMadeStaysUp) {
     startManager();
     spawn(view("ErrorPrompt", R"(backButtonHides="true")"));
