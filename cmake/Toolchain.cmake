@@ -11,6 +11,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(ORVEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ORVEL_FUZZ "Also build a fuzzer for each reader of outside input, with every source instrumented for it" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow-field -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
 # Seeded levels must come out the same on every machine, so no fused multiply-add.
@@ -21,9 +22,17 @@ if(NOT CMAKE_BUILD_TYPE)
   add_compile_options($<IF:$<BOOL:${ORVEL_SANITIZE}>,-O1,-O2> -gline-tables-only)
 endif()
 
-if(ORVEL_SANITIZE)
+# A fuzzer is only worth its time when a fault stops it at once, so it always runs under the sanitizers.
+if(ORVEL_SANITIZE OR ORVEL_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORVEL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need clang++-19, as ./dev uses.")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Sets `variable` to every source file under the given folders.

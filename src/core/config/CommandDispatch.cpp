@@ -3,6 +3,8 @@
 #include "core/config/ConfigurationController.h"
 #include "core/config/SharedCommands.h"
 
+#include <utility>
+
 CommandDispatch& CommandDispatch::dispatcher() {
     return engine::service<CommandDispatch>();
 }
@@ -51,9 +53,22 @@ void CommandDispatch::processCommandBlock(const CommandBlock& block) {
     if (ZDebug::LogSeaFoam.isOpen()) {
         ZDebug::LogSeaFoam("processCommandBlock {}", block.ToString());
     }
+    if (runningBlocks.empty()) {
+        rowsLeft = mostRows;
+    }
     runningBlocks.push_back(&block);
     // Each handler gets a copy, so that the block is as written when it runs again.
     for (Command row : block.commandList) {
+        if (rowsLeft <= 0) {
+            // Once, for the outermost block, however many blocks the end of the budget stops.
+            if (std::exchange(rowsLeft, -1) == 0) {
+                ZDebug::LogError(
+                    "[CommandDispatch] The block '{}' runs over {} rows, so the rest are skipped",
+                    runningBlocks.front()->blockKey, mostRows);
+            }
+            break;
+        }
+        --rowsLeft;
         engine::log::exceptionsOf(block.blockKey, [&] {
             if (executeCommand(row) && !row.success()) {
                 ZDebug::LogYellow("Command Failed: {}", row.error());

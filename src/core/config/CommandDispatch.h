@@ -33,12 +33,18 @@ public:
     void runCommands(std::span<const std::string> lines);
     void splitAndExecute(std::string_view lines);
 
-    /// A block that is running already is refused, since it would never end.
+    /// A block that is running already is refused, since it would never end. Blocks that run others many
+    /// times over would take as long, so a block and all that it runs stop after `mostRows` rows.
     void processCommandBlock(const CommandBlock& block);
     /// True when a handler ran.
     bool executeCommand(Command& row);
 
+    /// Far beyond the few hundred that the game's own configuration runs at its boot.
+    static constexpr int mostRows = 10'000;
+
 private:
     CaseBlindMap<Handler> commands;
     std::vector<const CommandBlock*> runningBlocks;
+    /// Of the outermost block that is running; -1 once it has run out and said so.
+    int rowsLeft = 0;
 };

@@ -232,18 +232,32 @@ private:
 
     void writeString(std::string_view string) {
         json += '"';
-        for (const char16_t unit : text::toUtf16(string)) {
+        const std::u16string units = text::toUtf16(string);
+        for (std::size_t index = 0; index < units.size(); ++index) {
+            const char16_t unit = units[index];
             if (const auto found = std::ranges::find(escapedCharacters, unit);
                 found != escapedCharacters.end()) {
                 json += '\\';
                 json += escapeLetters[found - escapedCharacters.begin()];
-            } else if (unit < ' ' || unit > '~') {
-                json += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
-            } else {
+            } else if (unit >= ' ' && unit <= '~') {
                 json += static_cast<char>(unit);
+            } else if (!pairsUp(units, index)) {
+                // A text that holds half of a pair, encoded as UTF-8 forbids, would not read back.
+                json += "\\ufffd";
+            } else {
+                json += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
             }
         }
         json += '"';
+    }
+
+    /// False for half of a surrogate pair without its other half.
+    static bool pairsUp(std::u16string_view units, std::size_t index) {
+        const char16_t unit = units[index];
+        if (text::isHighSurrogate(unit)) {
+            return index + 1 < units.size() && text::isLowSurrogate(units[index + 1]);
+        }
+        return !text::isLowSurrogate(unit) || (index > 0 && text::isHighSurrogate(units[index - 1]));
     }
 };
 

@@ -11,11 +11,12 @@ namespace {
 
 constexpr float highestFrameNumber = 999;
 
-/// Takes one path, or a numbered run such as "Art/walk_1..4".
+/// Takes one path, or a numbered run such as "Art/walk_1..4". A frame that cannot be drawn is the template's
+/// fault, which the loader reports with its place.
 void appendFrames(std::string_view text, std::vector<Art>& frames) {
     const std::size_t dots = text.find("..");
     if (dots == text.npos) {
-        frames.emplace_back(text);
+        frames.push_back(Art::checked(text));
         return;
     }
     const std::string_view stem = text.substr(0, text.substr(0, dots).find_last_not_of("0123456789") + 1);
@@ -25,7 +26,7 @@ void appendFrames(std::string_view text, std::vector<Art>& frames) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a run of frames", text));
     }
     for (auto number = static_cast<int>(first); number <= static_cast<int>(last); ++number) {
-        frames.emplace_back(fmt::format("{}{}", stem, number));
+        frames.push_back(Art::checked(fmt::format("{}{}", stem, number)));
     }
 }
 

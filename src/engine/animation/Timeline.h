@@ -47,6 +47,9 @@ private:
     static T read(std::string_view text) {
         if constexpr (requires { T::parse(text); }) {
             return T::parse(text);
+        } else if constexpr (requires { T::checked(text); }) {
+            // Throws what the constructor would log, so that the template's reader names the place.
+            return T::checked(text);
         } else {
             return T(text);
         }

@@ -43,6 +43,14 @@ void Art::read(const FieldSource& source) {
     }
 }
 
+Art Art::checked(std::string_view path) {
+    Art art;
+    if (const std::string_view fault = open(path, art.file); !fault.empty()) {
+        throw std::invalid_argument(std::string(fault));
+    }
+    return art;
+}
+
 bool Art::exists(std::string_view path) {
     return resources::locate(std::string(path) + ".svg").has_value();
 }

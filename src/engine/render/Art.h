@@ -27,6 +27,9 @@ public:
     /// An empty path gives none.
     explicit Art(std::string_view path);
     void read(const FieldSource& source);
+    /// For a reader that names the place of its faults, such as a template's: throws `std::invalid_argument`
+    /// where the constructor would log.
+    static Art checked(std::string_view path);
 
     static bool exists(std::string_view path);
     /// All the art under a folder, at any depth.

@@ -198,6 +198,12 @@ bool PersistentStorage::fill(std::string_view lines, std::string_view operation)
         return false;
     }
     visitPairs(lines, [this](std::string_view key, std::string_view value) {
+        // Only a damaged or edited copy holds such a pair, and the next save would lose every pair after it.
+        if (!SaveFormat::canHold(key, value)) {
+            ZDebug::LogError("[PersistentStorage] Left out '{}': its key or value runs into a separator",
+                             key);
+            return;
+        }
         prefMap.set(key, std::string(value));
     });
     return true;

@@ -85,6 +85,21 @@ TEST_F(ConfigurationTest, BadRowsAreReportedAndTheRestStillRun) {
     EXPECT_TRUE(Environment::boolForKey("end"));
 }
 
+TEST_F(ConfigurationTest, BlocksThatRunEachOtherOverAndOverStopAtABudgetOfRows) {
+    // Each block runs the next twice, so the last would run 2^16 times.
+    std::string json = R"({"bootstrap": [["run", "b1"], ["run", "b1"]])";
+    for (int block = 1; block < 16; ++block) {
+        json += fmt::format(R"(, "b{}": [["run", "b{}"], ["run", "b{}"]])", block, block + 1, block + 1);
+    }
+    json += R"(, "b16": [["setEnv", "deepest", "reached"]]})";
+    bootWith(json);
+    EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr("'bootstrap' runs over 10000 rows")));
+    EXPECT_EQ(Environment::stringForKey("deepest"), "reached");
+
+    run("setEnv\tafter\tyes");
+    EXPECT_TRUE(Environment::boolForKey("after"));
+}
+
 TEST_F(ConfigurationTest, NumbersAreRememberedUntilAWriteAndListsForGood) {
     bootWith(R"({"bootstrap": [["setConfig", "list", "5 | x|2"]]})");
     EXPECT_EQ(Environment::intForKey("lives", 3), 3);

@@ -1,0 +1,43 @@
+// Every input that once broke a reader, and the hand-made seeds of its fuzzer, run through the reader as the
+// fuzzer runs them.
+#include "fuzz/targets/Targets.h"
+#include "support/SourceFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class FuzzTargets : public testing::TestWithParam<fuzz::Target> {};
+
+TEST_P(FuzzTargets, ReadEveryInputThatOnceBrokeThemAndTheirSeedsSafely) {
+    int inputs = 0;
+    for (const std::string_view kind : {"regressions", "seeds"}) {
+        const std::filesystem::path folder =
+            std::filesystem::path(sourcePath("tests/fuzz")) / kind / std::string(GetParam().name);
+        if (!std::filesystem::exists(folder)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string input{std::istreambuf_iterator<char>(file), {}};
+            SCOPED_TRACE(entry.path().string());
+            try {
+                GetParam().run(input);
+            } catch (const fuzz::Broken& broken) {
+                ADD_FAILURE() << broken.what();
+            }
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 0) << "each fuzzer has seeds of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzTargets, testing::ValuesIn(fuzz::targets),
+                         [](const testing::TestParamInfo<fuzz::Target>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

@@ -1,0 +1,133 @@
+// What the game reads of the backend's answers: the client's envelope, and then the logins, balances,
+// inventories, catalogues and function results that the game's backend code takes from it.
+#include "backend/PlayFabController.h"
+#include "core/text/Numbers.h"
+#include "engine/templates/Templates.h"
+#include "fuzz/targets/Stage.h"
+#include "fuzz/targets/Targets.h"
+#include "platform/Platform.h"
+#include "platform/network/HttpClient.h"
+#include "progression/wallet/WealthController.h"
+#include "server/Service.h"
+#include "state/pause/ApplicationPauseController.h"
+#include "state/store/GameStateController.h"
+#include "state/time/TimeController.h"
+
+#include <mutex>
+
+namespace fuzz {
+namespace {
+
+constexpr std::string_view address = "http://backend.fuzz/";
+
+/// Answers each request with the input's next message: a status line such as "200" and a body, or, for an
+/// empty message, what the real service answers. Once the messages run out, the real service answers all.
+class Answers {
+public:
+    Answers(std::string_view input, const platform::Clock& clock)
+        : messages(messagesOf(input)),
+          service({.databaseFile = (folder.path() / "backend.db").string(),
+                   .contentFolders = {sourcePath("content")},
+                   .clock = &clock,
+                   .seed = 7,
+                   .signIn = {.passwordRounds = 1}}) {}
+
+    platform::HttpResponse answer(const platform::HttpRequest& request) {
+        const std::lock_guard lock(guard);
+        if (next < messages.size() && !messages[next].empty()) {
+            std::string_view message = messages[next++];
+            const std::string_view statusLine = message.substr(0, message.find('\n'));
+            const std::optional<int> status = text::toPlainInt(statusLine);
+            if (status) {
+                takeLine(message);
+            }
+            return {.status = status.value_or(200), .body = std::string(message)};
+        }
+        ++next;
+        const server::ServiceReply reply =
+            service.handle({.method = request.method == platform::HttpMethod::Get ? "GET" : "POST",
+                            .path = "/" + request.url.substr(address.size()),
+                            .authorization = authorizationOf(request),
+                            .body = request.body});
+        return {.status = reply.status, .body = reply.body};
+    }
+
+private:
+    static std::string authorizationOf(const platform::HttpRequest& request) {
+        for (const auto& [name, value] : request.headers) {
+            if (name == "Authorization") {
+                return value;
+            }
+        }
+        return {};
+    }
+
+    std::mutex guard;
+    std::vector<std::string_view> messages;
+    std::size_t next = 0;
+    TemporaryFolder folder;
+    server::Service service;
+};
+
+/// Answers in process while it lives; the answers must outlive it.
+class Serving {
+public:
+    explicit Serving(Answers& answers) {
+        platform::http().serveInProcess(
+            std::string(address),
+            [&answers](const platform::HttpRequest& request) { return answers.answer(request); });
+        platform::backend().connect(std::string(address));
+    }
+    ~Serving() { platform::http().stopServing(address); }
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+};
+
+template <class T>
+T& make() {
+    return engine::Object::create(std::string(engine::typeOf<T>().name())).add<T>();
+}
+
+} // namespace
+
+void backendReplies(std::string_view input) {
+    Stage stage;
+    Answers answers(input, stage.testPlatform.clock);
+    const Serving serving(answers);
+
+    engine::instantiate(
+        *engine::Ref<engine::Object>(engine::loadTemplate("Templates/Services/AnimationHelper")));
+    engine::Object& state = engine::Object::create("State");
+    state.add<GameStateController>().bootstrap([] {});
+    state.add<ApplicationPauseController>();
+    state.add<TimeController>().bootstrapDidComplete([] {});
+    make<WealthController>().loadState();
+    // A player past the first-time tutorial, so that what a login or a fetch brings is taken in.
+    platform::preferences().setInt("FTUEComplete", 1);
+    PlayFabController::SetConnectionDelay(0);
+    auto& controller = make<PlayFabController>();
+
+    const auto settle = [&stage] {
+        constexpr int frames = 90;
+        for (int frame = 0; frame < frames; ++frame) {
+            stage.testPlatform.clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
+            platform::http().waitUntilIdle();
+            stage.testPlatform.poll();
+            stage.runningEngine.step();
+        }
+    };
+    controller.Bootstrap([] {});
+    settle();
+    controller.SetTutorialRailroadComplete(true, [](bool) {});
+    settle();
+    controller.ForceSyncMoneyDownwardNow();
+    controller.ForceSyncDownwardNow();
+    controller.GetCurrentUsersAccountInfo([](const auto&) {});
+    settle();
+    controller.GetCurrentDailyLevelData([](const auto&) {});
+    controller.GetDailyHighScores([](const auto&) {});
+    controller.CallCheckPlayerInventoryForUpdatesFunction([](bool) {});
+    settle();
+}
+
+} // namespace fuzz

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/GameTypes.h"
+#include "core/logging/ZDebug.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "support/SourceFolder.h"
+#include "support/TestPlatform.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+/// Prints nothing while it lives, unless ORVEL_FUZZ_LOG is set, and keeps the errors that are logged.
+class QuietLog {
+public:
+    QuietLog() {
+        if (!std::getenv("ORVEL_FUZZ_LOG")) {
+            engine::log::printNothing();
+        } else {
+            engine::log::printFrom(engine::log::Level::Info);
+        }
+    }
+    ~QuietLog() { engine::log::printFrom(engine::log::Level::Warning); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+    std::vector<std::string> errors;
+
+private:
+    engine::log::Listener listener{[this](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) {
+            errors.emplace_back(text);
+        }
+    }};
+};
+
+/// The running game's ground for a reader that needs it: the platform on an empty data folder, the engine
+/// over the game's content and a folder laid over it, and every game type.
+struct Stage {
+    Stage() {
+        registerGameTypes();
+        ZDebug::SetLogLevel(ZDebug::LogLevel::All);
+    }
+
+    QuietLog log;
+    TestPlatform testPlatform;
+    TemporaryFolder content;
+    engine::Engine runningEngine{{sourcePath("content"), content.path().string()}};
+};
+
+} // namespace fuzz
+
+namespace fuzz {
+
+/// The pieces of an input that holds several messages, each ended by a line of its own that reads "---".
+inline std::vector<std::string_view> messagesOf(std::string_view input) {
+    constexpr std::string_view separator = "\n---\n";
+    std::vector<std::string_view> messages;
+    for (std::size_t end = 0; (end = input.find(separator)) != std::string_view::npos;) {
+        messages.push_back(input.substr(0, end));
+        input.remove_prefix(end + separator.size());
+    }
+    messages.push_back(input);
+    return messages;
+}
+
+/// Removes the first line from `message`, and gives it without its line break.
+inline std::string_view takeLine(std::string_view& message) {
+    const std::size_t end = message.find('\n');
+    const std::string_view line = message.substr(0, end);
+    message.remove_prefix(end == std::string_view::npos ? message.size() : end + 1);
+    return line;
+}
+
+} // namespace fuzz
