@@ -297,6 +297,11 @@ private:
     void InitializeScheduler();
     bool shouldProcessScheduledActions() const;
     void ScheduleProcess();
+    /// Takes from the front of the queue, in order, what may run now; one that a lost connection drops is
+    /// taken without its `action`. Purchases that must wait stay in front. Nothing when the queue was cleared
+    /// for holding too many actions.
+    std::optional<std::vector<ScheduledAction>> takeScheduledActions();
+    void runTakenActions(const std::vector<ScheduledAction>& taken);
     bool isHoldingPurchases() const;
     void settleAfterConnecting();
     void retryFunction(std::string functionName, Json functionParameter, int retryCount, float retryCooldown,
