@@ -12,6 +12,47 @@ using platform::BackendCall;
 using platform::BackendReply;
 using platform::Json;
 
+/// Whether a leaderboard function may be called: it needs the board's id and a player who is logged in.
+/// `caller` names the caller in the log.
+bool canCallLeaderboard(std::string_view leaderboardId, std::string_view caller) {
+    if (leaderboardId.empty()) {
+        ZDebug::LogError("[PlayFabController] {} was passed a null or empty value for 'leaderboardId'",
+                         caller);
+        return false;
+    }
+    if (!PlayFabController::PlayfabIsVeryReady()) {
+        ZDebug::LogError(
+            "[PlayFabController] {} was called when no user was logged in, so we can't post a new high score",
+            caller);
+        return false;
+    }
+    return true;
+}
+
+/// The reply of `function`, which `caller` called; null, and logged, when the function refused or its reply
+/// is not an object.
+const Json* objectReply(const PlayFabController::FunctionResult& result, std::string_view function,
+                        std::string_view caller) {
+    ZDebug::Log("[PlayFabController] The '{}' function took {}ms to complete", result.functionName,
+                result.executionMilliseconds);
+    std::optional<std::string> errorText;
+    if (PlayFabController::CheckForCloudFunctionError(&result, errorText)) {
+        ZDebug::LogError("[PlayFabController] Calling the '{}' function failed. Got error: {}", function,
+                         errorText.value_or(""));
+        return nullptr;
+    }
+    if (!result.functionResult.asObject()) {
+        ZDebug::LogError("[PlayFabController] {} failed to get a value for the function result", caller);
+        return nullptr;
+    }
+    return &result.functionResult;
+}
+
+void logFunctionFailure(std::string_view function, const platform::BackendError* error) {
+    ZDebug::LogError("[PlayFabController] Calling the '{}' function failed. Got error:\n{}", function,
+                     error ? error->report() : "");
+}
+
 } // namespace
 
 // Catalogue
@@ -354,36 +395,19 @@ void PlayFabController::GetDailyHighScores(
 void PlayFabController::CallGetLeaderboardFunction(
     std::string_view leaderboardId,
     std::function<void(bool, const std::optional<std::vector<LeaderboardScoreFromCloud>>&)> completion) {
-    if (leaderboardId.empty() || !PlayfabIsVeryReady()) {
-        ZDebug::LogError("{}", leaderboardId.empty()
-                                   ? "[PlayFabController] CallGetLeaderboardFunction was passed a null "
-                                     "or empty value for 'leaderboardId'"
-                                   : "[PlayFabController] CallGetLeaderboardFunction was called when no "
-                                     "user was logged in, so we can't post a new high score");
+    if (!canCallLeaderboard(leaderboardId, "CallGetLeaderboardFunction")) {
         completion(false, std::nullopt);
         return;
     }
     CallFunctionWithRetry(
         "GetLeaderboard", Json::object({{"leaderboardId", leaderboardId}}),
         whileAlive([this, completion](const FunctionResult& result) {
-            ZDebug::Log("[PlayFabController] The '{}' function took {}ms to complete", result.functionName,
-                        result.executionMilliseconds);
-            std::optional<std::string> errorText;
-            if (CheckForCloudFunctionError(&result, errorText)) {
-                ZDebug::LogError(
-                    "[PlayFabController] Calling the 'GetLeaderboard' function failed. Got error: {}",
-                    errorText.value_or(""));
+            const Json* replied = objectReply(result, "GetLeaderboard", "CallGetLeaderboardFunction");
+            if (!replied) {
                 completion(false, std::nullopt);
                 return;
             }
-            const Json& reply = result.functionResult;
-            if (!reply.asObject()) {
-                ZDebug::LogError(
-                    "[PlayFabController] CallGetLeaderboardFunction failed to get a value for the "
-                    "function result");
-                completion(false, std::nullopt);
-                return;
-            }
+            const Json& reply = *replied;
             std::optional<std::vector<LeaderboardScoreFromCloud>> rows;
             if (const Json* board = reply.find("Leaderboard")) {
                 if (board->asArray()) {
@@ -406,9 +430,7 @@ void PlayFabController::CallGetLeaderboardFunction(
             completion(true, rows);
         }),
         [completion](const platform::BackendError* error) {
-            ZDebug::LogError(
-                "[PlayFabController] Calling the 'GetLeaderboard' function failed. Got error:\n{}",
-                error ? error->report() : "");
+            logFunctionFailure("GetLeaderboard", error);
             completion(false, std::nullopt);
         });
 }
@@ -416,14 +438,7 @@ void PlayFabController::CallGetLeaderboardFunction(
 void PlayFabController::CallTryRedeemLeaderboardRewardFunction(
     std::string_view leaderboardId,
     std::function<void(bool, const std::optional<LeaderboardRewardForGame>&)> completion) {
-    if (leaderboardId.empty() || !PlayfabIsVeryReady()) {
-        ZDebug::LogError(
-            "{}",
-            leaderboardId.empty()
-                ? "[PlayFabController] CallTryRedeemLeaderboardRewardFunction was passed a null or empty "
-                  "value for 'leaderboardId'"
-                : "[PlayFabController] CallTryRedeemLeaderboardRewardFunction was called when no user "
-                  "was logged in, so we can't post a new high score");
+    if (!canCallLeaderboard(leaderboardId, "CallTryRedeemLeaderboardRewardFunction")) {
         completion(false, std::nullopt);
         return;
     }
@@ -432,26 +447,14 @@ void PlayFabController::CallTryRedeemLeaderboardRewardFunction(
     CallFunctionWithRetry(
         "TryRedeemLeaderboardReward", Json::object({{"leaderboardId", id}}),
         whileAlive([this, id, completion, counted](const FunctionResult& result) {
-            ZDebug::Log("[PlayFabController] The '{}' function took {}ms to complete", result.functionName,
-                        result.executionMilliseconds);
             counted(true);
-            std::optional<std::string> errorText;
-            if (CheckForCloudFunctionError(&result, errorText)) {
-                ZDebug::LogError(
-                    "[PlayFabController] Calling the 'TryRedeemLeaderboardReward' function failed. Got "
-                    "error: {}",
-                    errorText.value_or(""));
+            const Json* replied =
+                objectReply(result, "TryRedeemLeaderboardReward", "CallTryRedeemLeaderboardRewardFunction");
+            if (!replied) {
                 completion(false, std::nullopt);
                 return;
             }
-            const Json& reply = result.functionResult;
-            if (!reply.asObject()) {
-                ZDebug::LogError(
-                    "[PlayFabController] CallTryRedeemLeaderboardRewardFunction failed to get a value "
-                    "for the function result");
-                completion(false, std::nullopt);
-                return;
-            }
+            const Json& reply = *replied;
             std::optional<LeaderboardRewardForGame> reward;
             if (const Json* found = reply.find("LeaderboardReward")) {
                 if (found->asObject()) {
@@ -470,10 +473,7 @@ void PlayFabController::CallTryRedeemLeaderboardRewardFunction(
         }),
         [completion, counted](const platform::BackendError* error) {
             counted(false);
-            ZDebug::LogError(
-                "[PlayFabController] Calling the 'TryRedeemLeaderboardReward' function failed. Got "
-                "error:\n{}",
-                error ? error->report() : "");
+            logFunctionFailure("TryRedeemLeaderboardReward", error);
             completion(false, std::nullopt);
         });
 }

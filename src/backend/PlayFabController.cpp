@@ -145,8 +145,16 @@ bool PlayFabController::shouldProcessScheduledActions() const {
 }
 
 void PlayFabController::ScheduleProcess() {
+    queue().scheduledActionsProcessing = true;
+    std::optional<std::vector<ScheduledAction>> taken = takeScheduledActions();
+    if (!taken) {
+        return;
+    }
+    PLSR::DoIn(0, whileAlive([this, taken = std::move(*taken)] { runTakenActions(taken); })).ownedBy(*this);
+}
+
+std::optional<std::vector<PlayFabController::ScheduledAction>> PlayFabController::takeScheduledActions() {
     PlayFabQueue& shared = queue();
-    shared.scheduledActionsProcessing = true;
     // In queue order: what a dropped action does in its place may be what a later one relies on.
     std::vector<ScheduledAction> taken;
     std::vector<ScheduledAction> held;
@@ -162,7 +170,7 @@ void PlayFabController::ScheduleProcess() {
             shared.scheduledActionsProcessing = false;
             ZDebug::LogWarning(
                 "Killed the threading sequence due to a large number of actions processing now.");
-            return;
+            return std::nullopt;
         }
         ScheduledAction next = std::move(shared.actionsAfterConnection.front());
         shared.actionsAfterConnection.pop_front();
@@ -182,31 +190,29 @@ void PlayFabController::ScheduleProcess() {
     for (auto action = held.rbegin(); action != held.rend(); ++action) {
         shared.actionsAfterConnection.push_front(std::move(*action));
     }
-    PLSR::DoIn(0, whileAlive([this, taken = std::move(taken)] {
-                   bool droppedAny = false;
-                   for (const ScheduledAction& action : taken) {
-                       if (action.action) {
-                           runGuarded(action.action);
-                           continue;
-                       }
-                       // A caller that waits for its answer hears of the drop; see
-                       // `ScheduledAction::onDropped`.
-                       ZDebug::LogWarning(
-                           "[PlayFabController] Dropped scheduled action after a lost connection: {}",
+    return taken;
+}
+
+void PlayFabController::runTakenActions(const std::vector<ScheduledAction>& taken) {
+    bool droppedAny = false;
+    for (const ScheduledAction& action : taken) {
+        if (action.action) {
+            runGuarded(action.action);
+            continue;
+        }
+        // A caller that waits for its answer hears of the drop; see `ScheduledAction::onDropped`.
+        ZDebug::LogWarning("[PlayFabController] Dropped scheduled action after a lost connection: {}",
                            action.kind);
-                       runGuarded(action.onDropped);
-                       droppedAny = true;
-                   }
-                   queue().wasDisconnected = false;
-                   queue().scheduledActionsProcessing = false;
-                   // The balances asked for at the connection came while the dropped earnings still counted
-                   // as on their way, so the wallet held back what it had over the backend. It is pushed up
-                   // now.
-                   if (droppedAny) {
-                       settleAfterConnecting();
-                   }
-               }))
-        .ownedBy(*this);
+        runGuarded(action.onDropped);
+        droppedAny = true;
+    }
+    queue().wasDisconnected = false;
+    queue().scheduledActionsProcessing = false;
+    // The balances asked for at the connection came while the dropped earnings still counted as on their
+    // way, so the wallet held back what it had over the backend. It is pushed up now.
+    if (droppedAny) {
+        settleAfterConnecting();
+    }
 }
 
 void PlayFabController::CallFunctionWithRetry(std::string_view functionName, Json functionParameter,

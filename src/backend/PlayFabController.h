@@ -297,6 +297,11 @@ private:
     void InitializeScheduler();
     bool shouldProcessScheduledActions() const;
     void ScheduleProcess();
+    /// Takes from the front of the queue, in order, what may run now; one that a lost connection drops is
+    /// taken without its `action`. Purchases that must wait stay in front. Nothing when the queue was cleared
+    /// for holding too many actions.
+    std::optional<std::vector<ScheduledAction>> takeScheduledActions();
+    void runTakenActions(const std::vector<ScheduledAction>& taken);
     bool isHoldingPurchases() const;
     void settleAfterConnecting();
     void retryFunction(std::string functionName, Json functionParameter, int retryCount, float retryCooldown,
@@ -324,6 +329,10 @@ private:
     void applyLoginData(const Json& loginData);
     void checkTutorialInCloud();
     void setRandomDisplayName(Completion completion, int triesLeft);
+    /// Links the Google account to the player who is logged in, then logs in with it.
+    void linkGoogle(std::string_view code, Completion completion);
+    /// A server auth code serves once, so the login after a link asks for another.
+    void logInWithFreshGoogleCode(const Completion& completion);
     void sendLogin(platform::BackendCall call, Json arguments, std::string_view success,
                    std::string_view failure, LogInType type, Completion completion);
     void updateUserData(std::string_view key, std::string_view value, Completion completion = {});

@@ -24,6 +24,48 @@ bool selected(const PlayFabJsonItem& item, SyncDownOptions options) {
            (options.ShouldSyncNarratives && item.IsNarrativeClass());
 }
 
+/// A change that the backend makes to one balance.
+struct CurrencyChange {
+    BackendCall call;
+    /// +1 or -1: the sign of the change that the game hears of.
+    int sign;
+    /// Of the queue's entry.
+    std::string_view kind;
+    std::string_view verb;
+    std::string_view pastVerb;
+};
+
+constexpr CurrencyChange adding{BackendCall::AddCurrency, 1, "AddCurrencyInPlayFab", "add", "added"};
+constexpr CurrencyChange removing{BackendCall::SubtractCurrency, -1, "RemoveCurrencyInPlayFab", "remove",
+                                  "removed"};
+
+/// Queues the change of `amount`. The game hears "CurrencyChanged" only once the backend has made it.
+void scheduleCurrencyChange(const CurrencyChange& change, int amount, std::string_view currencyId,
+                            engine::Action successAction, engine::Action failureAction) {
+    PlayFabController::AddToPlayfabSchedule(
+        {.action =
+             [change, amount, code = std::string(currencyId), successAction, failureAction] {
+                 platform::backend().send(
+                     {change.call, Json::object({{"currency", code}, {"amount", amount}})},
+                     [change, amount, code, successAction, failureAction](const BackendReply& reply) {
+                         if (!reply.succeeded()) {
+                             ZDebug::Log("Failed to {} {} {}, faced an error: {}", change.verb, amount, code,
+                                         reply.error->message);
+                             if (failureAction) {
+                                 failureAction();
+                             }
+                             return;
+                         }
+                         ZDebug::Log("Successfully {} {} {}", change.pastVerb, amount, code);
+                         if (successAction) {
+                             successAction();
+                         }
+                         PLSR::Send("CurrencyChanged", {code, change.sign * amount});
+                     });
+             },
+         .kind = std::string(change.kind)});
+}
+
 } // namespace
 
 void PlayFabController::fetchInventory(std::function<void(const BackendReply&)> done) {
@@ -325,54 +367,12 @@ void PlayFabController::UpdateLocalCurrencyFromPlayFabData(const Json& userVirtu
 
 void PlayFabController::AddCurrencyInPlayFab(int amount, std::string_view currencyId,
                                              engine::Action successAction, engine::Action failureAction) {
-    AddToPlayfabSchedule(
-        {.action =
-             [amount, code = std::string(currencyId), successAction, failureAction] {
-                 platform::backend().send(
-                     {BackendCall::AddCurrency, Json::object({{"currency", code}, {"amount", amount}})},
-                     [amount, code, successAction, failureAction](const BackendReply& reply) {
-                         if (!reply.succeeded()) {
-                             ZDebug::Log("Failed to add {} {}, faced an error: {}", amount, code,
-                                         reply.error->message);
-                             if (failureAction) {
-                                 failureAction();
-                             }
-                             return;
-                         }
-                         ZDebug::Log("Successfully added {} {}", amount, code);
-                         if (successAction) {
-                             successAction();
-                         }
-                         PLSR::Send("CurrencyChanged", {code, amount});
-                     });
-             },
-         .kind = "AddCurrencyInPlayFab"});
+    scheduleCurrencyChange(adding, amount, currencyId, std::move(successAction), std::move(failureAction));
 }
 
 void PlayFabController::RemoveCurrencyInPlayFab(int amount, std::string_view currencyId,
                                                 engine::Action successAction, engine::Action failureAction) {
-    AddToPlayfabSchedule(
-        {.action =
-             [amount, code = std::string(currencyId), successAction, failureAction] {
-                 platform::backend().send(
-                     {BackendCall::SubtractCurrency, Json::object({{"currency", code}, {"amount", amount}})},
-                     [amount, code, successAction, failureAction](const BackendReply& reply) {
-                         if (!reply.succeeded()) {
-                             ZDebug::Log("Failed to remove {} {}, faced an error: {}", amount, code,
-                                         reply.error->message);
-                             if (failureAction) {
-                                 failureAction();
-                             }
-                             return;
-                         }
-                         ZDebug::Log("Successfully removed {} {}", amount, code);
-                         if (successAction) {
-                             successAction();
-                         }
-                         PLSR::Send("CurrencyChanged", {code, -amount});
-                     });
-             },
-         .kind = "RemoveCurrencyInPlayFab"});
+    scheduleCurrencyChange(removing, amount, currencyId, std::move(successAction), std::move(failureAction));
 }
 
 void PlayFabController::ForceSyncMoneyDownwardNow() {

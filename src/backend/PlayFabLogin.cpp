@@ -33,6 +33,27 @@ constexpr std::string_view displayNameOptions[] = {"Anvel",  "Brisa", "Corun",  
 
 constexpr std::string_view logInTypeNames[] = {"Anonymous", "Apple", "Google", "Facebook", "Email", "Huawei"};
 
+void fail(const PlayFabController::Completion& completion) {
+    if (completion) {
+        completion(false);
+    }
+}
+
+/// Links this device to the player by force, taking it from any other, then calls `logInAgain`.
+void linkDeviceThenLogIn(engine::Action logInAgain, PlayFabController::Completion completion) {
+    platform::backend().send(
+        {BackendCall::LinkDevice, Json::object({{"deviceId", platform::deviceId()}, {"force", true}})},
+        [logInAgain = std::move(logInAgain), completion = std::move(completion)](const BackendReply& linked) {
+            if (!linked.succeeded()) {
+                ZDebug::LogError("[PlayFabController] Logging in with Google failed. Got error:\n{}",
+                                 linked.error->report());
+                fail(completion);
+                return;
+            }
+            logInAgain();
+        });
+}
+
 std::string_view nameOf(LogInType type) {
     return logInTypeNames[static_cast<int>(type)];
 }
@@ -195,45 +216,32 @@ void PlayFabController::LogInWithGoogle(Completion completion) {
 }
 
 void PlayFabController::LogInWithGoogleAuthenticated(Completion completion) {
-    const auto fail = [completion] {
-        if (completion) {
-            completion(false);
-        }
-    };
     const std::string code = platform::gamesService().serverAuthCode(false);
     if (code.empty()) {
         ZDebug::LogError(
             "[PlayFabController] LogInWithGoogleAuthenticated got a null or empty server auth code. "
             "LogInWithGoogleAuthenticated should not have been called in this case but somehow was.");
-        fail();
+        fail(completion);
         return;
     }
-    const engine::Action logInAgain = whileAlive([this, completion, fail] {
-        const std::string again = platform::gamesService().serverAuthCode(true);
-        if (again.empty()) {
-            ZDebug::LogError("[PlayFabController] Failed to get another server auth code");
-            fail();
-            return;
-        }
-        ZDebug::Log("[PlayFabController] Got another server auth code");
-        sendLogin(BackendCall::LoginWithStore,
-                  Json::object({{"store", googleStore}, {"token", again}, {"createAccount", false}}),
-                  "[PlayFabController] Logged in with Google (1)",
-                  "[PlayFabController] Logging in with Google failed. Got error:\n", LogInType::Google,
-                  completion);
-    });
-    if (!IsLoggedIn()) {
-        ZDebug::Log("[PlayFabController] Logging in with new Google account");
-        sendLogin(BackendCall::LoginWithStore,
-                  Json::object({{"store", googleStore}, {"token", code}, {"createAccount", true}}),
-                  "[PlayFabController] Logged in with Google",
-                  "[PlayFabController] Logging in with Google failed. Got error:\n", LogInType::Google,
-                  std::move(completion));
+    if (IsLoggedIn()) {
+        linkGoogle(code, std::move(completion));
         return;
     }
+    ZDebug::Log("[PlayFabController] Logging in with new Google account");
+    sendLogin(BackendCall::LoginWithStore,
+              Json::object({{"store", googleStore}, {"token", code}, {"createAccount", true}}),
+              "[PlayFabController] Logged in with Google",
+              "[PlayFabController] Logging in with Google failed. Got error:\n", LogInType::Google,
+              std::move(completion));
+}
+
+void PlayFabController::linkGoogle(std::string_view code, Completion completion) {
+    const engine::Action logInAgain =
+        whileAlive([this, completion] { logInWithFreshGoogleCode(completion); });
     platform::backend().send(
         {BackendCall::LinkStore, Json::object({{"store", googleStore}, {"token", code}})},
-        whileAlive([logInAgain, fail](const BackendReply& reply) {
+        whileAlive([logInAgain, completion](const BackendReply& reply) {
             if (reply.succeeded()) {
                 ZDebug::Log("[PlayFabController] Linking Google");
                 logInAgain();
@@ -242,24 +250,28 @@ void PlayFabController::LogInWithGoogleAuthenticated(Completion completion) {
             ZDebug::LogError("[PlayFabController] Linking with Google failed. Got error:\n{}",
                              reply.error->report());
             using Code = platform::BackendErrorCode;
-            if (reply.error->code != Code::LinkAlreadyClaimed &&
-                reply.error->code != Code::InvalidStoreToken) {
-                fail();
-                return;
+            if (reply.error->code == Code::LinkAlreadyClaimed ||
+                reply.error->code == Code::InvalidStoreToken) {
+                linkDeviceThenLogIn(logInAgain, completion);
+            } else {
+                fail(completion);
             }
-            platform::backend().send(
-                {BackendCall::LinkDevice,
-                 Json::object({{"deviceId", platform::deviceId()}, {"force", true}})},
-                [logInAgain, fail](const BackendReply& linked) {
-                    if (!linked.succeeded()) {
-                        ZDebug::LogError("[PlayFabController] Logging in with Google failed. Got error:\n{}",
-                                         linked.error->report());
-                        fail();
-                        return;
-                    }
-                    logInAgain();
-                });
         }));
+}
+
+void PlayFabController::logInWithFreshGoogleCode(const Completion& completion) {
+    const std::string again = platform::gamesService().serverAuthCode(true);
+    if (again.empty()) {
+        ZDebug::LogError("[PlayFabController] Failed to get another server auth code");
+        fail(completion);
+        return;
+    }
+    ZDebug::Log("[PlayFabController] Got another server auth code");
+    sendLogin(BackendCall::LoginWithStore,
+              Json::object({{"store", googleStore}, {"token", again}, {"createAccount", false}}),
+              "[PlayFabController] Logged in with Google (1)",
+              "[PlayFabController] Logging in with Google failed. Got error:\n", LogInType::Google,
+              completion);
 }
 
 void PlayFabController::LogInWithEmailCustomId(std::string_view email, std::string_view emailCustomId,

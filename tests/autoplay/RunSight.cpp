@@ -75,6 +75,60 @@ Lane readLane(const TerrainSlice& slice, bool held) {
     return lane;
 }
 
+/// The lanes from the storm's row, or two behind the figure when the storm is farther back, to `rowsAhead`
+/// ahead of it, and the figure's column on its own.
+void readLanes(Field& field, const TerrainMachine& terrain, bool held, int rowsAhead) {
+    for (const TerrainSlice* each : terrain.slices()) {
+        if (each->rowNumber >= std::min(field.stormRow, field.row - 2) &&
+            each->rowNumber <= field.row + rowsAhead) {
+            field.lanes.push_back(readLane(*each, held));
+        }
+    }
+    if (const Lane* own = field.lane(field.row)) {
+        field.column = own->columnAt(field.x);
+    }
+}
+
+/// How fast the rows slide sideways and the storm comes on while the field scrolls.
+void readScrolling(Field& field, const TerrainMachine& terrain) {
+    const auto& slices = terrain.slices();
+    if (!terrain.IsMoving() || slices.size() < 2) {
+        return;
+    }
+    const float rowHeight = slices[1]->object().localPosition().y - slices[0]->object().localPosition().y;
+    const float slant = TerrainMachine::positionOnSlant(1).x - TerrainMachine::positionOnSlant(0).x;
+    field.scrollDrift = -slant * terrain.speed;
+    field.stormPace = rowHeight > 0 ? terrain.speed / rowHeight : 0;
+}
+
+/// Shots in flight, the tiles that living enemies stand on, and where the hunters are.
+void readEnemies(Field& field) {
+    for (const EnemyProjectile* shot : engine::scenes().findAll<EnemyProjectile>()) {
+        if (shot->IsMoving()) {
+            field.shots.push_back(shot->object().position());
+        }
+    }
+    for (const EnemyControl* enemy : engine::scenes().findAll<EnemyControl>()) {
+        const TerrainTile* home = enemy->currentTile;
+        if (!enemy->isAlive() || !home) {
+            continue;
+        }
+        for (Lane& lane : field.lanes) {
+            if (lane.row == home->yIndex) {
+                for (Cell& cell : lane.cells) {
+                    if (cell.column == home->xIndex) {
+                        cell.enemy = true;
+                        cell.open = false;
+                    }
+                }
+            }
+        }
+        if (dynamic_cast<const HoppingEnemyControl*>(enemy)) {
+            field.hunters.emplace_back(home->xIndex, home->yIndex);
+        }
+    }
+}
+
 } // namespace
 
 // How the run stands
@@ -150,57 +204,16 @@ std::optional<Field> readField(int rowsAhead) {
     }
     Field field;
     const TerrainTile& tile = *figure->currentTile;
-    const TerrainSlice& slice = *tile.parentSlice;
     field.row = tile.yIndex;
     field.riding = tile.isMoving;
-    field.x = alongRow(slice, *figure->characterObject);
+    field.x = alongRow(*tile.parentSlice, *figure->characterObject);
     if (const TerrainSlice* storm = terrain->GetCurrDeathSlice(); storm && !terrain->IsDeathWallDisabled()) {
         field.stormRow = storm->rowNumber;
     }
-
-    const bool held = game->IsGamePaused();
-    const auto& slices = terrain->slices();
-    for (const TerrainSlice* each : slices) {
-        if (each->rowNumber >= std::min(field.stormRow, field.row - 2) &&
-            each->rowNumber <= field.row + rowsAhead) {
-            field.lanes.push_back(readLane(*each, held));
-        }
-    }
-    if (const Lane* own = field.lane(field.row)) {
-        field.column = own->columnAt(field.x);
-    }
+    readLanes(field, *terrain, game->IsGamePaused(), rowsAhead);
     field.worldX = figure->characterObject->position().x;
-    if (terrain->IsMoving() && slices.size() >= 2) {
-        const float rowHeight = slices[1]->object().localPosition().y - slices[0]->object().localPosition().y;
-        const float slant = TerrainMachine::positionOnSlant(1).x - TerrainMachine::positionOnSlant(0).x;
-        field.scrollDrift = -slant * terrain->speed;
-        field.stormPace = rowHeight > 0 ? terrain->speed / rowHeight : 0;
-    }
-
-    for (const EnemyProjectile* shot : engine::scenes().findAll<EnemyProjectile>()) {
-        if (shot->IsMoving()) {
-            field.shots.push_back(shot->object().position());
-        }
-    }
-    for (const EnemyControl* enemy : engine::scenes().findAll<EnemyControl>()) {
-        const TerrainTile* home = enemy->currentTile;
-        if (!enemy->isAlive() || !home) {
-            continue;
-        }
-        for (Lane& lane : field.lanes) {
-            if (lane.row == home->yIndex) {
-                for (Cell& cell : lane.cells) {
-                    if (cell.column == home->xIndex) {
-                        cell.enemy = true;
-                        cell.open = false;
-                    }
-                }
-            }
-        }
-        if (dynamic_cast<const HoppingEnemyControl*>(enemy)) {
-            field.hunters.emplace_back(home->xIndex, home->yIndex);
-        }
-    }
+    readScrolling(field, *terrain);
+    readEnemies(field);
     return field;
 }
 

@@ -1,9 +1,7 @@
 #include "progression/achievements/AchievementHandler.h"
 
 #include "backend/PlayFabController.h"
-#include "backend/SocialWrapper.h"
 #include "core/config/EnvironmentController.h"
-#include "core/text/Numbers.h"
 #include "core/text/Text.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 #include "progression/achievements/AchievementController.h"
@@ -12,19 +10,7 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr int completedFlag = 0;
-constexpr int collectedFlag = 1;
-constexpr int startedFlag = 2;
-
-} // namespace
-
 void AchievementHandler::describe(engine::Type<AchievementHandler>& /*type*/) {}
-
-std::string AchievementHandler::achievementID() const {
-    return info ? text::toLower(info->achievementID) : std::string();
-}
 
 std::string AchievementHandler::platformID() const {
     if (!info) {
@@ -42,71 +28,29 @@ std::string AchievementHandler::platformID() const {
 
 // Texts
 
-std::string AchievementHandler::localizedTitle() const {
-    return info ? SimplifiedLocControl::localString(info->achievementID) : std::string();
-}
-
-std::string AchievementHandler::localizedFlavor(bool includeProgress) const {
-    if (!info) {
-        return {};
-    }
-    const int number = includeProgress ? goalCount() - count() : goalCount();
-    return SimplifiedLocControl::localString(info->flavorLocKey, text::grouped(std::int64_t{number}));
-}
-
 std::string AchievementHandler::localizedLevel() const {
     return SimplifiedLocControl::localString("achievement_level", info ? info->chainNumber : 0);
 }
 
 // Loading and saving
 
-void AchievementHandler::loadWithDefinition(AchievementDefinitionPtr definition) {
-    info = std::move(definition);
-    load();
-}
-
 void AchievementHandler::load() {
     if (!info) {
         ZDebug::LogError("[AchievementHandler] load was called without a definition");
         return;
     }
-    stateList.emplace(info->achievementID);
-    stateFlags = GameStateFlags(stateList->nextInt());
-    const float savedProgress = stateList->nextFloat();
-    if (savedProgress > info->progress) {
-        info->progress = savedProgress;
-    }
-    lastReportedProgress = stateList->nextFloat();
-    basicCounter = stateList->nextInt();
-    isCompleted = stateFlags[completedFlag];
-    isCollected = stateFlags[collectedFlag];
-    isStarted = stateFlags[startedFlag];
-    loadState(*stateList);
+    readRow();
     checkProgress();
     RefreshBadge();
 }
 
 void AchievementHandler::save() {
     // A tier that has counted nothing leaves no row behind.
-    if (!stateList || !info || info->progress == 0) {
+    if (!hasRow() || info->progress == 0) {
         return;
     }
     writeRow();
     RefreshBadge();
-}
-
-void AchievementHandler::writeRow() {
-    stateList->reset();
-    stateFlags.clear();
-    stateFlags.setFlag(completedFlag, isCompleted);
-    stateFlags.setFlag(collectedFlag, isCollected);
-    stateFlags.setFlag(startedFlag, isStarted);
-    stateList->pushState(stateFlags.intValue());
-    stateList->pushFloatState(info->progress);
-    stateList->pushFloatState(lastReportedProgress);
-    stateList->pushState(basicCounter);
-    saveState(*stateList);
-    stateList->save();
 }
 
 void AchievementHandler::UpdateStateList(float progress, bool completed, bool collected, bool started,
@@ -127,9 +71,6 @@ void AchievementHandler::UpdateStateList(float progress, bool completed, bool co
     isCompleted = completed;
     isCollected = collected;
     isStarted = started;
-    if (!stateList) {
-        stateList.emplace(info->achievementID);
-    }
     writeRow();
     if (isCollected) {
         RefreshBadge();
@@ -160,41 +101,16 @@ void AchievementHandler::RefreshBadge() {
 
 // Counting
 
-void AchievementHandler::checkProgress() {
-    if (!info) {
-        return;
-    }
-    if (!isCompleted || info->hasCarryOverCount) {
-        calculateProgress();
-        reportProgress();
-    }
+bool AchievementHandler::countsOn() const {
+    return info && (!isCompleted || info->hasCarryOverCount);
 }
 
-void AchievementHandler::calculateProgress() {
-    if (!info) {
-        return;
-    }
-    if (const int goal = goalCount(); basicCounter < goal) {
-        info->progress = static_cast<float>(basicCounter) / static_cast<float>(goal);
-        return;
-    }
-    info->progress = 100;
+void AchievementHandler::reachedGoal() {
     if (const auto controller = AchievementController::instance()) {
         controller->achievementDidComplete(*this);
     } else if (!isCompleted) {
         achievementDidComplete();
     }
-}
-
-void AchievementHandler::incrementCounter(int amount) {
-    basicCounter += amount;
-    checkProgress();
-}
-
-void AchievementHandler::setSpecificCount(int amount) {
-    basicCounter = amount;
-    save();
-    checkProgress();
 }
 
 void AchievementHandler::decrementCounter(int amount) {
@@ -203,34 +119,7 @@ void AchievementHandler::decrementCounter(int amount) {
     updateSavedDataToCloud();
 }
 
-// Reports
-
-void AchievementHandler::reportProgress() {
-    reportProgressToPlatform();
-    reportProgressToListeners();
-    save();
-}
-
-void AchievementHandler::reportProgressToListeners() {
-    if (delegateListener) {
-        delegateListener();
-    }
-}
-
-void AchievementHandler::reportProgressToPlatform() {
-    if (!info) {
-        return;
-    }
-    SocialWrapper::ReportGoalProgress(platformID(), std::min(info->progress, 100.0f), lastReportedProgress,
-                                      whileAlive([this](bool success) { handleProgressResult(success); }));
-}
-
-void AchievementHandler::handleProgressResult(bool success) {
-    if (success && info) {
-        lastReportedProgress = std::min(info->progress, 100.0f) + 0.01f;
-        save();
-    }
-}
+// The backend
 
 void AchievementHandler::updateSavedDataToCloud() const {
     PlayFabController::CallUpdateAchievement(achievementID(), progress(), isCollected, isCompleted, isStarted,
@@ -242,8 +131,7 @@ void AchievementHandler::updateSavedDataToCloud() const {
 void AchievementHandler::achievementDidComplete() {
     isCompleted = true;
     if (!info || !info->hasCarryOverCount) {
-        stopCheckingForProgress();
-        isCheckingForProgress = false;
+        stopCounting();
     }
     save();
 }
@@ -263,24 +151,13 @@ void AchievementHandler::achievementWasCollected() {
     updateSavedDataToCloud();
 }
 
-void AchievementHandler::uncollectAchievement() {
-    isCollected = false;
-    calculateProgress();
-    save();
-}
-
 void AchievementHandler::recycleAchievement() {
-    if (info) {
-        GameStateController::removePlayerKey(info->achievementID);
-        // Loading never lowers the progress, so a tier that was complete would stay at 100 without this.
-        info->progress = 0;
-    }
+    forgetRow();
     load();
 }
 
 void AchievementHandler::wipeAchievement() {
-    stopCheckingForProgress();
-    isCheckingForProgress = false;
+    stopCounting();
     recycleAchievement();
     calculateProgress();
 }
@@ -297,10 +174,9 @@ void AchievementHandler::startAchievementChain() {
 
 void AchievementHandler::startAchievement() {
     isStarted = true;
-    const bool countsOn = !isCompleted || (info && info->hasCarryOverCount);
-    if (!isCheckingForProgress && countsOn && !isCollected) {
-        startCheckingForProgress();
-        isCheckingForProgress = true;
+    const bool stillCounts = !isCompleted || (info && info->hasCarryOverCount);
+    if (stillCounts && !isCollected) {
+        startCounting();
     }
     save();
 }

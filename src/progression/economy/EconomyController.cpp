@@ -52,9 +52,26 @@ std::optional<std::vector<std::string>> stringsOf(const Json& list) {
     return strings;
 }
 
+template <class Items>
+auto findById(Items& items, std::string_view id) {
+    return std::ranges::find_if(items, [id](const auto& item) { return item.itemID == id; });
+}
+
+/// The item with the id, lower-cased first unless `idAlreadyToLowered`. `lookup` names the caller in the log.
 template <class Item>
-auto findById(std::vector<Item>& items, std::string_view id) {
-    return std::ranges::find_if(items, [id](const Item& item) { return item.itemID == id; });
+const Item* itemWithID(const std::vector<Item>& items, std::string_view itemID, bool idAlreadyToLowered,
+                       std::string_view lookup) {
+    if (itemID.empty()) {
+        ZDebug::LogError("[EconomyController] {}() was called with an empty itemID", lookup);
+        return nullptr;
+    }
+    const std::string id = idAlreadyToLowered ? std::string(itemID) : text::toLower(itemID);
+    const auto found = findById(items, id);
+    if (found == items.end()) {
+        ZDebug::LogBlue("[EconomyController] note: failed to find item with ID: {}", id);
+        return nullptr;
+    }
+    return &*found;
 }
 
 } // namespace
@@ -321,34 +338,12 @@ void EconomyController::defineExchangeItem(Command& row) {
 
 const EconomyItem* EconomyController::economyItemWithID(std::string_view itemID,
                                                         bool idAlreadyToLowered) const {
-    if (itemID.empty()) {
-        ZDebug::LogError("[EconomyController] economyItemWithID() was called with an empty itemID");
-        return nullptr;
-    }
-    const std::string id = idAlreadyToLowered ? std::string(itemID) : text::toLower(itemID);
-    const auto found = std::ranges::find_if(economyItemDefinitions,
-                                            [&id](const EconomyItem& item) { return item.itemID == id; });
-    if (found == economyItemDefinitions.end()) {
-        ZDebug::LogBlue("[EconomyController] note: failed to find item with ID: {}", id);
-        return nullptr;
-    }
-    return &*found;
+    return itemWithID(economyItemDefinitions, itemID, idAlreadyToLowered, "economyItemWithID");
 }
 
 const ExchangeItem* EconomyController::exchangeItemWithID(std::string_view itemID,
                                                           bool idAlreadyToLowered) const {
-    if (itemID.empty()) {
-        ZDebug::LogError("[EconomyController] exchangeItemWithID() was called with an empty itemID");
-        return nullptr;
-    }
-    const std::string id = idAlreadyToLowered ? std::string(itemID) : text::toLower(itemID);
-    const auto found = std::ranges::find_if(exchangeItemDefinitions,
-                                            [&id](const ExchangeItem& item) { return item.itemID == id; });
-    if (found == exchangeItemDefinitions.end()) {
-        ZDebug::LogBlue("[EconomyController] note: failed to find item with ID: {}", id);
-        return nullptr;
-    }
-    return &*found;
+    return itemWithID(exchangeItemDefinitions, itemID, idAlreadyToLowered, "exchangeItemWithID");
 }
 
 std::vector<EconomyItem> EconomyController::allEconomyItems() const {

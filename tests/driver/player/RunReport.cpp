@@ -83,36 +83,26 @@ std::string tokensOf(const Lane& lane, const Field& field) {
     return tokens;
 }
 
-} // namespace
+using Items = std::vector<std::string>;
 
-std::vector<std::string> runReport() {
-    const GameplayControl* game = run();
-    if (!game) {
-        return {"level none"};
+/// Where the figure stands on the field.
+void reportPlace(Items& items, const Field& field) {
+    items.push_back(fmt::format("row {}", field.row));
+    items.push_back(fmt::format("column {}", field.column));
+    items.push_back(fmt::format("riding {}", yesNo(field.riding)));
+    const Lane* own = field.lane(field.row);
+    if (own) {
+        items.push_back(fmt::format("ground {}", kindName(own->kind)));
+        items.push_back(fmt::format("train-warning {}", yesNo(own->trainWarning)));
     }
-    const PlayerCharacterControl& figure = *game->character;
-    std::vector<std::string> items{
-        "level " + (game->GetCurrLevel().empty() ? std::string("none") : game->GetCurrLevel()),
-        fmt::format("outcome {}", autoplay::outcomeName(autoplay::runOutcome())),
-        fmt::format("score {}", figure.Score),
-        fmt::format("alive {}", yesNo(game->playerIsAlive)),
-    };
-    const std::optional<Field> field = autoplay::readField(6);
-    if (field) {
-        items.push_back(fmt::format("row {}", field->row));
-        items.push_back(fmt::format("column {}", field->column));
-        items.push_back(fmt::format("riding {}", yesNo(field->riding)));
-        if (const Lane* own = field->lane(field->row)) {
-            items.push_back(fmt::format("ground {}", kindName(own->kind)));
-            items.push_back(fmt::format("train-warning {}", yesNo(own->trainWarning)));
-        }
-        const Lane* own = field->lane(field->row);
-        items.push_back(fmt::format("past-side {}", yesNo(own && !own->isWithinSides(field->x, 0, 0, 0))));
-        items.push_back(fmt::format("behind-storm {}", yesNo(field->stormRow >= field->row)));
-    }
+    items.push_back(fmt::format("past-side {}", yesNo(own && !own->isWithinSides(field.x, 0, 0, 0))));
+    items.push_back(fmt::format("behind-storm {}", yesNo(field.stormRow >= field.row)));
+}
 
-    const GameplayControl::Team& team = game->GetPlayerCharacterList();
-    const int member = game->GetCurrPlayerIndex();
+/// Who is playing, who is left, and the lives of each member.
+void reportTeam(Items& items, const GameplayControl& game) {
+    const GameplayControl::Team& team = game.GetPlayerCharacterList();
+    const int member = game.GetCurrPlayerIndex();
     items.push_back(fmt::format("member {} of {}", member + 1, team.size()));
     items.push_back(
         fmt::format("members-left {}", std::max<int>(0, static_cast<int>(team.size()) - member - 1)));
@@ -124,42 +114,72 @@ std::vector<std::string> runReport() {
         }
     }
     items.push_back("lives " + lives);
-    items.push_back(fmt::format("deaths {}", game->DeathCount));
-    items.push_back(fmt::format("hops {}", figure.Hops));
-    items.push_back(fmt::format("crystals {}", game->GetCurrCrystals()));
-    items.push_back(fmt::format("stars {}", game->GetCurrStars()));
-    items.push_back(fmt::format("tickets {}", game->GetCurrTickets()));
-    items.push_back(fmt::format("shield {}", engine::enumName(game->GetShieldState())));
+}
+
+/// What the run has counted and gathered, and what is in force now.
+void reportTakings(Items& items, const GameplayControl& game) {
+    items.push_back(fmt::format("deaths {}", game.DeathCount));
+    items.push_back(fmt::format("hops {}", game.character->Hops));
+    items.push_back(fmt::format("crystals {}", game.GetCurrCrystals()));
+    items.push_back(fmt::format("stars {}", game.GetCurrStars()));
+    items.push_back(fmt::format("tickets {}", game.GetCurrTickets()));
+    items.push_back(fmt::format("shield {}", engine::enumName(game.GetShieldState())));
     std::string powerups;
     for (const PowerupController::Active& active : PowerupController::instance()->active()) {
         powerups += fmt::format("{}{}:{:.1f}", powerups.empty() ? "" : " ",
                                 active.powerup ? active.powerup->name : "?", active.secondsLeft);
     }
     items.push_back("powerups " + (powerups.empty() ? std::string("none") : powerups));
-    items.push_back(fmt::format("paused {}", yesNo(game->isPaused())));
-    items.push_back(fmt::format("frozen {}", yesNo(game->isTimeFreeze())));
+    items.push_back(fmt::format("paused {}", yesNo(game.isPaused())));
+    items.push_back(fmt::format("frozen {}", yesNo(game.isTimeFreeze())));
+}
 
+/// The storm, the scrolling, the figure within its row's sides and in the view, and the lanes from the
+/// farthest ahead.
+void reportSurroundings(Items& items, const GameplayControl& game, const Field& field) {
+    const TerrainMachine& terrain = *TerrainMachine::instance();
+    items.push_back(fmt::format("storm-row {}", field.stormRow));
+    items.push_back(fmt::format("scrolling {}", yesNo(terrain.IsMoving())));
+    items.push_back(fmt::format("speed {:.2f}", terrain.speed));
+    if (const Lane* own = field.lane(field.row)) {
+        const float origin = own->limitsFollowRow ? own->slice->object().position().x : 0;
+        items.push_back(fmt::format("side {:.2f} within {:.2f} to {:.2f}{}", field.worldX - origin,
+                                    own->leftLimit, own->rightLimit,
+                                    own->limitsFollowRow ? " of its row" : ""));
+    }
+    const engine::Vec2 view = game.characterViewportPosition();
+    items.push_back(fmt::format("view-point {:.2f} {:.2f}", view.x, view.y));
+    items.push_back(fmt::format("view-height {:.2f}", view.y));
+    const bool inView = engine::Box{{0, 0}, {1, 1}}.contains(view);
+    items.push_back(fmt::format("in-view {}", yesNo(inView)));
+    for (auto lane = field.lanes.rbegin(); lane != field.lanes.rend(); ++lane) {
+        const char* way = lane->drift > 0 ? ">" : lane->drift < 0 ? "<" : "|";
+        items.push_back(fmt::format("lane {} {} {} {}{}", lane->row, kindName(lane->kind), way,
+                                    tokensOf(*lane, field), lane->trainWarning ? " warning" : ""));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> runReport() {
+    const GameplayControl* game = run();
+    if (!game) {
+        return {"level none"};
+    }
+    Items items{
+        "level " + (game->GetCurrLevel().empty() ? std::string("none") : game->GetCurrLevel()),
+        fmt::format("outcome {}", autoplay::outcomeName(autoplay::runOutcome())),
+        fmt::format("score {}", game->character->Score),
+        fmt::format("alive {}", yesNo(game->playerIsAlive)),
+    };
+    const std::optional<Field> field = autoplay::readField(6);
     if (field) {
-        const TerrainMachine& terrain = *TerrainMachine::instance();
-        items.push_back(fmt::format("storm-row {}", field->stormRow));
-        items.push_back(fmt::format("scrolling {}", yesNo(terrain.IsMoving())));
-        items.push_back(fmt::format("speed {:.2f}", terrain.speed));
-        if (const Lane* own = field->lane(field->row)) {
-            const float origin = own->limitsFollowRow ? own->slice->object().position().x : 0;
-            items.push_back(fmt::format("side {:.2f} within {:.2f} to {:.2f}{}", field->worldX - origin,
-                                        own->leftLimit, own->rightLimit,
-                                        own->limitsFollowRow ? " of its row" : ""));
-        }
-        const engine::Vec2 view = game->characterViewportPosition();
-        items.push_back(fmt::format("view-point {:.2f} {:.2f}", view.x, view.y));
-        items.push_back(fmt::format("view-height {:.2f}", view.y));
-        const bool inView = engine::Box{{0, 0}, {1, 1}}.contains(view);
-        items.push_back(fmt::format("in-view {}", yesNo(inView)));
-        for (auto lane = field->lanes.rbegin(); lane != field->lanes.rend(); ++lane) {
-            const char* way = lane->drift > 0 ? ">" : lane->drift < 0 ? "<" : "|";
-            items.push_back(fmt::format("lane {} {} {} {}{}", lane->row, kindName(lane->kind), way,
-                                        tokensOf(*lane, *field), lane->trainWarning ? " warning" : ""));
-        }
+        reportPlace(items, *field);
+    }
+    reportTeam(items, *game);
+    reportTakings(items, *game);
+    if (field) {
+        reportSurroundings(items, *game, *field);
     }
     return items;
 }
