@@ -3,7 +3,6 @@
 #include "bench/Screens.h"
 #include "bench/TimedGame.h"
 #include "screens/map/YorvWorldPanel.h"
-#include "screens/panels/PanelHelper.h"
 
 #include <fmt/core.h>
 
@@ -11,27 +10,30 @@ namespace {
 
 constexpr std::int64_t framesPerSecond = 60;
 /// Each level is played this long on the first visit: long enough to meet its kinds of row and mover.
-constexpr std::int64_t visitFrames = 15 * framesPerSecond;
+constexpr std::int64_t visitFrames = 10 * framesPerSecond;
 constexpr std::int64_t hourFrames = 3600 * framesPerSecond;
-/// The hour is spent in turns of play in one world and a wait on one screen.
+/// The hour is spent in turns of play in one world, a round of the screens and a wait on the last.
 constexpr std::int64_t playFrames = 90 * framesPerSecond;
 constexpr std::int64_t idleFrames = 30 * framesPerSecond;
-/// Every step runs over the hour, but only one frame in this many is drawn, which keeps the hour to a few
+/// After the map is shown, until its bars take a tab again.
+constexpr std::int64_t mapFrames = 90;
+/// Every step of the hour runs, but only one frame in this many is drawn, which keeps the hour to a few
 /// minutes while the drawing still runs tens of thousands of times.
-constexpr int drawnOneIn = 3;
+constexpr int drawnOneIn = 6;
 
-/// Runs that many frames, drawing one in `drawnOneIn`.
 void idle(TimedGame& game, std::int64_t frameCount) {
     for (std::int64_t frame = 0; frame < frameCount; ++frame) {
-        game.drawing = game.frames % drawnOneIn == 0;
         game.frame();
     }
-    game.drawing = true;
 }
 
-void playThinly(TimedGame& game, const std::string& level, std::int64_t frameCount) {
-    playFor(game, level, frameCount, [&game] { game.drawing = game.frames % drawnOneIn == 0; });
-    game.drawing = true;
+/// Opens every screen in turn, from the map.
+void visitEveryScreen(TimedGame& game) {
+    YorvWorldPanel::HardClearToMap();
+    idle(game, mapFrames);
+    for (int screen = 0; screen < screenCount(); ++screen) {
+        openScreen(game, screen);
+    }
 }
 
 } // namespace
@@ -39,24 +41,23 @@ void playThinly(TimedGame& game, const std::string& level, std::int64_t frameCou
 Figures memoryOverAnHour() {
     TimedGame game;
     game.boot();
-    for (int screen = 0; screen < screenCount(); ++screen) {
-        openScreen(game, screen);
-    }
+    visitEveryScreen(game);
     const std::vector<World> worlds = campaignWorlds();
     for (const World& world : worlds) {
         for (const std::string& level : world.levels) {
             playFor(game, level, visitFrames);
         }
     }
-    PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
+    YorvWorldPanel::HardClearToMap();
     idle(game, idleFrames);
     const double visited = anonymousResidentMegabytes();
 
+    game.drawnOneIn = drawnOneIn;
     const std::int64_t end = game.frames + hourFrames;
     for (std::size_t turn = 0; game.frames < end; ++turn) {
         const World& world = worlds[turn % worlds.size()];
-        playThinly(game, world.levels[(turn / worlds.size()) % world.levels.size()], playFrames);
-        openScreen(game, static_cast<int>(turn % static_cast<std::size_t>(screenCount())));
+        playFor(game, world.levels[(turn / worlds.size()) % world.levels.size()], playFrames);
+        visitEveryScreen(game);
         idle(game, idleFrames);
     }
     const double afterHour = anonymousResidentMegabytes();

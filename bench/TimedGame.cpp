@@ -27,6 +27,7 @@ TimedGame::TimedGame()
 void TimedGame::frame() {
     clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
     stepTime = millisecondsOf([this] { game.step(); });
+    const bool drawing = drawnOneIn > 0 && frames % drawnOneIn == 0;
     frameTime = stepTime + (drawing ? millisecondsOf([this] { display.draw(); }) : 0);
     if (measuring) {
         stepTimes.push_back(stepTime);

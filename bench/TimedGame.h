@@ -16,7 +16,7 @@ class TimedGame {
 public:
     TimedGame();
 
-    /// Runs a sixtieth of a second, and draws it unless `drawing` is off.
+    /// Runs a sixtieth of a second, and draws it if it is one of the `drawnOneIn`.
     void frame();
     /// Runs frames until the boot has ended on the world map, completes the first-time tutorial, and lets the
     /// map settle.
@@ -25,7 +25,8 @@ public:
         return [this] { frame(); };
     }
 
-    bool drawing = true;
+    /// Only every this many frames is drawn; none at 0.
+    int drawnOneIn = 1;
     std::int64_t frames = 0;
     /// Of the last frame, in milliseconds.
     double stepTime = 0;

@@ -29,7 +29,7 @@ int movingThings() {
 
 /// How much moves on the screen over a stretch of autoplayed runs, on average.
 double busyness(TimedGame& game, const std::string& level) {
-    game.drawing = false;
+    game.drawnOneIn = 0;
     startLevel(game, level);
     double seen = 0;
     int looks = 0;
@@ -43,7 +43,7 @@ double busyness(TimedGame& game, const std::string& level) {
             ++looks;
         }
     });
-    game.drawing = true;
+    game.drawnOneIn = 1;
     return seen / looks;
 }
 
