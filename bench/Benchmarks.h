@@ -21,6 +21,12 @@ Figures movingSprites();
 Figures saving();
 Figures backendReports();
 Figures busyRun();
+Figures busiestLevels();
+Figures openingScreens();
+Figures memoryOverAnHour();
+Figures startToMap();
+Figures minimisedProcessor();
+Figures buildTimes();
 
 /// How often this thread has called `operator new`.
 long allocationCount();

@@ -1,13 +1,8 @@
-#include "app/Game.h"
 #include "autoplay/Autoplayer.h"
 #include "bench/Benchmarks.h"
-#include "core/boot/GameOverseer.h"
+#include "bench/TimedGame.h"
+#include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/OffscreenDisplay.h"
-#include "engine/render/Painter.h"
-#include "platform/time/ManualClock.h"
-#include "tests/support/StartedBefore.h"
-#include "tests/support/TemporaryFolder.h"
 
 #include <malloc.h>
 
@@ -28,8 +23,6 @@ constexpr int simulatedMinutes = 10;
 /// not by the 16 MiB of an atlas page that is never given back. The heap is exact: over the eight minutes
 /// its limit is crossed by a leak of 40 bytes a frame, 1 kB a hop or 70 kB a run.
 constexpr int settledMinute = 2;
-constexpr double bootSeconds = 30;
-constexpr double levelStartSeconds = 10;
 
 /// The resident memory of this process, in MiB.
 double residentMegabytes() {
@@ -59,56 +52,6 @@ private:
     }};
 };
 
-/// The game on a simulated clock, every frame drawn at 540x960 and timed.
-class TimedGame {
-public:
-    TimedGame()
-        : game(GameOptions{.platform = {.dataFolder = startedBefore(data, clock), .clock = &clock},
-                           .seed = 1}),
-          // Before the first step, so that art sets find the atlas to rasterise into.
-          display({540, 960}) {}
-
-    void frame() {
-        clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
-        const double step = millisecondsOf([this] { game.step(); });
-        const double whole = step + millisecondsOf([this] { display.draw(); });
-        if (measuring) {
-            stepTimes.push_back(step);
-            frameTimes.push_back(whole);
-            drawCalls = std::max(drawCalls, display.stats().drawCalls);
-        }
-        ++frames;
-    }
-
-    void boot() {
-        for (int left = static_cast<int>(bootSeconds * 60); !GameOverseer::bootDidFinish(); --left) {
-            if (left == 0) {
-                throw std::runtime_error("the game has not booted");
-            }
-            frame();
-        }
-        completeTheFirstTimeTutorial();
-    }
-
-    std::int64_t frames = 0;
-    bool measuring = false;
-    std::vector<double> stepTimes;
-    std::vector<double> frameTimes;
-    int drawCalls = 0;
-
-private:
-    /// The game plays as it does for a player who has been through the first start.
-    static std::string startedBefore(const TemporaryFolder& folder, const platform::ManualClock& clock) {
-        leaveWhatAFirstStartLeaves(folder.path(), clock.utcNow());
-        return folder.path();
-    }
-
-    TemporaryFolder data;
-    platform::ManualClock clock;
-    Game game;
-    engine::OffscreenDisplay display;
-};
-
 /// What the autoplayer has done over all its runs.
 struct Play {
     int won = 0;
@@ -120,13 +63,8 @@ struct Play {
 Figures busyRun() {
     TimedGame game;
     game.boot();
-    const autoplay::Frame frame = [&game] { game.frame(); };
-    const auto startRun = [&] {
-        if (!autoplay::startLevel(std::string(busyLevel), frame, levelStartSeconds)) {
-            throw std::runtime_error(fmt::format("the level {} has not started", busyLevel));
-        }
-    };
-    startRun();
+    const autoplay::Frame frame = game.asFrame();
+    startLevel(game, std::string(busyLevel));
 
     const engine::Atlas& atlas = *engine::Atlas::current();
     const std::int64_t rasterisedBefore = atlas.rasterisedWhileDrawing();
@@ -153,7 +91,7 @@ Figures busyRun() {
         play.rowsClimbed += player.row();
         play.won += outcome == Outcome::won ? 1 : 0;
         if (game.frames < end) {
-            startRun();
+            startLevel(game, std::string(busyLevel));
         }
     }
     const double residentGrowth = residentMegabytes() - settledResident;

@@ -129,6 +129,7 @@ void PersistentStorage::deleteAll() {
 }
 
 bool PersistentStorage::loadFromDisk() {
+    lastWriteHeld = false;
     for (int copiesLeft = saveLocation->GetSaveFileCount(); copiesLeft > 0; --copiesLeft) {
         if (const std::string data = saveLocation->LoadData(); !data.empty() && fillPrefMapAndVerify(data)) {
             return true;
@@ -146,11 +147,19 @@ bool PersistentStorage::saveToDisk(bool validate) {
             "[PersistentStorage] The game was not saved: its state is too large for the checksum");
         return false;
     }
-    lastWritten = SaveFormat::obfuscate(plain, version2Sig);
+    std::string scrambled = SaveFormat::obfuscate(plain, version2Sig);
+    // The newest copy holds these very bytes already. Writing them again would only cost the syncs, and
+    // push an older copy out of the rotation.
+    if (lastWriteHeld && scrambled == lastWritten) {
+        changed = false;
+        return true;
+    }
+    lastWritten = std::move(scrambled);
     bool saved = saveLocation->SaveData(lastWritten);
     if (saved && validate && !validateLastSave()) {
         saved = saveLocation->SaveData(lastWritten);
     }
+    lastWriteHeld = saved;
     changed = !saved;
     return saved;
 }
@@ -158,6 +167,7 @@ bool PersistentStorage::saveToDisk(bool validate) {
 bool PersistentStorage::saveAsOnlyCopy() {
     const bool removed = saveLocation->DeleteAllCopies();
     lastWritten.clear();
+    lastWriteHeld = false;
     return save() && removed;
 }
 

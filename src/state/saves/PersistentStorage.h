@@ -40,7 +40,7 @@ public:
     /// Loads the newest good copy and sets the damaged ones before it aside. False when there is none.
     bool loadFromDisk();
     /// With `validate`, a copy that does not read back is written once more. A failure leaves the store
-    /// marked as changed.
+    /// marked as changed. A store that holds just what its last save wrote is not written again.
     bool saveToDisk(bool validate);
     bool save() { return saveToDisk(true); }
     /// Saves the store as the one copy there is: all others, damaged ones too, are removed first, so that
@@ -74,6 +74,8 @@ private:
     std::string version2Sig;
     /// What the last save wrote. Reading back the same bytes spares unscrambling and parsing them.
     std::string lastWritten;
+    /// Whether that save succeeded, so that the newest copy on the disk holds those bytes.
+    bool lastWriteHeld = false;
     bool changed = false;
     int corruptSaves = 0;
 };

@@ -96,10 +96,17 @@ TEST_F(SavesTest, RejectsTextWithAWrongChecksum) {
 
 TEST_F(SavesTest, RotatesThroughFiveCopiesAndStartsAgainInEveryLaunch) {
     auto storage = PersistentStorage::storageFromSaveFile();
+    int round = 0;
     for (const char index : std::string_view("1234012")) {
-        saveRounds(storage, 1, 1);
+        ++round;
+        saveRounds(storage, round, round);
         EXPECT_EQ(device.folder.read("rec.dmp"), pathOf(std::string("core.dmp.2.") + index));
     }
+    // What the newest copy holds already is not written again, and so pushes no older copy out.
+    storage.setInt("round", round);
+    EXPECT_TRUE(storage.save());
+    EXPECT_FALSE(storage.stateHasChanged());
+    EXPECT_EQ(device.folder.read("rec.dmp"), pathOf("core.dmp.2.2"));
     auto nextLaunch = PersistentStorage::storageFromSaveFile();
     saveRounds(nextLaunch, 9, 9);
     EXPECT_EQ(device.folder.read("rec.dmp"), pathOf("core.dmp.2.1"));
