@@ -296,6 +296,23 @@ Condition backend(Call& call) {
             }};
 }
 
+/// `wallet at-least N`: every balance of the wallet is N or more.
+Condition walletAtLeast(Call& call) {
+    if (!call.arguments.accept("at-least")) {
+        throw Failure("a wallet condition is \"at-least N\"");
+    }
+    return {[least = static_cast<std::int64_t>(call.arguments.number("a balance"))] {
+                const auto wallet = WealthController::instance();
+                constexpr WealthController::Currency currencies[] = {
+                    WealthController::Crystals, WealthController::Stars, WealthController::Tickets,
+                    WealthController::Tokens};
+                return wallet && std::ranges::all_of(currencies, [&](WealthController::Currency currency) {
+                           return wallet->balanceOf(currency) >= least;
+                       });
+            },
+            [] { return "the wallet holds " + walletBalances(); }};
+}
+
 /// The game last put a text that holds these words on the clipboard.
 Condition copied(Call& call) {
     return {[&game = call.game, wanted = call.arguments.word("a text")] {
@@ -310,7 +327,7 @@ constexpr Word<Condition> conditions[] = {
     {"run", runItem},         {"opened", opened},     {"consent", consent},
     {"analytics", analytics}, {"backend", backend},   {"setting", setting},
     {"copied", copied},       {"quitting", quitting}, {"reminders", reminderCount},
-    {"reminder", reminder},   {"notified", notified},
+    {"reminder", reminder},   {"notified", notified}, {"wallet", walletAtLeast},
 };
 
 } // namespace
