@@ -35,8 +35,9 @@ expected_errors = [
     "has not been loaded",
     "which the player does not have",
 ]
-# What a full disk makes the game log: each store that cannot write says so, once for each row of failures.
-disk_errors = ["No space left on device"]
+# What a full disk makes the game log: each store that cannot write says so, once for each row of failures,
+# and the analytics provider names the result of every event that it could not write down.
+disk_errors = ["No space left on device", "Kestrum Analytics error for event", "WriteFailed"]
 
 burst_actions = 200
 # How much play a restart may lose, in seconds of play in the foreground.
@@ -51,6 +52,7 @@ class Setup:
     jobs: int
     work: Path
     starts: tuple = ("fresh", "late")
+    first_seed: int = 1000
     late_save: Path = None
     late_clock: str = None
     findings: list = field(default_factory=list)
@@ -179,7 +181,7 @@ def run_monkey(setup, actions):
     log(f"monkey: {actions} actions in {sessions} sessions, {setup.jobs} at a time")
     total = 0
     with concurrent.futures.ThreadPoolExecutor(setup.jobs) as pool:
-        futures = [pool.submit(monkey_session, setup, 1000 + n, size) for n, size in enumerate(sizes)]
+        futures = [pool.submit(monkey_session, setup, setup.first_seed + n, size) for n, size in enumerate(sizes)]
         for future in concurrent.futures.as_completed(futures):
             name, done, seconds, failure = future.result()
             total += done
@@ -526,6 +528,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, help="processes at once (4)")
     parser.add_argument("--from", dest="starts", choices=["fresh", "late", "both"], default="both",
                         help="start from a fresh install, a late save, or both in turn (both)")
+    parser.add_argument("--seed", type=int, default=1000, help="the first session's seed (1000)")
     parser.add_argument("what", choices=["monkey", "kill", "disk", "all"], nargs="?", default="all")
     parser.add_argument("count", type=int, nargs="?")
     options = parser.parse_args()
@@ -534,7 +537,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     starts = ("fresh", "late") if options.starts == "both" else (options.starts,)
-    setup = Setup(build=build, jobs=options.jobs, work=work, starts=starts)
+    setup = Setup(build=build, jobs=options.jobs, work=work, starts=starts, first_seed=options.seed)
     if not setup.player.exists():
         sys.exit(f"there is no {setup.player}: build first")
     if options.what in ("monkey", "all"):
