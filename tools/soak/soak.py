@@ -34,6 +34,8 @@ expected_errors = [
     "Attempting to load the ad again",
     "has not been loaded",
     "which the player does not have",
+    "CallDeleteAccountFunction was called when no user was logged in",
+    "PlayFab failed to delete the player's account",
 ]
 # What a full disk makes the game log: each store that cannot write says so, once for each row of failures,
 # and the analytics provider names the result of every event that it could not write down.
@@ -53,6 +55,7 @@ class Setup:
     work: Path
     starts: tuple = ("fresh", "late")
     first_seed: int = 1000
+    session_actions: int = 2500
     late_save: Path = None
     late_clock: str = None
     findings: list = field(default_factory=list)
@@ -175,7 +178,7 @@ def monkey_session(setup, seed, actions):
 def run_monkey(setup, actions):
     if "late" in setup.starts:
         ensure_late_save(setup)
-    per_session = 2500
+    per_session = setup.session_actions
     sessions = max(1, -(-actions // per_session))
     sizes = [actions // sessions + (1 if n < actions % sessions else 0) for n in range(sessions)]
     log(f"monkey: {actions} actions in {sessions} sessions, {setup.jobs} at a time")
@@ -528,6 +531,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, help="processes at once (4)")
     parser.add_argument("--from", dest="starts", choices=["fresh", "late", "both"], default="both",
                         help="start from a fresh install, a late save, or both in turn (both)")
+    parser.add_argument("--session", type=int, default=2500, help="random actions in each session (2500)")
     parser.add_argument("--seed", type=int, default=1000, help="the first session's seed (1000)")
     parser.add_argument("what", choices=["monkey", "kill", "disk", "all"], nargs="?", default="all")
     parser.add_argument("count", type=int, nargs="?")
@@ -537,7 +541,8 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     starts = ("fresh", "late") if options.starts == "both" else (options.starts,)
-    setup = Setup(build=build, jobs=options.jobs, work=work, starts=starts, first_seed=options.seed)
+    setup = Setup(build=build, jobs=options.jobs, work=work, starts=starts, first_seed=options.seed,
+                  session_actions=options.session)
     if not setup.player.exists():
         sys.exit(f"there is no {setup.player}: build first")
     if options.what in ("monkey", "all"):

@@ -208,8 +208,10 @@ void home(Call& call) {
             // Paused with no way out but back into the run.
             playOut = true;
             Hand(call.game).tap(*resume);
-        } else if (running && playOut && points.empty()) {
-            // The storm ends the run.
+        } else if (points.empty() && (run == autoplay::Outcome::down || (running && playOut))) {
+            // The next member waits for a hop to come in, and an idle team is never caught: a run that cannot
+            // be given up ends by blind hops ahead.
+            Hand(call.game).press(engine::Key::Up);
         } else if (points.empty() || call.game.random()() % 3 == 0) {
             // Now and then the Back key, so that no button that leads nowhere can hold the way up.
             Hand(call.game).press(engine::Key::Escape);
