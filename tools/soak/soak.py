@@ -33,6 +33,7 @@ expected_errors = [
     "Rewarded ad failed to load",
     "Attempting to load the ad again",
     "has not been loaded",
+    "failed to open full screen content",
     "which the player does not have",
     "CallDeleteAccountFunction was called when no user was logged in",
     "PlayFab failed to delete the player's account",
