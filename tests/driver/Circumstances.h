@@ -39,6 +39,8 @@ struct Circumstances {
 
     std::vector<std::string> allowedErrors;
     int restarts = 0;
+    /// Seconds of frames in the foreground, over all the processes of the script.
+    double playedSeconds = 0;
 };
 
 } // namespace play

@@ -30,6 +30,10 @@ std::optional<int> PlayOptions::parse(int argc, const char* const* argv) {
             "The time at the start; " + start.utc.toIso8601() + " by default")
         ->type_name("TIME");
     program.add_option("--clock-file", clockFile, "Keep the simulated time in this file")->type_name("FILE");
+    program
+        .add_option("--progress-log", progressLog,
+                    "Append the play time and a digest of the state after every frame to this file")
+        ->type_name("FILE");
     program.add_option("--shots", shotsFolder, "Save screenshots under this folder")->type_name("DIR");
     program.add_flag_callback(
         "--development", [this] { game.developerTools = registerDevtoolsTypes; },

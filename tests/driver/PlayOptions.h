@@ -16,6 +16,8 @@ struct PlayOptions {
     std::string script;
     std::uint64_t seed = 1;
     std::string clockFile;
+    /// Where to write down the play and the state of every frame; empty for nowhere.
+    std::string progressLog;
     std::string shotsFolder;
 };
 

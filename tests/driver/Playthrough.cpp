@@ -44,7 +44,8 @@ Playthrough::Playthrough(const PlayOptions& options, Circumstances& circumstance
       circumstances(circumstances),
       seed(seedAfterRestarts()),
       choices(~seed),
-      clock(circumstances.utc, circumstances.monotonic) {
+      clock(circumstances.utc, circumstances.monotonic),
+      progress(options.progressLog, circumstances.playedSeconds) {
     passTime({});
 }
 
@@ -56,6 +57,7 @@ void Playthrough::start() {
     }
     answerAgeGateUnlessFresh();
     game.emplace(gameOptions());
+    progress.logStart();
     unseenSeconds = 0;
     platform::reachability().setReachable(circumstances.online);
     applyAds();
@@ -64,6 +66,9 @@ void Playthrough::start() {
         heard.insert(text::toLower(name));
         if (name == bootedNotification && !booted && startedBefore) {
             completeTheFirstTimeTutorial();
+        }
+        if (name == bootedNotification && !booted) {
+            progress.logBoot();
         }
         booted = booted || name == bootedNotification;
     });
@@ -81,6 +86,7 @@ GameOptions Playthrough::gameOptions() {
     // Nothing of this machine may show in what a script sees.
     chosen.platform = {.dataFolder = circumstances.dataFolder,
                        .clock = &clock,
+                       .files = progress.files(),
                        .device = platform::DeviceFacts{.language = circumstances.deviceLanguage,
                                                        .country = "US",
                                                        .model = "orvel-play",
@@ -134,6 +140,7 @@ void Playthrough::uninstall() {
 void Playthrough::quit() {
     start();
     game->engine().requestQuit();
+    progress.logFrame();
     display.reset();
     game.reset();
     checkLog();
@@ -149,7 +156,9 @@ void Playthrough::step() {
         game->stepInBackground();
     } else if (!engine.isQuitting()) {
         game->step(std::exchange(unseenSeconds, 0));
+        circumstances.playedSeconds += stepSeconds;
     }
+    progress.logFrame();
     checkLog();
 }
 

@@ -2,6 +2,7 @@
 
 #include "driver/ErrorWatch.h"
 #include "driver/PlayOptions.h"
+#include "driver/ProgressLog.h"
 #include "engine/input/InputEvent.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/device/Clipboard.h"
@@ -145,6 +146,7 @@ private:
     bool startedBefore = false;
 
     ErrorWatch errors;
+    ProgressLog progress;
     std::optional<Game> game;
     std::unique_ptr<engine::OffscreenDisplay> display;
 };

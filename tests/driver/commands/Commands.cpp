@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "autoplay/Autoplayer.h"
 #include "core/config/CommandDispatch.h"
+#include "core/text/Text.h"
 #include "devtools/overlays/Overlays.h"
 #include "driver/Playthrough.h"
 #include "driver/commands/Conditions.h"
@@ -12,15 +13,21 @@
 #include "driver/player/Hand.h"
 #include "driver/player/Monkey.h"
 #include "driver/player/Sight.h"
+#include "engine/scene/Scenes.h"
 #include "run/control/GameplayControl.h"
 #include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/panels/PanelMover.h"
 #include "services/crash/CrashlyticsBooter.h"
 
 namespace play {
 namespace {
 
 constexpr double defaultPatienceSeconds = 30;
+/// How long `home` may take to reach the map by default.
+constexpr double homeSeconds = 120;
+/// How long `home` waits after each tap or key for the screen to answer.
+constexpr double homeStepSeconds = 0.5;
 /// How long the run screen may take to open and the run to start.
 constexpr double levelStartSeconds = 10;
 
@@ -144,6 +151,77 @@ void autoplayCommand(Call& call) {
     }
 }
 
+/// The map's panel is in, and the player can touch it.
+bool mapInFront() {
+    const PanelMover* map = PanelHelper::instance()->panelWithResourcePath("UI/WorldSelectPanel");
+    if (!map || map->panelState() != PanelMoverState::onscreen) {
+        return false;
+    }
+    return std::ranges::any_of(controlsOnScreen(), [map](const Control& control) {
+        return control.reach.point && control.object->isInside(map->object());
+    });
+}
+
+/// The panels that are not at rest off the screen, and whether input is blocked while panels move.
+std::string panelsInSight() {
+    static constexpr std::string_view stateNames[] = {"offscreen", "onscreen", "moving off", "moving on",
+                                                      "never moved"};
+    std::vector<std::string> panels;
+    for (const PanelMover* mover : engine::scenes().findAll<PanelMover>()) {
+        if (mover->panelState() != PanelMoverState::offscreen) {
+            panels.push_back(fmt::format("{} {}", mover->object().name(),
+                                         stateNames[static_cast<int>(mover->panelState())]));
+        }
+    }
+    const engine::Object* blocker = PanelHelper::instance()->inputBlocker();
+    return fmt::format("the panels are {}{}", text::bracketed(panels),
+                       blocker && blocker->isActive() ? ", and input is blocked while panels move" : "");
+}
+
+/// `home [S]`: goes back to the world map as a player would, by the buttons that close, decline or go back
+/// and by the Escape key, which is the device's Back. A run that cannot be given up, such as the daily
+/// level's, is played out: the storm ends it. Fails when the map is not in front within S seconds.
+void home(Call& call) {
+    const double seconds = call.arguments.atEnd() ? homeSeconds : call.arguments.amount("seconds");
+    call.game.awaitBoot("the way home");
+    static constexpr std::string_view ways[] = {"Close",   "Back",   "Home",    "Map",  "GiveUp",
+                                                "Decline", "Cancel", "Confirm", "Skip", "Continue",
+                                                "Collect", "Ok",     "Next",    "Chest"};
+    bool playOut = false;
+    for (double waited = 0; !mapInFront(); waited += homeStepSeconds) {
+        if (waited >= seconds) {
+            throw Failure(fmt::format("the map is not in front after {} s; {}", seconds, panelsInSight()));
+        }
+        std::vector<engine::Vec2> points;
+        std::optional<engine::Vec2> resume;
+        for (const Control& control : controlsOnScreen()) {
+            if (control.reach.point && std::ranges::count(ways, control.object->name()) > 0) {
+                points.push_back(*control.reach.point);
+            }
+            if (control.reach.point && control.object->name() == "Resume") {
+                resume = control.reach.point;
+            }
+        }
+        const autoplay::Outcome run = autoplay::runOutcome();
+        const bool running = run == autoplay::Outcome::playing || run == autoplay::Outcome::down;
+        if (running && resume && points.empty()) {
+            // Paused with no way out but back into the run.
+            playOut = true;
+            Hand(call.game).tap(*resume);
+        } else if (points.empty() && (run == autoplay::Outcome::down || (running && playOut))) {
+            // The next member waits for a hop to come in, and an idle team is never caught: a run that cannot
+            // be given up ends by blind hops ahead.
+            Hand(call.game).press(engine::Key::Up);
+        } else if (points.empty() || call.game.random()() % 3 == 0) {
+            // Now and then the Back key, so that no button that leads nowhere can hold the way up.
+            Hand(call.game).press(engine::Key::Escape);
+        } else {
+            Hand(call.game).tap(points[call.game.random()() % points.size()]);
+        }
+        call.game.wait(homeStepSeconds);
+    }
+}
+
 // The world round the game
 
 void config(Call& call) {
@@ -252,6 +330,7 @@ constexpr Word<void> commands[] = {
     {"monkey", [](Call& call) { letMonkeyPlay(call.game, call.arguments.count("a number of actions")); }},
     {"level", level},
     {"levelinfo", levelInformation},
+    {"home", home},
     {"show", showPanel},
     {"hide", hidePanel},
     {"autoplay", autoplayCommand},

@@ -311,6 +311,23 @@ Condition backend(Call& call) {
             }};
 }
 
+/// `wallet at-least N`: every balance of the wallet is N or more.
+Condition walletAtLeast(Call& call) {
+    if (!call.arguments.accept("at-least")) {
+        throw Failure("a wallet condition is \"at-least N\"");
+    }
+    return {[least = static_cast<std::int64_t>(call.arguments.number("a balance"))] {
+                const auto wallet = WealthController::instance();
+                constexpr WealthController::Currency currencies[] = {
+                    WealthController::Crystals, WealthController::Stars, WealthController::Tickets,
+                    WealthController::Tokens};
+                return wallet && std::ranges::all_of(currencies, [&](WealthController::Currency currency) {
+                           return wallet->balanceOf(currency) >= least;
+                       });
+            },
+            [] { return "the wallet holds " + walletBalances(); }};
+}
+
 /// The game last put a text that holds these words on the clipboard.
 Condition copied(Call& call) {
     return {[&game = call.game, wanted = call.arguments.word("a text")] {
@@ -320,12 +337,13 @@ Condition copied(Call& call) {
 }
 
 constexpr Word<Condition> conditions[] = {
-    {"object", object},       {"panel", panel},       {"view", shownView},
-    {"text", shownText},      {"heard", heard},       {"state", state},
-    {"run", runItem},         {"opened", opened},     {"consent", consent},
-    {"analytics", analytics}, {"backend", backend},   {"setting", setting},
-    {"copied", copied},       {"quitting", quitting}, {"reminders", reminderCount},
-    {"reminder", reminder},   {"notified", notified}, {"tappable", tappable},
+    {"object", object},        {"panel", panel},       {"view", shownView},
+    {"text", shownText},       {"heard", heard},       {"state", state},
+    {"run", runItem},          {"opened", opened},     {"consent", consent},
+    {"analytics", analytics},  {"backend", backend},   {"setting", setting},
+    {"copied", copied},        {"quitting", quitting}, {"reminders", reminderCount},
+    {"reminder", reminder},    {"notified", notified}, {"tappable", tappable},
+    {"wallet", walletAtLeast},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "progression/wallet/WealthController.h"
 #include "screens/panels/PanelMover.h"
 #include "state/saves/PersistentStorage.h"
 
@@ -106,11 +107,25 @@ Items saves(Call& call) {
     return items;
 }
 
+/// Each balance by its code: "CR 40".
+Items wallet(Call&) {
+    Items items;
+    if (const auto found = WealthController::instance()) {
+        for (const auto currency : {WealthController::Crystals, WealthController::Stars,
+                                    WealthController::Tickets, WealthController::Tokens}) {
+            items.push_back(
+                fmt::format("{} {}", WealthController::codeOf(currency), found->balanceOf(currency)));
+        }
+    }
+    return items;
+}
+
 constexpr Word<Items> reports[] = {
     {"buttons", buttons}, {"panels", panels},
     {"texts", texts},     {"stats", stats},
     {"state", state},     {"run", [](Call&) { return runReport(); }},
     {"saves", saves},     {"reminders", [](Call&) { return pendingReminders(); }},
+    {"wallet", wallet},
 };
 
 } // namespace

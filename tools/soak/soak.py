@@ -1,0 +1,562 @@
+#!/usr/bin/env python3
+"""Plays the game for a long time at random, kills it, and fills its disk, and checks what it keeps.
+
+    soak.py --build DIR [--jobs N] monkey [ACTIONS]   seeded random play, from a fresh install and a late save
+    soak.py --build DIR [--jobs N] kill [KILLS]       SIGKILLs at random moments of play
+    soak.py --build DIR [--jobs N] disk [ROUNDS]      the data folder on a small filesystem that fills
+    soak.py --build DIR [--jobs N] all                all three, at their full counts
+
+Every session is a script of bursts of `monkey`, each followed by checks that no balance is negative and that
+the world map can be reached, and by a change of the world round the game: the network, the clock, the
+background, a restart or a crash. The late save is made once, by playing the whole campaign, and kept in the
+build folder. Sessions that fail keep their folder, script and output under DIR/soak/WHAT/.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+from pathlib import Path
+
+top = Path(__file__).resolve().parents[2]
+
+# Errors that the game logs, by design, for an action that it refuses or cannot do offline.
+expected_errors = [
+    "The network is not reachable",
+    "Rewarded ad failed to load",
+    "Attempting to load the ad again",
+    "has not been loaded",
+    "failed to open full screen content",
+    "which the player does not have",
+    "CallDeleteAccountFunction was called when no user was logged in",
+    "PlayFab failed to delete the player's account",
+]
+# What a full disk makes the game log: each store that cannot write says so, once for each row of failures,
+# and the analytics provider names the result of every event that it could not write down.
+disk_errors = ["No space left on device", "Kestrum Analytics error for event", "WriteFailed"]
+
+burst_actions = 200
+# How much play a restart may lose, in seconds of play in the foreground.
+allowed_loss = 1.0
+# The loss is measured between frames, which are a sixtieth of a second apart.
+frame_seconds = 1 / 60
+
+
+@dataclass
+class Setup:
+    build: Path
+    jobs: int
+    work: Path
+    starts: tuple = ("fresh", "late")
+    first_seed: int = 1000
+    session_actions: int = 2500
+    late_save: Path = None
+    late_clock: str = None
+    findings: list = field(default_factory=list)
+
+    @property
+    def player(self):
+        return self.build / "bin" / "orvel-play"
+
+
+def log(text):
+    print(text, flush=True)
+
+
+# Scripts
+
+
+def world_change(rng, state):
+    """One change of the world round the game, as a line or two of a script."""
+    roll = rng.random()
+    if roll < 0.2:
+        state["online"] = not state["online"]
+        return [f"network {'on' if state['online'] else 'off'}"]
+    if roll < 0.35:
+        return [f"clock +{rng.choice([5, 90, 3600, 20000, 90000])}"]
+    if roll < 0.5:
+        return ["background", f"clock +{rng.choice([2, 60, 7200, 86400])}", "foreground"]
+    if roll < 0.6:
+        return ["restart"]
+    if roll < 0.7:
+        return ["crash"]
+    if roll < 0.75:
+        return [f"ads {rng.choice(['fill', 'no-fill', 'failure'])}"]
+    return []
+
+
+def session_script(seed, actions, extra_errors=(), restarts=True):
+    rng = random.Random(seed)
+    state = {"online": True}
+    lines = [f"# A soak session of {actions} random actions.", f"seed {seed}"]
+    lines += [f'allow-error "{text}"' for text in expected_errors + list(extra_errors)]
+    done = 0
+    while done < actions:
+        burst = min(burst_actions, actions - done)
+        lines += [f"monkey {burst}", "expect wallet at-least 0", "home", "expect wallet at-least 0"]
+        change = world_change(rng, state)
+        if restarts or change not in (["restart"], ["crash"]):
+            lines += change
+        done += burst
+    lines += ["home", "expect wallet at-least 0"]
+    return "\n".join(lines) + "\n"
+
+
+# The late save
+
+
+def ensure_late_save(setup):
+    """A data folder with the whole campaign played, made once for each build folder."""
+    folder = setup.build / "soak-late-save"
+    clock = folder.with_suffix(".clock")
+    if not (folder / "rec.dmp").exists() or not clock.exists():
+        shutil.rmtree(folder, ignore_errors=True)
+        # The plain build plays it far faster, and writes the same saves.
+        fast = top / "build" / "bin" / "orvel-play"
+        player = fast if fast.exists() else setup.player
+        log(f"making the late save with {player.relative_to(top)}: the whole campaign, once")
+        scratch = folder.with_name("soak-late-save-making")
+        shutil.rmtree(scratch, ignore_errors=True)
+        result = subprocess.run(
+            [player, "--data-dir", scratch, "--clock-file", clock, "tests/play/campaign/whole.play"],
+            cwd=top, capture_output=True, text=True)
+        if result.returncode != 0:
+            sys.exit(f"the campaign failed, so there is no late save:\n{result.stdout}{result.stderr}")
+        scratch.rename(folder)
+    setup.late_save = folder
+    setup.late_clock = clock.read_text().strip()
+
+
+def data_folder(setup, name, late, scratch=False):
+    # Random play needs no durable disk, and syncing would only slow it down.
+    memory = Path("/dev/shm")
+    folder = (memory if scratch and os.access(memory, os.W_OK) else setup.work) / name
+    shutil.rmtree(folder, ignore_errors=True)
+    if late:
+        shutil.copytree(setup.late_save, folder)
+    else:
+        folder.mkdir(parents=True)
+    return folder
+
+
+def clock_options(setup, late):
+    return ["--clock", setup.late_clock] if late else []
+
+
+# Random play
+
+
+def monkey_session(setup, seed, actions):
+    late = setup.starts[seed % len(setup.starts)] == "late"
+    name = f"monkey-{seed}-{'late' if late else 'fresh'}"
+    folder = data_folder(setup, f"orvel-soak-{os.getpid()}-{name}", late, scratch=True)
+    script = setup.work / f"{name}.play"
+    script.write_text(session_script(seed, actions))
+    started = time.monotonic()
+    result = subprocess.run(
+        [setup.player, "--data-dir", folder, "--seed", str(seed), *clock_options(setup, late), script],
+        cwd=setup.work, capture_output=True, text=True)
+    seconds = time.monotonic() - started
+    output = result.stdout + result.stderr
+    (setup.work / f"{name}.out").write_text(output)
+    sanitizer = "ERROR: AddressSanitizer" in output or "runtime error:" in output
+    if result.returncode == 0 and not sanitizer:
+        shutil.rmtree(folder, ignore_errors=True)
+        return name, actions, seconds, None
+    kept = setup.work / f"{name}-data"
+    if folder != kept:
+        shutil.move(folder, kept)
+    return name, actions, seconds, output.strip().splitlines()[-12:]
+
+
+def run_monkey(setup, actions):
+    if "late" in setup.starts:
+        ensure_late_save(setup)
+    per_session = setup.session_actions
+    sessions = max(1, -(-actions // per_session))
+    sizes = [actions // sessions + (1 if n < actions % sessions else 0) for n in range(sessions)]
+    log(f"monkey: {actions} actions in {sessions} sessions, {setup.jobs} at a time")
+    total = 0
+    with concurrent.futures.ThreadPoolExecutor(setup.jobs) as pool:
+        futures = [pool.submit(monkey_session, setup, setup.first_seed + n, size) for n, size in enumerate(sizes)]
+        for future in concurrent.futures.as_completed(futures):
+            name, done, seconds, failure = future.result()
+            total += done
+            if failure:
+                setup.findings.append(f"{name}: " + "\n    ".join(failure))
+                log(f"  {name}: FAILED after {seconds:.0f} s")
+            else:
+                log(f"  {name}: {done} actions in {seconds:.0f} s")
+    log(f"monkey: {total} actions played")
+    return total
+
+
+# Progress logs
+
+
+@dataclass
+class Journal:
+    """The progress log of one data folder, over every launch."""
+
+    path: Path
+    offset: float = 0
+    # (played over all launches, digest, real seconds) for every frame and save
+    states: list = field(default_factory=list)
+    starts: int = 0
+    boots: int = 0
+    worst: float = 0
+    read_to: int = 0
+
+    def has_booted_since(self, position):
+        with open(self.path) as file:
+            file.seek(position)
+            return "booted" in file.read()
+
+    def read_launch(self, findings, name, allowance_from=None):
+        """Reads what the last launch added and checks each start in it. A full disk before the first of them
+        also forgives the play since `allowance_from`. Returns whether the launch booted."""
+        with open(self.path) as file:
+            file.seek(self.read_to)
+            text = file.read()
+        self.read_to += len(text.encode())
+        launch_offset = self.offset
+        last_played = 0
+        booted = False
+        first = True
+        for line in text.splitlines():
+            words = line.split()
+            if words and words[0] == "start" and len(words) == 3:
+                self.starts += 1
+                self.check_start(words[1], findings, name, allowance_from if first else None)
+                first = False
+            elif words and words[0] == "booted":
+                booted = True
+                self.boots += 1
+            # The last line of a killed process may be cut short.
+            elif words and words[0] in ("frame", "saved") and len(words) == 4:
+                last_played = float(words[1])
+                self.states.append((launch_offset + last_played, words[2], float(words[3])))
+        self.offset = launch_offset + last_played
+        return booted
+
+    def check_start(self, digest, findings, name, allowance_from):
+        if not self.states:
+            return
+        now = self.states[-1][0]
+        matches = [played for played, seen, _ in self.states if seen == digest]
+        if not matches:
+            findings.append(f"{name}: a start loaded a state that the game never held ({digest})")
+            return
+        lost = now - matches[-1]
+        forgiven = max(0.0, now - allowance_from) if allowance_from is not None else 0.0
+        self.worst = max(self.worst, lost - forgiven)
+        if lost - forgiven > allowed_loss + frame_seconds:
+            beyond = f", {forgiven:.2f} s of it on a full disk" if forgiven else ""
+            findings.append(f"{name}: a start lost {lost:.2f} s of play{beyond}")
+
+    def played_at(self, real):
+        """The play over all launches at a moment of the machine's monotonic clock."""
+        before = [played for played, _, moment in self.states if moment <= real]
+        return before[-1] if before else 0
+
+
+def endless_script(seed, extra_errors=(), restarts=True):
+    return session_script(seed, 1_000_000, extra_errors, restarts)
+
+
+class Launch:
+    """One start of orvel-play on a data folder, with its progress log."""
+
+    def __init__(self, setup, folder, journal, seed, late, script_text, name, backend=None):
+        self.setup = setup
+        self.name = name
+        self.journal = journal
+        self.logged_from = journal.path.stat().st_size if journal.path.exists() else 0
+        script = setup.work / f"{name}.play"
+        script.write_text(script_text)
+        clock_file = setup.work / f"{name}.clock"
+        clock = ["--clock", clock_file.read_text().strip()] if clock_file.exists() else clock_options(setup, late)
+        self.output_path = setup.work / f"{name}.out"
+        with open(self.output_path, "a") as output:
+            self.process = subprocess.Popen(
+                [setup.player, "--data-dir", folder, "--seed", str(seed), "--progress-log", journal.path,
+                 "--clock-file", clock_file, *clock, *(["--backend", backend] if backend else []), script],
+                cwd=setup.work, stdout=output, stderr=subprocess.STDOUT, start_new_session=True)
+
+    def await_boot(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and self.process.poll() is None:
+            if self.journal.path.exists() and self.journal.has_booted_since(self.logged_from):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def ended_by_itself(self, findings):
+        """Every script here is longer than any launch, so a launch that ends has failed."""
+        if self.process.poll() is None:
+            return False
+        tail = self.output_path.read_text().strip().splitlines()[-12:]
+        findings.append(f"{self.name}: ended by itself with {self.process.returncode}:\n    " + "\n    ".join(tail))
+        return True
+
+    def kill(self):
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
+
+
+# Kills
+
+
+def kill_chain(setup, chain, kills, rng_seed):
+    rng = random.Random(rng_seed)
+    late = setup.starts[chain % len(setup.starts)] == "late"
+    name = f"kill-{chain}-{'late' if late else 'fresh'}"
+    folder = data_folder(setup, name + "-data", late)
+    journal = Journal(setup.work / f"{name}.progress")
+    journal.path.unlink(missing_ok=True)
+    findings = []
+    done = 0
+    for round in range(kills + 1):
+        started = Launch(setup, folder, journal, rng_seed * 1000 + round, late, endless_script(rng_seed + round),
+                         name)
+        if round == kills:
+            # The last launch only shows that the game starts on what the kills left.
+            if not started.await_boot(180):
+                findings.append(f"{name}: the game did not boot after the last kill")
+            started.ended_by_itself(findings) or started.kill()
+            journal.read_launch(findings, name)
+            break
+        # Most kills come during play, the rest during the boot.
+        if rng.random() < 0.8:
+            started.await_boot(180)
+        time.sleep(rng.uniform(0.05, 6))
+        if started.ended_by_itself(findings):
+            journal.read_launch(findings, name)
+            break
+        started.kill()
+        done += 1
+        journal.read_launch(findings, name)
+    setup.findings.extend(findings)
+    if not findings:
+        shutil.rmtree(folder, ignore_errors=True)
+    return name, done, journal
+
+
+def run_kills(setup, kills):
+    if "late" in setup.starts:
+        ensure_late_save(setup)
+    chains = setup.jobs
+    shares = [kills // chains + (1 if n < kills % chains else 0) for n in range(chains)]
+    log(f"kill: {kills} kills over {chains} data folders")
+    worst = 0
+    total = 0
+    with concurrent.futures.ThreadPoolExecutor(chains) as pool:
+        futures = [pool.submit(kill_chain, setup, n, share, 7000 + n) for n, share in enumerate(shares)]
+        for future in concurrent.futures.as_completed(futures):
+            name, done, journal = future.result()
+            total += done
+            worst = max(worst, journal.worst)
+            log(f"  {name}: {done} kills, {journal.starts} starts checked, {journal.boots} boots, "
+                f"worst loss {journal.worst:.3f} s")
+    log(f"kill: {total} kills, worst loss {worst:.3f} s of play")
+    return total, worst
+
+
+# A full disk
+
+
+class SmallDisk:
+    """A filesystem of its own for the data folder, which a filler file can fill."""
+
+    def __init__(self, size_mb):
+        self.mount = Path(tempfile.mkdtemp(prefix="orvel-disk-"))
+        result = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size_mb}m", "tmpfs", self.mount],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            self.mount.rmdir()
+            raise PermissionError(result.stderr.strip() or "mount failed")
+        self.filler = self.mount / "filler"
+
+    def fill(self):
+        try:
+            with open(self.filler, "ab") as file:
+                while True:
+                    file.write(b"\0" * 4096)
+                    file.flush()
+        except OSError:
+            pass
+
+    def free(self):
+        self.filler.unlink(missing_ok=True)
+
+    def close(self):
+        subprocess.run(["umount", "-l", self.mount])
+        self.mount.rmdir()
+
+
+class Server:
+    """The backend on a loopback port, with its database off the small disk: it stands for the service's own,
+    whose disk is not the player's."""
+
+    def __init__(self, setup, name, database, clock_file):
+        self.output = open(setup.work / f"{name}-server.out", "w")
+        self.process = subprocess.Popen(
+            [setup.build / "bin" / "orvel-server", "--db", database, "--port", "0", "--clock-file", clock_file],
+            stdout=subprocess.PIPE, stderr=self.output, text=True)
+        # The first line names the address.
+        self.url = self.process.stdout.readline().split()[-1].rstrip("/")
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        self.output.close()
+
+
+def disk_rounds(setup, disk, late, rounds, findings):
+    """Fills the disk under a running game in three ways, in turn: space returns while it runs; it is killed
+    on the full disk and starts once space has returned; it is killed, starts on the full disk and is killed
+    again. Returns the rounds played and the journal."""
+    name = f"disk-{'late' if late else 'fresh'}"
+    folder = disk.mount / f"{name}-data"
+    if late:
+        shutil.copytree(setup.late_save, folder)
+    else:
+        folder.mkdir()
+    journal = Journal(setup.work / f"{name}.progress")
+    journal.path.unlink(missing_ok=True)
+    database = setup.work / f"{name}-backend.db"
+    for part in folder.glob("backend.db*"):
+        shutil.move(part, database.with_name(database.name + part.name.removeprefix("backend.db")))
+    clock_file = setup.work / f"{name}.clock"
+    clock_file.write_text((setup.late_clock if late else "2027-01-04T10:00:00Z") + "\n")
+    server = Server(setup, name, database, clock_file)
+    try:
+        return disk_rounds_served(setup, disk, late, rounds, findings, name, folder, journal, server.url)
+    finally:
+        server.close()
+
+
+def disk_rounds_served(setup, disk, late, rounds, findings, name, folder, journal, backend):
+    # The play since this moment could not be written: the next start may lack it.
+    forgiven_from = None
+    seed = 9000 + (100 if late else 0)
+    # Restarts inside a script would be judged without the full disk's allowance.
+    script = lambda: endless_script(seed, disk_errors, restarts=False)
+    done = 0
+    for round in range(rounds + 1):
+        rng = random.Random(seed)
+        seed += 1
+        game = Launch(setup, folder, journal, seed, late, script(), name, backend)
+        if round == rounds:
+            if not game.await_boot(180):
+                findings.append(f"{name}: the game did not boot after the last round")
+            game.ended_by_itself(findings) or game.kill()
+            journal.read_launch(findings, name, forgiven_from)
+            break
+        game.await_boot(180)
+        time.sleep(rng.uniform(1, 5))
+        disk.fill()
+        filled = time.monotonic()
+        time.sleep(rng.uniform(2, 6))
+        if game.ended_by_itself(findings):
+            break
+        way = round % 3
+        if way == 0:
+            disk.free()
+            time.sleep(rng.uniform(1.5, 4))
+            if game.ended_by_itself(findings):
+                break
+            game.kill()
+            journal.read_launch(findings, name, forgiven_from)
+            forgiven_from = None
+        else:
+            game.kill()
+            journal.read_launch(findings, name, forgiven_from)
+            forgiven_from = journal.played_at(filled)
+            if way == 2:
+                game = Launch(setup, folder, journal, seed + 500, late, script(), name, backend)
+                if not game.await_boot(180):
+                    findings.append(f"{name}: the game did not boot on a full disk")
+                time.sleep(rng.uniform(2, 6))
+                if game.ended_by_itself(findings):
+                    break
+                game.kill()
+                journal.read_launch(findings, name, forgiven_from)
+            disk.free()
+        done += 1
+    shutil.rmtree(folder, ignore_errors=True)
+    disk.free()
+    return done, journal
+
+
+def run_disk(setup, rounds):
+    # Room for what the game writes as it plays, its backend's journal too, until the filler takes the rest.
+    size = 32
+    if "late" in setup.starts:
+        ensure_late_save(setup)
+        size += sum(f.stat().st_size for f in setup.late_save.rglob("*") if f.is_file()) // 2**20
+    try:
+        disk = SmallDisk(size)
+    except PermissionError as error:
+        log(f"disk: skipped, since no filesystem can be mounted here ({error})")
+        return 0, 0
+    log(f"disk: {rounds} rounds of filling a {size} MB filesystem under the game")
+    findings = []
+    done = 0
+    worst = 0
+    try:
+        for late in (start == "late" for start in setup.starts):
+            share = rounds // len(setup.starts) + (1 if not late and rounds % len(setup.starts) else 0)
+            played, journal = disk_rounds(setup, disk, late, share, findings)
+            done += played
+            worst = max(worst, journal.worst)
+            log(f"  {'late' if late else 'fresh'}: {played} rounds, {journal.starts} starts checked, "
+                f"{journal.boots} boots, worst loss beside what the full disk kept out {journal.worst:.3f} s")
+    finally:
+        disk.close()
+    setup.findings.extend(findings)
+    log(f"disk: {done} rounds, worst loss {worst:.3f} s")
+    return done, worst
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=Path, required=True)
+    parser.add_argument("--jobs", type=int, default=4, help="processes at once (4)")
+    parser.add_argument("--from", dest="starts", choices=["fresh", "late", "both"], default="both",
+                        help="start from a fresh install, a late save, or both in turn (both)")
+    parser.add_argument("--session", type=int, default=2500, help="random actions in each session (2500)")
+    parser.add_argument("--seed", type=int, default=1000, help="the first session's seed (1000)")
+    parser.add_argument("what", choices=["monkey", "kill", "disk", "all"], nargs="?", default="all")
+    parser.add_argument("count", type=int, nargs="?")
+    options = parser.parse_args()
+    build = options.build.resolve()
+    work = build / "soak" / options.what
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    starts = ("fresh", "late") if options.starts == "both" else (options.starts,)
+    setup = Setup(build=build, jobs=options.jobs, work=work, starts=starts, first_seed=options.seed,
+                  session_actions=options.session)
+    if not setup.player.exists():
+        sys.exit(f"there is no {setup.player}: build first")
+    if options.what in ("monkey", "all"):
+        run_monkey(setup, options.count or 200_000)
+    if options.what in ("kill", "all"):
+        run_kills(setup, options.count if options.what == "kill" and options.count else 300)
+    if options.what in ("disk", "all"):
+        run_disk(setup, options.count if options.what == "disk" and options.count else 12)
+    for finding in setup.findings:
+        log(f"FINDING {finding}")
+    log(f"{len(setup.findings)} findings")
+    return 1 if setup.findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
