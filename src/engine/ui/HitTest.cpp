@@ -27,6 +27,51 @@ bool covers(const Object& object, Vec2 world) {
     return rect->box().contains(object.toLocal(Vec3(world, object.position().z)));
 }
 
+/// What catches the pointer on one canvas, from the front to the back.
+struct CanvasTargets {
+    const Canvas* canvas = nullptr;
+    struct Target {
+        Object* object = nullptr;
+        std::optional<Box> clip;
+    };
+    std::vector<Target> targets;
+};
+
+struct Snapshot {
+    bool isTaken = false;
+    /// From the front to the back.
+    std::vector<CanvasTargets> canvases;
+};
+
+Snapshot& snapshot() {
+    static Snapshot taken;
+    return taken;
+}
+
+void takeSnapshot(Snapshot& into) {
+    const auto& canvases = screenCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        CanvasTargets& layer = into.canvases.emplace_back(CanvasTargets{*canvas, {}});
+        walkCanvas(**canvas, [&layer](const Component& component, const Surroundings& surroundings) {
+            if (surroundings.catchesPointer && catchesPointer(component)) {
+                layer.targets.push_back({&component.object(), surroundings.clip});
+            }
+        });
+        std::ranges::reverse(layer.targets);
+    }
+    into.isTaken = true;
+}
+
+Object* frontObjectIn(const CanvasTargets& layer, Vec2 screenPoint) {
+    const Vec2 world = viewOf(layer.canvas->object()).toWorld(screenPoint);
+    for (const auto& [object, clip] : layer.targets) {
+        if ((!clip || clip->contains(world)) && covers(*object, world)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
 Object* frontObjectOn(const Canvas& canvas, Vec2 screenPoint) {
     const Vec2 world = viewOf(canvas.object()).toWorld(screenPoint);
     Object* front = nullptr;
@@ -98,8 +143,28 @@ std::vector<Button*> shownButtonsFromFront() {
 
 } // namespace
 
+HitTestSnapshot::HitTestSnapshot() : isOwner(!snapshot().isTaken) {
+    if (isOwner) {
+        takeSnapshot(snapshot());
+    }
+}
+
+HitTestSnapshot::~HitTestSnapshot() {
+    if (isOwner) {
+        snapshot() = {};
+    }
+}
+
 Object* objectAt(Vec2 screenPoint) {
     if (!Box{Vec2(0), screen::size()}.contains(screenPoint)) {
+        return nullptr;
+    }
+    if (const Snapshot& taken = snapshot(); taken.isTaken) {
+        for (const CanvasTargets& layer : taken.canvases) {
+            if (Object* hit = layer.canvas->takesHits() ? frontObjectIn(layer, screenPoint) : nullptr) {
+                return hit;
+            }
+        }
         return nullptr;
     }
     const auto& canvases = screenCanvases();

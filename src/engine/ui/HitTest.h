@@ -11,6 +11,20 @@ namespace engine {
 class Button;
 class Object;
 
+/// While one lives, hit tests answer from what the canvases showed when it began, which makes many tests of a
+/// scene that stands still cheap. Nothing on a canvas may move, come or go while it lives. One made while
+/// another lives adds nothing.
+class HitTestSnapshot {
+public:
+    HitTestSnapshot();
+    ~HitTestSnapshot();
+    HitTestSnapshot(const HitTestSnapshot&) = delete;
+    HitTestSnapshot& operator=(const HitTestSnapshot&) = delete;
+
+private:
+    bool isOwner = false;
+};
+
 /// The frontmost object that catches the pointer at a screen point: one with a graphic that is a hit target,
 /// a control or a scroll view. Null when the point is over none.
 Object* objectAt(Vec2 screenPoint);

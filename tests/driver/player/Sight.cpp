@@ -140,6 +140,7 @@ std::vector<Object*> objectsNamed(std::string_view name) {
 }
 
 Vec2 pointToTap(std::string_view name) {
+    const engine::HitTestSnapshot still;
     std::vector<std::string> obstacles;
     for (Object* object : objectsNamed(name)) {
         const Reach reach = reachOf(*object);
@@ -152,6 +153,8 @@ Vec2 pointToTap(std::string_view name) {
 }
 
 std::vector<Control> controlsOnScreen() {
+    // Each control tries many points, and nothing moves while they are tried.
+    const engine::HitTestSnapshot still;
     std::vector<Control> controls;
     for (const engine::Selectable* control : onScreen<engine::Selectable>()) {
         Object& object = control->object();

@@ -91,6 +91,10 @@ TEST_F(DispatcherTest, ATapAndTheSearchForATapPointAgreeOnWhatIsReachable) {
         tapAt({0, 0});
         EXPECT_EQ(clicks.size(), reachable ? 1 : 0);
         EXPECT_EQ(findTapPoint(named("Play")).has_value(), reachable);
+        {
+            const HitTestSnapshot still;
+            EXPECT_EQ(findTapPoint(named("Play")).has_value(), reachable) << "from a snapshot";
+        }
         named("Play").parent()->parent()->destroyNow();
     }
 }
@@ -113,6 +117,10 @@ TEST_F(DispatcherTest, CanvasesAreHitByTheirOrderAndOnlyOnTheirLayers) {
     tapAt({0, 0});
     tapAt({150, 0});
     EXPECT_THAT(clicks, ElementsAre("Front", "Back"));
+
+    const HitTestSnapshot still;
+    EXPECT_EQ(objectAt(pixel({0, 0})), &named("Front"));
+    EXPECT_EQ(objectAt(pixel({150, 0})), &named("Back"));
 }
 
 TEST_F(DispatcherTest, AKeyPressesOnlyTheFrontmostButtonThatATapCouldReach) {
