@@ -39,6 +39,11 @@ struct Circumstances {
 
     std::vector<std::string> allowedErrors;
     int restarts = 0;
+    /// The next start finds the age gate answered and the first-time tutorial done, as the first process does
+    /// in a new data folder. Set when the game is started again after it closed itself on the way home.
+    bool restartsAsReturning = false;
+    /// Starts after the game closed itself, since the world map was last in front.
+    int restartsOnTheWayHome = 0;
     /// Seconds of frames in the foreground, over all the processes of the script.
     double playedSeconds = 0;
 };

@@ -109,10 +109,13 @@ GameOptions Playthrough::gameOptions() {
 }
 
 /// Nearly every script plays a game that has been started before, so that is where the game starts unless the
-/// script asks for its first start. A data folder that holds anything is left as it is.
+/// script asks for its first start. A data folder that holds anything is left as it is, unless the game is
+/// started again after it closed itself on the way home.
 void Playthrough::answerAgeGateUnlessFresh() {
     const std::string preferences = fs::path(circumstances.dataFolder) / platform::Preferences::fileName;
-    startedBefore = circumstances.restarts == 0 && !circumstances.firstStart && !fs::exists(preferences);
+    const bool again = std::exchange(circumstances.restartsAsReturning, false);
+    startedBefore =
+        !circumstances.firstStart && ((circumstances.restarts == 0 && !fs::exists(preferences)) || again);
     if (startedBefore) {
         leaveWhatAFirstStartLeaves(circumstances.dataFolder, circumstances.utc);
     }

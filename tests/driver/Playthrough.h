@@ -91,6 +91,8 @@ public:
     bool isQuitting() { return game && game->engine().isQuitting(); }
     /// The player's data folder, absolute.
     const std::string& dataFolder() const { return circumstances.dataFolder; }
+    /// What outlives this process, for a command that changes how the next one starts.
+    Circumstances& circumstancesOfRun() { return circumstances; }
 
     /// The addresses that the game has asked the desktop to open, in order.
     const std::vector<std::string>& openedAddresses() const { return opener.opened; }

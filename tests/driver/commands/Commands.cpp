@@ -178,17 +178,43 @@ std::string panelsInSight() {
                        blocker && blocker->isActive() ? ", and input is blocked while panels move" : "");
 }
 
+/// A game that has closed itself, as it does once the account is deleted, is started again as a player would,
+/// and the way home goes on in the new process. On a device that it has been started on before, so that the
+/// way home does not have to answer the first start's questions. Answers whether it was.
+bool startAgainIfClosed(Call& call) {
+    // A game that closes itself each time it starts would never get home.
+    constexpr int mostStarts = 3;
+    if (!call.game.isQuitting()) {
+        return false;
+    }
+    Circumstances& circumstances = call.game.circumstancesOfRun();
+    if (++circumstances.restartsOnTheWayHome > mostStarts) {
+        throw Failure(fmt::format("the game has closed itself {} times on the way home", mostStarts + 1));
+    }
+    circumstances.restartsAsReturning = true;
+    call.script.waiting.push_front(call.line);
+    call.game.quit();
+    call.endsProcess = true;
+    return true;
+}
+
 /// `home [S]`: goes back to the world map as a player would, by the buttons that close, decline or go back
 /// and by the Escape key, which is the device's Back. A run that cannot be given up, such as the daily
 /// level's, is played out: the storm ends it. Fails when the map is not in front within S seconds.
 void home(Call& call) {
     const double seconds = call.arguments.atEnd() ? homeSeconds : call.arguments.amount("seconds");
+    if (startAgainIfClosed(call)) {
+        return;
+    }
     call.game.awaitBoot("the way home");
     static constexpr std::string_view ways[] = {"Close",   "Back",   "Home",    "Map",  "GiveUp",
                                                 "Decline", "Cancel", "Confirm", "Skip", "Continue",
                                                 "Collect", "Ok",     "Next",    "Chest"};
     bool playOut = false;
     for (double waited = 0; !mapInFront(); waited += homeStepSeconds) {
+        if (startAgainIfClosed(call)) {
+            return;
+        }
         if (waited >= seconds) {
             throw Failure(fmt::format("the map is not in front after {} s; {}", seconds, panelsInSight()));
         }
@@ -220,6 +246,7 @@ void home(Call& call) {
         }
         call.game.wait(homeStepSeconds);
     }
+    call.game.circumstancesOfRun().restartsOnTheWayHome = 0;
 }
 
 // The world round the game
