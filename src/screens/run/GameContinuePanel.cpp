@@ -79,12 +79,9 @@ void GameContinuePanel::panelWillMoveIn() {
     if (!prices().empty()) {
         showPrice(prices()[std::min(continues().offersShown, prices().size() - 1)]);
     }
-    // An offer that could only answer that there is no video would be no offer.
-    const bool offersAd =
-        !continues().hasWatchedAd &&
-        MediatedAdsController::IsAdReadyToShow(MediatedAdsController::AdPlacement::ProgressiveContinue);
-    orLabel->setActive(offersAd);
-    watchAdButton->setActive(offersAd);
+    // A run may continue by a video once. With none to be had, the button says so when it is tapped.
+    orLabel->setActive(!continues().hasWatchedAd);
+    watchAdButton->setActive(!continues().hasWatchedAd);
     if (const CharacterPtr member = GameplayControl::instance()->GetCurrPlayer()) {
         characterIcon->setArt(member->picture(PlayerCharacter::facingPose));
     }
