@@ -341,6 +341,9 @@ private:
     void applyInventoryItems(const std::vector<PlayFabJsonItem>& items, SyncDownOptions options);
     void unlockWhatTheBackendLacks(const std::vector<PlayFabJsonItem>& items, SyncDownOptions options);
     void fetchInventory(std::function<void(const platform::BackendReply&)> done);
+    /// Fetches the inventory and hands its reply to `apply`, when a player is logged in; `caller` names the
+    /// operation in the error logged otherwise.
+    void syncDownwardNow(std::string_view caller, std::function<void(const platform::Json& inventory)> apply);
 
     std::optional<PlayFabDailyLevelData> dailyLevelDataCache;
     platform::DateTime dailyLevelDataCacheUpdateTime;

@@ -228,21 +228,28 @@ void PlayFabController::SyncUpward(CatalogItemType type, std::string_view itemId
         });
 }
 
-void PlayFabController::ForceSyncDownwardNow() {
+void PlayFabController::syncDownwardNow(std::string_view caller,
+                                        std::function<void(const platform::Json& inventory)> apply) {
     if (!PlayfabIsVeryReady()) {
         ZDebug::LogError(
-            "[PlayFabController] ForceSyncDownwardNow was called when no user was logged in, so we "
-            "can't sync downward");
+            "[PlayFabController] {} was called when no user was logged in, so we can't sync downward",
+            caller);
         return;
     }
-    fetchInventory(whileAlive([this](const BackendReply& reply) {
+    fetchInventory(whileAlive([apply = std::move(apply)](const BackendReply& reply) {
         if (!reply.succeeded()) {
             ZDebug::LogError("[PlayFabController] Failed to get user inventory. Got error:\n{}",
                              reply.error->report());
             return;
         }
-        SyncDownwardFromInventory(reply.result["inventory"], SyncDownOptions::Default);
+        apply(reply.result);
     }));
+}
+
+void PlayFabController::ForceSyncDownwardNow() {
+    syncDownwardNow("ForceSyncDownwardNow", [this](const platform::Json& inventory) {
+        SyncDownwardFromInventory(inventory["inventory"], SyncDownOptions::Default);
+    });
 }
 
 void PlayFabController::GetUserInventoryAndUpdateLocalData(ChangeSource changeSource,
@@ -376,21 +383,10 @@ void PlayFabController::RemoveCurrencyInPlayFab(int amount, std::string_view cur
 }
 
 void PlayFabController::ForceSyncMoneyDownwardNow() {
-    if (!PlayfabIsVeryReady()) {
-        ZDebug::LogError(
-            "[PlayFabController] ForceSyncMoneyDownwardNow was called when no user was logged in, so "
-            "we can't sync downward");
-        return;
-    }
-    fetchInventory(whileAlive([this](const BackendReply& reply) {
-        if (!reply.succeeded()) {
-            ZDebug::LogError("[PlayFabController] Failed to get user inventory. Got error:\n{}",
-                             reply.error->report());
-            return;
-        }
-        UpdateLocalCurrencyFromInventory(reply.result["virtualCurrency"], ChangeSource::Unknown,
+    syncDownwardNow("ForceSyncMoneyDownwardNow", [this](const platform::Json& inventory) {
+        UpdateLocalCurrencyFromInventory(inventory["virtualCurrency"], ChangeSource::Unknown,
                                          "ForceSyncMoneyDownwardNow");
-    }));
+    });
 }
 
 void PlayFabController::CallExchangeCurrency(std::string_view exchangeItemId, Completion completion) {

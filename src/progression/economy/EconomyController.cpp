@@ -57,6 +57,19 @@ auto findById(Items& items, std::string_view id) {
     return std::ranges::find_if(items, [id](const auto& item) { return item.itemID == id; });
 }
 
+/// Puts `item` in the place of the definition with its id and tells of the change, or else adds it. Answers
+/// whether it was added.
+template <class Item>
+bool define(std::vector<Item>& definitions, Item item, std::string_view updated) {
+    if (const auto existing = findById(definitions, item.itemID); existing != definitions.end()) {
+        *existing = std::move(item);
+        NotificationServer::postNotification(updated, existing->itemID);
+        return false;
+    }
+    definitions.push_back(std::move(item));
+    return true;
+}
+
 /// The item with the id, lower-cased first unless `idAlreadyToLowered`. `lookup` names the caller in the log.
 template <class Item>
 const Item* itemWithID(const std::vector<Item>& items, std::string_view itemID, bool idAlreadyToLowered,
@@ -313,27 +326,13 @@ void EconomyController::bootstrap() {
 }
 
 void EconomyController::defineItem(Command& row, std::string_view purchaseType, int& definedCount) {
-    EconomyItem item(row, purchaseType);
-    if (const auto existing = findById(economyItemDefinitions, item.itemID);
-        existing != economyItemDefinitions.end()) {
-        *existing = item;
-        NotificationServer::postNotification("EconomyItemMetaUpdated", item.itemID);
-        return;
-    }
-    economyItemDefinitions.push_back(std::move(item));
-    ++definedCount;
+    definedCount +=
+        define(economyItemDefinitions, EconomyItem(row, purchaseType), "EconomyItemMetaUpdated") ? 1 : 0;
 }
 
 void EconomyController::defineExchangeItem(Command& row) {
-    ExchangeItem item(row);
-    if (const auto existing = findById(exchangeItemDefinitions, item.itemID);
-        existing != exchangeItemDefinitions.end()) {
-        *existing = item;
-        NotificationServer::postNotification("ExchangeItemMetaUpdated", item.itemID);
-        return;
-    }
-    exchangeItemDefinitions.push_back(std::move(item));
-    ++exchangeItemsDefined;
+    exchangeItemsDefined +=
+        define(exchangeItemDefinitions, ExchangeItem(row), "ExchangeItemMetaUpdated") ? 1 : 0;
 }
 
 const EconomyItem* EconomyController::economyItemWithID(std::string_view itemID,
