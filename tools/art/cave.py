@@ -21,7 +21,8 @@ from rows import (
     wave,
 )
 from svg import (
-    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_set,
 )
 
 TILE = 75
@@ -31,11 +32,6 @@ COAL = ("#5B5068", "#463C54", "#342C40", "#241E2E")  # rock, shade, dark, deepes
 TEAL = ("#D2FFF6", "#74F2DA", "#2CC7B2", "#17877F")  # core, glow, body, shade
 LAVA = ("#FFE27A", "#FFA640", "#FF6A3D", "#C8402F", "#7A2438")  # white-hot to crust
 AMBER = ("#FFC85A", "#E8942E")
-
-
-def glow(x, y, radius, colour, strength=0.55):
-    """A soft light round a point, for what shines in the dark."""
-    return dot(x, y, radius, fade("out", (0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)))
 
 
 # Rows.

@@ -4,9 +4,9 @@ The glow-worm spits straight ahead, the salamander aims its embers, the bat flap
 crawler wanders and leaves glowing silk.
 """
 
-from cave import AMBER, COAL, LAVA, TEAL, glow
+from cave import AMBER, COAL, LAVA, TEAL
 from enemies import FACINGS, eye, fangs, side_eye
-from svg import CREAM, GOLD, INK, WHITE, dot, group, line, lit, mirror, oval, pair, path, save, save_set
+from svg import CREAM, GOLD, INK, WHITE, dot, glow, group, line, lit, mirror, oval, pair, path, save, save_set
 
 MAW = "#6E1F42"
 

@@ -3,8 +3,8 @@ floes over its chasms, and the mine cart train. All outlined, lying along their 
 
 import math
 
-from cave import COAL, LAVA, TEAL, glow
-from svg import GOLD, INK, WHITE, box, dot, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
+from cave import COAL, LAVA, TEAL
+from svg import GOLD, INK, WHITE, box, dot, glow, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
 
 TILE = 75
 FRAMES = 4

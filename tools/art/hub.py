@@ -7,8 +7,8 @@ plaza in its lower half, so the upper part stays quiet behind the top bar.
 import math
 import random
 
-from mapscenery import SUNSET, cloud, glow, mesa, palm, shadow
-from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, group, line, oval, path, save, save_set
+from mapscenery import SUNSET, cloud, mesa, palm, shadow
+from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, glow, group, line, oval, path, save, save_set
 
 WIDTH, HEIGHT = 1536, 2048
 HORIZON = 1000

@@ -28,11 +28,10 @@ from mapscenery import (
     boulder,
     cairn,
     cloud,
-    glow,
     mesa,
     shadow,
 )
-from svg import WHITE, box, dot, fade, flatten, group, inlaid, line, oval, path, save
+from svg import WHITE, box, dot, fade, flatten, glow, group, inlaid, line, oval, path, save
 
 WIDTH, HEIGHT = 1536, 2048
 WORLDS = ("future", "desert", "sea", "cave", "snow", "mountain")

@@ -6,19 +6,13 @@ the same pieces, so loose ones scattered by the screen match the landmarks drawn
 
 import math
 
-from svg import CREAM, WHITE, box, dot, fade, group, inlaid, line, lit, mirror, oval, path, save, star
+from svg import CREAM, WHITE, box, dot, glow, group, inlaid, line, lit, mirror, oval, path, save, star
 
 SHADOW = "#5A2A4A"
 
 
 def shadow(rx, ry, x=6, y=2, opacity=0.25):
     return oval(x, y, rx, ry, SHADOW, opacity=opacity)
-
-
-def glow(x, y, radius, colour, strength=0.55):
-    return dot(
-        x, y, radius, fade("out", (0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0))
-    )
 
 
 # The desert. These follow the field's obstacles, at more than twice their size.

@@ -24,7 +24,8 @@ from rows import (
     wave,
 )
 from svg import (
-    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_set,
 )
 
 TILE = 75
@@ -35,11 +36,6 @@ SUNSET = ("#FFE3A3", "#FFC070", "#FF9A52", "#E86E44", "#B8503E")  # haze to embe
 CLOUD = ("#FFF7EC", "#FFE2C8", "#F6C2AE", "#D89AA0")  # lit top to shaded belly
 PINE = ("#4E9E6A", "#33784F", "#235A3C")
 BARK = ("#9A6446", "#74472F")
-
-
-def glow(x, y, radius, colour, strength=0.55):
-    """A soft light round a point, for the sunset on what faces it."""
-    return dot(x, y, radius, fade("out", (0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)))
 
 
 # Rows.

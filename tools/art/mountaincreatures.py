@@ -5,8 +5,8 @@ wanders and kicks up loose scree.
 """
 
 from enemies import FACINGS, eye, side_eye
-from mountain import GRANITE, MOSS, SUNSET, glow
-from svg import CREAM, GOLD, INK, WHITE, dot, group, line, lit, mirror, oval, pair, path, save, save_set
+from mountain import GRANITE, MOSS, SUNSET
+from svg import CREAM, GOLD, INK, WHITE, dot, glow, group, line, lit, mirror, oval, pair, path, save, save_set
 
 MAW = "#4A2A3E"
 

@@ -1,8 +1,8 @@
 """What moves on the mountain: rams, goats and a long yak on its tracks, cloud platforms that drift over the cloud
 sea and the chasms, and the cable car. All outlined, lying along their rows, facing right."""
 
-from mountain import CLOUD, GRANITE, SUNSET, glow
-from svg import CREAM, GOLD, INK, WHITE, box, dot, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
+from mountain import CLOUD, GRANITE, SUNSET
+from svg import CREAM, GOLD, INK, WHITE, box, dot, glow, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
 
 TILE = 75
 FRAMES = 4

@@ -165,6 +165,11 @@ def lit(shape, shade, *details, depth=(3.5, 3)):
     return inlaid(replace(shape, attributes={**shape.attributes, "fill": shade}), bright, details)
 
 
+def glow(x, y, radius, colour, strength=0.55):
+    """A soft light round a point, for what shines or catches the sun."""
+    return dot(x, y, radius, fade("out", (0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)))
+
+
 def ground_shadow(rx, ry, x=3, y=1):
     return oval(x, y, rx, ry, SHADOW, opacity=0.25)
 
