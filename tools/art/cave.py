@@ -6,23 +6,11 @@ A plum floor under charcoal rock, lit by teal crystals and mushrooms that glow; 
 import random
 
 from rows import (
-    BOTTOM,
-    EDGE,
-    LAND_WIDTH,
-    TOP,
-    WATER_WIDTH,
-    band,
-    finish_squares,
-    chasm_depths,
-    flag_cloth,
-    save_rows,
-    scatter,
-    warning_post,
-    wave,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, cobble, finish_squares, flag_cloth, save_frames,
+    save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
-    save_set,
 )
 
 TILE = 75
@@ -57,15 +45,7 @@ def bank(rng):
 
 
 def ground(rng, fill, rim):
-    return [
-        bank(rng),
-        band(LAND_WIDTH, -41.5, 2, 30, EDGE, rim),
-        band(LAND_WIDTH, -38.5, 2, 30, EDGE + 1, fill),
-    ]
-
-
-def pebble(light, dark):
-    return lambda x, y: [oval(x + 1, y + 1.5, 5, 2.8, dark), oval(x, y, 4.4, 2.8, light)]
+    return topsoil(bank(rng), fill, rim, 2, 30)
 
 
 def sprout(x, y):
@@ -97,7 +77,7 @@ def floor(seed, fill, rim, speck, extra):
         scatter("slabs", rng, LAND_WIDTH, 6, (-18, 22), slab, margin=50),
         scatter("cracks", rng, LAND_WIDTH, 9, (-26, 20), crack),
         scatter("grit", rng, LAND_WIDTH, 24, (-30, 32), lambda x, y: oval(x, y, 2, 1.4, speck)),
-        scatter("pebbles", rng, LAND_WIDTH, 7, (-26, 28), pebble(rim, speck)),
+        scatter("pebbles", rng, LAND_WIDTH, 7, (-26, 28), cobble(rim, speck)),
         scatter("sprouts", rng, LAND_WIDTH, 3, (-14, 30), extra),
     ]
 
@@ -149,7 +129,7 @@ def rail():
 
     return [
         ground(rng, "#544A62", "#6A5E78"),
-        scatter("gravel", rng, LAND_WIDTH, 44, (-33, 34), pebble("#75698A", COAL[2]), margin=8),
+        scatter("gravel", rng, LAND_WIDTH, 44, (-33, 34), cobble("#75698A", COAL[2]), margin=8),
         [sleeper(left + 18.75 + 37.5 * i) for i in range(28)],
         track(-17),
         track(12),
@@ -506,11 +486,11 @@ def lavafall():
 
 def pieces():
     save("Cave/Pieces/stepping_stone", stepping_stone())
-    save_set("Cave/Pieces", {f"crumble_{i + 1}": crumble(i) for i in range(3)})
-    save_set("Cave/Pieces", {f"spikes_{state}": spikes(state) for state in ("down", "ready", "up")})
+    save_frames("Cave/Pieces", "crumble", crumble, 3)
+    save_states("Cave/Pieces", "spikes", spikes)
     save("Cave/Pieces/web", web())
-    save_set("Cave/Pieces", {"signal_off": signal(0), "signal_on_1": signal(1), "signal_on_2": signal(2)})
-    save_set("Cave/Pieces", {"finish_flag_1": finish_flag(0), "finish_flag_2": finish_flag(1)})
+    save_signal("Cave/Pieces", signal)
+    save_frames("Cave/Pieces", "finish_flag", finish_flag, 2)
     for kind in ("road", "lava", "chasm"):
         save(f"Cave/Limits/{kind}", limit_sign(kind))
     save("Cave/Limits/gloom", gloom(), view=(0, -50, 800, 100))
@@ -590,8 +570,7 @@ def badge():
 
 
 def world():
-    save("Worlds/cave_card", card(), view=(-300, -180, 600, 360))
-    save("Worlds/cave_icon", badge(), view=(-100, -100, 200, 200))
+    save_world_pictures("cave", card(), badge())
 
 
 def generate():

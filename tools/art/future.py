@@ -7,21 +7,12 @@ import math
 import random
 
 from rows import (
-    BOTTOM,
-    EDGE,
-    LAND_WIDTH,
-    TOP,
-    WATER_WIDTH,
-    band,
-    finish_squares,
-    flag_cloth,
-    save_rows,
-    scatter,
-    warning_post,
-    wave,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, finish_squares, flag_cloth, rail, save_frames, save_rows,
+    save_signal, scatter, topsoil, warning_post, wave,
 )
 from svg import (
-    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_set,
 )
 
 TILE = 75
@@ -61,11 +52,7 @@ def bank(rng):
 
 
 def ground(rng, fill, rim):
-    return [
-        bank(rng),
-        band(LAND_WIDTH, -41.5, 1.2, 28, EDGE, rim),
-        band(LAND_WIDTH, -38.5, 1.2, 28, EDGE + 1, fill),
-    ]
+    return topsoil(bank(rng), fill, rim, 1.2, 28)
 
 
 def plaza(seed, fill, rim, seam, accent):
@@ -574,8 +561,8 @@ def vents():
 
 
 def pieces():
-    save_set("Future/Pieces", {"signal_off": signal(0), "signal_on_1": signal(1), "signal_on_2": signal(2)})
-    save_set("Future/Pieces", {"finish_flag_1": finish_flag(0), "finish_flag_2": finish_flag(1)})
+    save_signal("Future/Pieces", signal)
+    save_frames("Future/Pieces", "finish_flag", finish_flag, 2)
     save("Future/Limits/road", limit_sign())
     save("Future/Limits/water", limit_beacon())
     save("Future/Limits/static", static_field(), view=(0, -50, 800, 100))

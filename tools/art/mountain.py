@@ -9,23 +9,12 @@ import random
 from characters import TRAVELLERS, cheering
 
 from rows import (
-    BOTTOM,
-    EDGE,
-    LAND_WIDTH,
-    TOP,
-    WATER_WIDTH,
-    band,
-    finish_squares,
-    chasm_depths,
-    flag_cloth,
-    save_rows,
-    scatter,
-    warning_post,
-    wave,
+    BOTTOM, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, cobble, finish_squares, flag_cloth,
+    flower, save_frames, save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, tuft,
+    warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
-    save_set,
 )
 
 TILE = 75
@@ -66,15 +55,7 @@ def bank(rng):
 
 
 def ground(rng, fill, rim):
-    return [
-        bank(rng),
-        band(LAND_WIDTH, -41.5, 2, 30, EDGE, rim),
-        band(LAND_WIDTH, -38.5, 2, 30, EDGE + 1, fill),
-    ]
-
-
-def pebble(light, dark):
-    return lambda x, y: [oval(x + 1, y + 1.5, 5, 2.8, dark), oval(x, y, 4.4, 2.8, light)]
+    return topsoil(bank(rng), fill, rim, 2, 30)
 
 
 def edelweiss(x, y):
@@ -106,7 +87,7 @@ def meadow(seed, fill, rim, speck, flower):
         scatter("slabs", rng, LAND_WIDTH, 5, (-18, 22), slab, margin=50),
         scatter("tufts", rng, LAND_WIDTH, 14, (-26, 30), tuft),
         scatter("specks", rng, LAND_WIDTH, 22, (-30, 32), lambda x, y: oval(x, y, 2.4, 1.5, speck)),
-        scatter("stones", rng, LAND_WIDTH, 7, (-26, 28), pebble(GRANITE[0], GRANITE[2])),
+        scatter("stones", rng, LAND_WIDTH, 7, (-26, 28), cobble(GRANITE[0], GRANITE[2])),
         scatter("flowers", rng, LAND_WIDTH, 6, (-14, 30), flower),
     ]
 
@@ -128,7 +109,7 @@ def track(seed, fill):
         scatter("far-ruts", rng, LAND_WIDTH, 12, (-18, -15), rut),
         scatter("near-ruts", rng, LAND_WIDTH, 12, (16, 19), rut),
         scatter("hooves", rng, LAND_WIDTH, 22, (-22, 24), hoof),
-        scatter("grit", rng, LAND_WIDTH, 14, (-26, 28), pebble("#D6B08C", "#9A7258")),
+        scatter("grit", rng, LAND_WIDTH, 14, (-26, 28), cobble("#D6B08C", "#9A7258")),
     ]
 
 
@@ -145,7 +126,7 @@ def cable_row():
 
     return [
         ground(rng, "#9C96AE", "#B3ADC2"),
-        scatter("stones", rng, LAND_WIDTH, 30, (-33, 34), pebble("#C2BCD0", GRANITE[2]), margin=8),
+        scatter("stones", rng, LAND_WIDTH, 30, (-33, 34), cobble("#C2BCD0", GRANITE[2]), margin=8),
         scatter("moss", rng, LAND_WIDTH, 8, (-28, 30), lambda x, y: oval(x, y, 12, 4, MOSS[2], opacity=0.7)),
         cable(-19),
         cable(12),
@@ -498,11 +479,11 @@ def drop():
 
 def pieces():
     save("Mountain/Pieces/stepping_stone", stepping_stone())
-    save_set("Mountain/Pieces", {f"crumble_{i + 1}": crumble(i) for i in range(3)})
-    save_set("Mountain/Pieces", {f"spikes_{state}": spikes(state) for state in ("down", "ready", "up")})
+    save_frames("Mountain/Pieces", "crumble", crumble, 3)
+    save_states("Mountain/Pieces", "spikes", spikes)
     save("Mountain/Pieces/scree", scree())
-    save_set("Mountain/Pieces", {"signal_off": signal(0), "signal_on_1": signal(1), "signal_on_2": signal(2)})
-    save_set("Mountain/Pieces", {"finish_flag_1": finish_flag(0), "finish_flag_2": finish_flag(1)})
+    save_signal("Mountain/Pieces", signal)
+    save_frames("Mountain/Pieces", "finish_flag", finish_flag, 2)
     for kind in ("road", "clouds", "chasm"):
         save(f"Mountain/Limits/{kind}", limit_sign(kind))
     save("Mountain/Limits/mist", mist(), view=(0, -50, 800, 100))
@@ -600,9 +581,8 @@ def journey_badge():
 
 
 def world():
-    save("Worlds/mountain_card", card(), view=(-300, -180, 600, 360))
-    save("Worlds/mountain_icon", badge(), view=(-100, -100, 200, 200))
-    save("Worlds/journey_end", journey_badge(), view=(-100, -100, 200, 200))
+    save_world_pictures("mountain", card(), badge())
+    save("Worlds/journey_end", journey_badge(), view=ICON_VIEW)
 
 
 def generate():

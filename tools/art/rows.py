@@ -1,8 +1,13 @@
-"""The desert's rows. Each repeats sideways and ends in a skirt that the row below may leave uncovered."""
+"""The desert's rows, and what the other worlds build theirs and their pieces from.
+
+Each row repeats sideways and ends in a skirt that the row below may leave uncovered.
+"""
 
 import random
 
-from svg import CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save
+from svg import (
+    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
+)
 
 LAND_WIDTH = 1050
 WATER_WIDTH = 1105.075  # The distance that water drifts before it starts over.
@@ -45,16 +50,27 @@ def bank(rng, lip):
     )
 
 
-def ground(rng, fill, rim, lip):
+def topsoil(bank, fill, rim, swell, count):
+    """A world's ground over its bank: a rim that shows along the top edge, then the fill. `swell` and `count`
+    give the waves of that edge, the world's own."""
     return [
-        bank(rng, lip),
-        band(LAND_WIDTH, -41.5, 2.4, 28, EDGE, rim),
-        band(LAND_WIDTH, -38.5, 2.4, 28, EDGE + 1, fill),
+        bank,
+        band(LAND_WIDTH, -41.5, swell, count, EDGE, rim),
+        band(LAND_WIDTH, -38.5, swell, count, EDGE + 1, fill),
     ]
+
+
+def ground(rng, fill, rim, lip):
+    return topsoil(bank(rng, lip), fill, rim, 2.4, 28)
 
 
 def pebble(light, dark):
     return lambda x, y: [oval(x + 1, y + 1.5, 4.5, 2.6, dark), oval(x, y, 4, 2.6, light)]
+
+
+def cobble(light, dark):
+    """A pebble a size up, for the rockier worlds."""
+    return lambda x, y: [oval(x + 1, y + 1.5, 5, 2.8, dark), oval(x, y, 4.4, 2.8, light)]
 
 
 def tuft(x, y):
@@ -198,6 +214,32 @@ def chasm_depths(rng, gloom, deep, crags, far):
         scatter(crag_name, rng, LAND_WIDTH, 11, (-2, 22), crag, margin=30),
         scatter(far_name, rng, LAND_WIDTH, far_count, far_heights, far_shape, margin=42),
     ]
+
+
+SIGNAL_STATES = {"signal_off": 0, "signal_on_1": 1, "signal_on_2": 2}
+TRAP_STATES = ("down", "ready", "up")
+CARD_VIEW, ICON_VIEW = (-300, -180, 600, 360), (-100, -100, 200, 200)
+
+
+def save_frames(folder, name, draw, count):
+    """Saves `name_1` to `name_N`, drawn from frame 0 on, in one extent."""
+    save_set(folder, {f"{name}_{i + 1}": draw(i) for i in range(count)})
+
+
+def save_states(folder, name, draw, states=TRAP_STATES):
+    """Saves one sprite a state, `name_STATE`, in one extent: a trap's by default."""
+    save_set(folder, {f"{name}_{state}": draw(state) for state in states})
+
+
+def save_signal(folder, signal):
+    """Saves a train signal dark and in its two flashing frames, which `signal` draws for 0, 1 and 2."""
+    save_set(folder, {name: signal(state) for name, state in SIGNAL_STATES.items()})
+
+
+def save_world_pictures(world, card, icon):
+    """Saves a world's view for its card and its badge for the screens."""
+    save(f"Worlds/{world}_card", card, view=CARD_VIEW)
+    save(f"Worlds/{world}_icon", icon, view=ICON_VIEW)
 
 
 def save_rows(world, land, water):

@@ -7,37 +7,12 @@ import math
 import random
 
 from rows import (
-    BOTTOM,
-    EDGE,
-    LAND_WIDTH,
-    TOP,
-    WATER_WIDTH,
-    band,
-    finish_squares,
-    save_rows,
-    scatter,
-    warning_post,
-    wave,
+    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, sand, save_frames, save_rows,
+    save_signal, save_states, scatter, topsoil, warning_post, wave,
 )
 from svg import (
-    CREAM,
-    GOLD,
-    INK,
-    WHITE,
-    box,
-    dot,
-    fade,
-    ground_shadow,
-    group,
-    inlaid,
-    line,
-    lit,
-    mirror,
-    oval,
-    path,
-    save,
-    save_set,
-    star,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, mirror, oval, path,
+    save, save_set, star,
 )
 
 TILE = 75
@@ -72,11 +47,7 @@ def bank(rng):
 
 
 def ground(rng, fill, rim):
-    return [
-        bank(rng),
-        band(LAND_WIDTH, -41.5, 2, 28, EDGE, rim),
-        band(LAND_WIDTH, -38.5, 2, 28, EDGE + 1, fill),
-    ]
+    return topsoil(bank(rng), fill, rim, 2, 28)
 
 
 def tiny_shell(x, y):
@@ -797,11 +768,11 @@ def foam():
 
 def pieces():
     save("Sea/Pieces/foam", foam())
-    save_set("Sea/Pieces", {"signal_off": signal(0), "signal_on_1": signal(1), "signal_on_2": signal(2)})
-    save_set("Sea/Pieces", {"pennant_1": pennant(0), "pennant_2": pennant(1)})
+    save_signal("Sea/Pieces", signal)
+    save_frames("Sea/Pieces", "pennant", pennant, 2)
     save("Sea/Pieces/stepping_rock", stepping_rock())
-    save_set("Sea/Pieces", {f"sandbar_{i + 1}": sandbar(i) for i in range(3)})
-    save_set("Sea/Pieces", {f"urchin_{stage}": urchin(stage) for stage in ("down", "ready", "up")})
+    save_frames("Sea/Pieces", "sandbar", sandbar, 3)
+    save_states("Sea/Pieces", "urchin", urchin)
     save("Sea/Limits/road", sea_limit_sign())
     save("Sea/Limits/water", sea_limit_buoy())
     save("Sea/Limits/mist", sea_mist(), view=(0, -50, 800, 100))
@@ -858,7 +829,7 @@ def world_card():
         group("gull", [line("M-20 0 Q-10 -10 0 0 Q10 -10 20 0", WHITE, 4)], at=(60, -110)),
         group("gull", [line("M-14 0 Q-7 -7 0 0 Q7 -7 14 0", WHITE, 3.4)], at=(110, -130)),
     ]
-    save("Worlds/sea_card", inlaid(clip, scene), view=(-300, -180, 600, 360), note="A view of the sea, for cards.")
+    save("Worlds/sea_card", inlaid(clip, scene), view=CARD_VIEW, note="A view of the sea, for cards.")
 
 
 def world_icon():
@@ -872,7 +843,7 @@ def world_icon():
         group("star", lit(path(star(22, 10), CORAL[1], ink=True), CORAL[2]), at=(-46, 70), turn=-12),
         group("shell", conch(), at=(50, 80), scale=0.9),
     ]
-    save("Worlds/sea_icon", inlaid(disc, scene), view=(-100, -100, 200, 200), note="The badge of the sea.")
+    save("Worlds/sea_icon", inlaid(disc, scene), view=ICON_VIEW, note="The badge of the sea.")
 
 
 def generate():

@@ -6,21 +6,11 @@ Deep white snow in blue shade, dark pines, packed sled runs and black-blue meltw
 import random
 
 from rows import (
-    BOTTOM,
-    EDGE,
-    LAND_WIDTH,
-    TOP,
-    WATER_WIDTH,
-    band,
-    finish_squares,
-    flag_cloth,
-    save_rows,
-    scatter,
-    warning_post,
-    wave,
+    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, finish_squares, flag_cloth, save_frames, save_rows,
+    save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
-    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
 )
 
 TILE = 75
@@ -57,12 +47,7 @@ def bank(rng):
 
 
 def ground(rng, fill, rim):
-    return [
-        bank(rng),
-        band(LAND_WIDTH, -41.5, 2, 30, EDGE, rim),
-        band(LAND_WIDTH, -38.5, 2, 30, EDGE + 1, fill),
-        band(LAND_WIDTH, EDGE - 8, 2, 30, EDGE + 1, SNOW[2], opacity=0.8),
-    ]
+    return [*topsoil(bank(rng), fill, rim, 2, 30), band(LAND_WIDTH, EDGE - 8, 2, 30, EDGE + 1, SNOW[2], opacity=0.8)]
 
 
 def drift(rng, fill):
@@ -460,11 +445,11 @@ def icefall():
 
 def pieces():
     save("Snow/Pieces/stepping_stone", stepping_stone())
-    save_set("Snow/Pieces", {f"crumble_{i + 1}": crumble(i) for i in range(3)})
-    save_set("Snow/Pieces", {f"spikes_{state}": spikes(state) for state in ("down", "ready", "up")})
+    save_frames("Snow/Pieces", "crumble", crumble, 3)
+    save_states("Snow/Pieces", "spikes", spikes)
     save("Snow/Pieces/slush", slush())
-    save_set("Snow/Pieces", {"signal_off": signal(0), "signal_on_1": signal(1), "signal_on_2": signal(2)})
-    save_set("Snow/Pieces", {"finish_flag_1": finish_flag(0), "finish_flag_2": finish_flag(1)})
+    save_signal("Snow/Pieces", signal)
+    save_frames("Snow/Pieces", "finish_flag", finish_flag, 2)
     for kind in ("road", "water"):
         save(f"Snow/Limits/{kind}", limit_sign(kind))
     save("Snow/Limits/whiteout", whiteout(), view=(0, -50, 800, 100))
@@ -535,8 +520,7 @@ def badge():
 
 
 def world():
-    save("Worlds/snow_card", card(), view=(-300, -180, 600, 360))
-    save("Worlds/snow_icon", badge(), view=(-100, -100, 200, 200))
+    save_world_pictures("snow", card(), badge())
 
 
 def generate():
