@@ -17,6 +17,7 @@ import numpy as np
 from synth import RATE, decibels, fold, hz, random, reverb, samples
 
 BAR = 8
+SECTION_BARS = 8  # Each part of a tune in the form A A B A.
 STRUM_SECONDS = 0.012
 RING_SECONDS = 4
 
@@ -101,3 +102,21 @@ class Song:
         angle = (player.pan + 1) * np.pi / 4
         sides = [gain * np.cos(angle), gain * np.sin(angle)]
         self.channels[:, start : start + len(signal)] += np.outer(sides, signal)
+
+
+def play_aaba(song, verse, bridge, question, answer, pickup, second=None, last=None):
+    """Plays a tune in the form A A B A onto a song of four sections: the verse to the question, the verse
+    to the answer, the bridge and the verse to the answer again. `verse(song, bar, melody)` and
+    `bridge(song, bar)` play a section from a bar; `second` and `last`, called with the song and the bar where
+    that A starts, add parts over the second and the last A. `pickup` is a player and the notes of the final
+    bar, which lead back to the start."""
+    verse(song, 0, question)
+    verse(song, SECTION_BARS, answer)
+    if second:
+        second(song, SECTION_BARS)
+    bridge(song, 2 * SECTION_BARS)
+    verse(song, 3 * SECTION_BARS, answer)
+    if last:
+        last(song, 3 * SECTION_BARS)
+    player, notes = pickup
+    song.melody(player, 4 * SECTION_BARS - 1, notes)

@@ -3,7 +3,7 @@ that keep time, in the form A A B A."""
 
 from catalogue import MUSIC, Sound
 from instruments import bass, blip, chime, flute, hand_drum, low_drum, marimba, pad, rim, shaker
-from score import Player, Song
+from score import Player, Song, play_aaba
 from synth import fade, hz, lowpass, mix, tone
 
 
@@ -77,12 +77,8 @@ def play_bridge(song, bar):
 
 def tune():
     song = Song(tempo=104, bars=32, swing=0.25)
-    play_verse(song, 0, A_QUESTION)
-    play_verse(song, 8, A_ANSWER)
-    song.melody(BOTTLE, 8, A_ANSWER, octave=-1)
-    play_bridge(song, 16)
-    play_verse(song, 24, A_ANSWER)
-    song.melody(LEAD, 31, "-:5 A4 B4 C5")
+    play_aaba(song, play_verse, play_bridge, A_QUESTION, A_ANSWER, (LEAD, "-:5 A4 B4 C5"),
+              second=lambda song, bar: song.melody(BOTTLE, bar, A_ANSWER, octave=-1))
     return song.render()
 
 

@@ -4,7 +4,7 @@ from catalogue import MUSIC, Sound
 from instruments import (
     bass, finger_cymbal, flute, guitar, hand_drum, low_drum, lute, marimba, pad, rim, shaker,
 )
-from score import Player, Song
+from score import Player, Song, play_aaba
 
 A_START = """E4:2 G#4 A4 B4:2 C5 B4 | A4 G#4 A4 B4 G#4:2 E4:2 |
              F4:2 A4 B4 C5:2 D5 C5 | B4 C5:.5 B4:.5 A4 G#4 B4:3 - |
@@ -58,13 +58,9 @@ def play_bridge(song, bar):
 
 def tune():
     song = Song(tempo=120, bars=32)
-    play_verse(song, 0, A_QUESTION)
-    play_verse(song, 8, A_ANSWER)
-    song.accompany(MARIMBA, 8, A_CHORDS, "- 2 3 - 2 3 4 2", lowest="C4")
-    play_bridge(song, 16)
-    play_verse(song, 24, A_ANSWER)
-    song.melody(SECOND_FLUTE, 24, A_ANSWER, octave=1)
-    song.melody(LUTE, 31, "-:5 B3 C4 D4")
+    play_aaba(song, play_verse, play_bridge, A_QUESTION, A_ANSWER, (LUTE, "-:5 B3 C4 D4"),
+              second=lambda song, bar: song.accompany(MARIMBA, bar, A_CHORDS, "- 2 3 - 2 3 4 2", lowest="C4"),
+              last=lambda song, bar: song.melody(SECOND_FLUTE, bar, A_ANSWER, octave=1))
     return song.render()
 
 

@@ -4,7 +4,7 @@ import numpy as np
 
 from catalogue import MUSIC, Sound
 from instruments import bass, chime, finger_cymbal, hand_drum, low_drum, marimba, pad, rim, shaker
-from score import Player, Song
+from score import Player, Song, play_aaba
 from synth import clock, fade, lowpass, mix, tone
 
 
@@ -74,13 +74,9 @@ def play_bridge(song, bar):
 
 def tune():
     song = Song(tempo=116, bars=32, swing=0.08)
-    play_verse(song, 0, A_QUESTION)
-    play_verse(song, 8, A_ANSWER)
-    song.melody(ECHO, 8, A_ANSWER, octave=-1)
-    play_bridge(song, 16)
-    play_verse(song, 24, A_ANSWER)
-    song.melody(BELLS, 24, A_ANSWER)
-    song.melody(LEAD, 31, "-:5 A4 B4 C#5")
+    play_aaba(song, play_verse, play_bridge, A_QUESTION, A_ANSWER, (LEAD, "-:5 A4 B4 C#5"),
+              second=lambda song, bar: song.melody(ECHO, bar, A_ANSWER, octave=-1),
+              last=lambda song, bar: song.melody(BELLS, bar, A_ANSWER))
     return song.render()
 
 

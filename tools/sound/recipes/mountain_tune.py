@@ -3,7 +3,7 @@ chords, a bass that strides, and drums that keep a steady climbing step, in the 
 
 from catalogue import MUSIC, Sound
 from instruments import bass, chime, flute, guitar, hand_drum, low_drum, pad, rim, shaker
-from score import Player, Song
+from score import Player, Song, play_aaba
 from synth import fade, lowpass, mix, tone
 
 
@@ -65,12 +65,8 @@ def play_bridge(song, bar):
 
 def tune():
     song = Song(tempo=96, bars=32)
-    play_verse(song, 0, A_QUESTION)
-    play_verse(song, 8, A_ANSWER)
-    song.melody(FLUTE, 8, A_ANSWER, octave=-1)
-    play_bridge(song, 16)
-    play_verse(song, 24, A_ANSWER)
-    song.melody(LEAD, 31, "-:5 A4 B4 C#5")
+    play_aaba(song, play_verse, play_bridge, A_QUESTION, A_ANSWER, (LEAD, "-:5 A4 B4 C#5"),
+              second=lambda song, bar: song.melody(FLUTE, bar, A_ANSWER, octave=-1))
     return song.render()
 
 

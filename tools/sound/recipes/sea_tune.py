@@ -2,7 +2,7 @@
 
 from catalogue import MUSIC, Sound
 from instruments import bass, chime, flute, guitar, hand_drum, low_drum, marimba, pad, rim, shaker
-from score import Player, Song
+from score import Player, Song, play_aaba
 
 A_START = """D5:2 F#5 A5:3 F#5:2 | G5 F#5 E5:2 D5:3 B4 | A4:2 D5 F#5:3 E5:2 | D5 E5 F#5:2 E5:4 |
              D5:2 F#5 A5:3 B5:2 | A5 G5 F#5:2 E5:3 D5 |"""
@@ -51,13 +51,9 @@ def play_bridge(song, bar):
 
 def tune():
     song = Song(tempo=104, bars=32, swing=0.3)
-    play_verse(song, 0, A_QUESTION)
-    play_verse(song, 8, A_ANSWER)
-    song.melody(CHIME, 8, A_ANSWER, octave=1)
-    play_bridge(song, 16)
-    play_verse(song, 24, A_ANSWER)
-    song.melody(FLUTE, 24, A_ANSWER)
-    song.melody(MARIMBA, 31, "-:5 A4 B4 C#5")
+    play_aaba(song, play_verse, play_bridge, A_QUESTION, A_ANSWER, (MARIMBA, "-:5 A4 B4 C#5"),
+              second=lambda song, bar: song.melody(CHIME, bar, A_ANSWER, octave=1),
+              last=lambda song, bar: song.melody(FLUTE, bar, A_ANSWER))
     return song.render()
 
 

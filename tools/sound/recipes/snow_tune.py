@@ -3,7 +3,7 @@ off-beats, like a walk home through fresh snow to a warm fire, in the form A A B
 
 from catalogue import MUSIC, Sound
 from instruments import bass, chime, finger_cymbal, flute, guitar, low_drum, marimba, pad, rim, shaker
-from score import Player, Song
+from score import Player, Song, play_aaba
 from synth import lowpass, mix
 
 
@@ -63,12 +63,8 @@ def play_bridge(song, bar):
 
 def tune():
     song = Song(tempo=112, bars=32, swing=0.15)
-    play_verse(song, 0, A_QUESTION)
-    play_verse(song, 8, A_ANSWER)
-    song.melody(FLUTE, 8, A_ANSWER, octave=-1)
-    play_bridge(song, 16)
-    play_verse(song, 24, A_ANSWER)
-    song.melody(LEAD, 31, "-:5 D5 E5 F#5")
+    play_aaba(song, play_verse, play_bridge, A_QUESTION, A_ANSWER, (LEAD, "-:5 D5 E5 F#5"),
+              second=lambda song, bar: song.melody(FLUTE, bar, A_ANSWER, octave=-1))
     return song.render()
 
 
