@@ -60,6 +60,19 @@ def smooth(points):
     return data + f" L{points[-1][0]:.1f} {points[-1][1]:.1f}"
 
 
+def edge_bands(side, edge, ys, layers):
+    """Bands that follow a world's edge on one side, from `edge(y, side)` out past the section, at the
+    heights `ys`. Each layer is how far it starts beyond the edge, in units, then its fill and opacity; later
+    layers lie over earlier ones."""
+    rim = [(side * edge(y, side), y) for y in ys]
+    far = side * (SIDE + 40)
+    close = f" L{far} {ys[-1]} L{far} {ys[0]}Z"
+    return [
+        path(smooth([(x + side * grow, y) for x, y in rim]) + close, fill, opacity=opacity)
+        for grow, fill, opacity in layers
+    ]
+
+
 def border(index):
     """The line where world `index` gives way to the next one up."""
     return wave(top_of(WORLDS[index]) + HANDOVER, 100 + index)
@@ -74,6 +87,13 @@ def region_shape(index, fill):
 
 def spread(rng, count, top, bottom, draw, left=-SIDE, right=SIDE):
     return [draw(rng.uniform(left, right), rng.uniform(top, bottom)) for _ in range(count)]
+
+
+def patch(rng, widths, heights, tones, opacity):
+    """A drawer of loose ovals of ground in another tone, their half sizes drawn from the ranges given."""
+    return lambda x, y: oval(
+        x, y, rng.uniform(*widths), rng.uniform(*heights), rng.choice(tones), opacity=opacity
+    )
 
 
 def piece(world, name, x, y, scale=1.0, flip=False):
@@ -289,17 +309,9 @@ def sea():
 
     def water(side):
         ys = range(int(top - 80), int(top + HEIGHT + 420), 24)
-        rim = [(side * shore(y, side), y) for y in ys]
-        far = side * (SIDE + 40)
-        outline = lambda grow: smooth([(x + side * grow, y) for x, y in rim])  # noqa: E731
-        close = lambda: f" L{far} {ys[-1]} L{far} {ys[0]}Z"  # noqa: E731
-        return [
-            path(outline(-26) + close(), BEACH[2]),
-            path(outline(0) + close(), SEA[0]),
-            path(outline(12) + close(), SEA[1]),
-            path(outline(60) + close(), SEA[2]),
-            path(outline(200) + close(), SEA[3], opacity=0.5),
-        ]
+        layers = ((-26, BEACH[2], None), (0, SEA[0], None), (12, SEA[1], None), (60, SEA[2], None),
+                  (200, SEA[3], 0.5))
+        return edge_bands(side, shore, ys, layers)
 
     def wavelet(x, y):
         return line(
@@ -361,11 +373,6 @@ def cave():
     rng, top = random.Random(4), top_of("cave")
     ground = []
 
-    def patch(x, y):
-        return oval(
-            x, y, rng.uniform(40, 110), rng.uniform(14, 30), rng.choice((PLUM[0], PLUM[2])), opacity=0.45
-        )
-
     def crack(x, y):
         return line(
             f"M{x} {y} L{x + 20} {y + 8} L{x + 34} {y + 4} M{x + 20} {y + 8} L{x + 26} {y + 22}",
@@ -377,7 +384,7 @@ def cave():
     def spark(x, y):
         return [glow(x, y, 26, TEAL[1], 0.5), dot(x, y, 4, TEAL[0])]
 
-    ground += spread(rng, 40, top, top + HEIGHT, patch)
+    ground += spread(rng, 40, top, top + HEIGHT, patch(rng, (40, 110), (14, 30), (PLUM[0], PLUM[2]), 0.45))
     ground += spread(rng, 30, top, top + HEIGHT, crack)
     ground += spread(rng, 40, top, top + HEIGHT, lambda x, y: oval(x, y, 6, 4, PLUM[3], opacity=0.5))
     ground += spread(rng, 18, top, top + HEIGHT, spark, -420, 420)
@@ -390,17 +397,9 @@ def cave():
 
     def rock_wall(side):
         ys = range(int(top - 60), int(top + HEIGHT + 420), 24)
-        rim = [(side * wall(y, side), y) for y in ys]
-        far = side * (SIDE + 40)
-        outline = lambda grow: smooth([(x + side * grow, y) for x, y in rim])  # noqa: E731
-        close = f" L{far} {ys[-1]} L{far} {ys[0]}Z"
-        return [
-            path(outline(-18) + close, PLUM[3], opacity=0.7),
-            path(outline(0) + close, COAL[0]),
-            path(outline(22) + close, COAL[1]),
-            path(outline(120) + close, COAL[2]),
-            path(outline(230) + close, COAL[3]),
-        ]
+        layers = ((-18, PLUM[3], 0.7), (0, COAL[0], None), (22, COAL[1], None), (120, COAL[2], None),
+                  (230, COAL[3], None))
+        return edge_bands(side, wall, ys, layers)
 
     ground += rock_wall(-1) + rock_wall(1)
     for side in (-1, 1):
@@ -504,11 +503,6 @@ def mountain():
     rng, top = random.Random(6), top_of("mountain")
     ground = []
 
-    def patch(x, y):
-        return oval(
-            x, y, rng.uniform(50, 120), rng.uniform(16, 30), rng.choice((MOSS[0], MOSS[2])), opacity=0.5
-        )
-
     def grass(x, y):
         return line(
             f"M{x - 6} {y} L{x - 12} {y - 12} M{x} {y} V{y - 16} M{x + 6} {y} L{x + 12} {y - 12}", MOSS[3], 4
@@ -517,22 +511,15 @@ def mountain():
     def flower(x, y):
         return [dot(x, y, 5, rng.choice(("#FFFFFF", "#FFD447", "#FF9BCB"))), dot(x, y, 2, "#FFB347")]
 
-    ground += spread(rng, 40, top + 500, top + HEIGHT, patch)
+    moss = patch(rng, (50, 120), (16, 30), (MOSS[0], MOSS[2]), 0.5)
+    ground += spread(rng, 40, top + 500, top + HEIGHT, moss)
     ground += spread(rng, 50, top + 500, top + HEIGHT, grass)
     ground += spread(rng, 30, top + 500, top + HEIGHT, flower)
 
     def granite(side):
         ys = range(int(top + 380), int(top + HEIGHT + 420), 24)
-        rim = [(side * cliff(y, side), y) for y in ys]
-        far = side * (SIDE + 40)
-        outline = lambda grow: smooth([(x + side * grow, y) for x, y in rim])  # noqa: E731
-        close = f" L{far} {ys[-1]} L{far} {ys[0]}Z"
-        return [
-            path(outline(-20) + close, MOSS[3], opacity=0.5),
-            path(outline(0) + close, GRANITE[1]),
-            path(outline(26) + close, GRANITE[2]),
-            path(outline(150) + close, GRANITE[3]),
-        ]
+        layers = ((-20, MOSS[3], 0.5), (0, GRANITE[1], None), (26, GRANITE[2], None), (150, GRANITE[3], None))
+        return edge_bands(side, cliff, ys, layers)
 
     ground += granite(-1) + granite(1)
     for side in (-1, 1):
