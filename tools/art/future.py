@@ -7,11 +7,11 @@ import math
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, finish_squares, flag_cloth, rail, save_frames, save_rows,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, finish_squares, flag_cloth, save_frames, save_rows,
     save_signal, scatter, topsoil, warning_post, wave,
 )
 from svg import (
-    CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
     save_set,
 )
 

@@ -10,7 +10,7 @@ from characters import TRAVELLERS, cheering
 
 from rows import (
     BOTTOM, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, cobble, finish_squares, flag_cloth,
-    flower, save_frames, save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, tuft,
+    save_frames, save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil,
     warning_post, wave,
 )
 from svg import (

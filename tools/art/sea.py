@@ -7,7 +7,7 @@ import math
 import random
 
 from rows import (
-    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, sand, save_frames, save_rows,
+    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, save_frames, save_rows,
     save_signal, save_states, scatter, topsoil, warning_post, wave,
 )
 from svg import (
