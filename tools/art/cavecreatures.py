@@ -5,8 +5,8 @@ crawler wanders and leaves glowing silk.
 """
 
 from cave import AMBER, COAL, LAVA, TEAL
-from enemies import FACINGS, eye, fangs, side_eye
-from svg import CREAM, GOLD, INK, WHITE, dot, glow, group, line, lit, mirror, oval, pair, path, save, save_set
+from enemies import eye, fangs, save_enemies, side_eye
+from svg import GOLD, INK, WHITE, dot, glow, group, line, lit, oval, pair, path, save
 
 MAW = "#6E1F42"
 
@@ -135,13 +135,4 @@ def projectiles():
 
 def generate():
     projectiles()
-    # Only those that shoot strike a pose to do it; the others hop at the player.
-    shooters = (glowworm, salamander)
-    for draw in (glowworm, salamander, bat, crawler):
-        poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
-        for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
-                shapes = draw(view, mood)
-                poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
-        sprites = {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}
-        save_set(f"Cave/Enemies/{draw.__name__}", sprites)
+    save_enemies("Cave", shooters=(glowworm, salamander), others=(bat, crawler))

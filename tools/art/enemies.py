@@ -178,16 +178,22 @@ def spider(view, mood):
     return [legs, abdomen(0, -31), head(0, -16), pair(tusk(5), eye(6.5, -17, 5.6, mood)), brow_eyes]
 
 
+def enemy_poses(draw, shoots):
+    """An enemy in each facing, its death, and, if it shoots, its attack pose in each facing: those that do not
+    shoot hop at the player instead."""
+    poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
+    for facing, view in FACINGS.items():
+        for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if shoots else 1]:
+            shapes = draw(view, mood)
+            poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
+    return {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}
+
+
+def save_enemies(world, shooters, others):
+    """Saves each of a world's enemies in its own folder, named after the function that draws it."""
+    for draw in (*shooters, *others):
+        save_set(f"{world}/Enemies/{draw.__name__}", enemy_poses(draw, draw in shooters))
+
+
 def generate():
-    # Only those that shoot strike a pose to do it; the others hop at the player.
-    shooters = (toad, cobra)
-    for draw in (toad, cobra, scorpion, spider):
-        poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
-        for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
-                shapes = draw(view, mood)
-                poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
-        sprites = {
-            pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()
-        }
-        save_set(f"Desert/Enemies/{draw.__name__}", sprites)
+    save_enemies("Desert", shooters=(toad, cobra), others=(scorpion, spider))

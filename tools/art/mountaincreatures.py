@@ -4,9 +4,9 @@ The idol spits stones straight ahead, the eagle aims its pine cones, the kid but
 wanders and kicks up loose scree.
 """
 
-from enemies import FACINGS, eye, side_eye
+from enemies import eye, save_enemies, side_eye
 from mountain import GRANITE, MOSS, SUNSET
-from svg import CREAM, GOLD, INK, WHITE, dot, glow, group, line, lit, mirror, oval, pair, path, save, save_set
+from svg import CREAM, GOLD, INK, WHITE, dot, glow, line, lit, oval, pair, path, save
 
 MAW = "#4A2A3E"
 
@@ -118,13 +118,4 @@ def projectiles():
 
 def generate():
     projectiles()
-    # Only those that shoot strike a pose to do it; the others hop at the player.
-    shooters = (idol, eagle)
-    for draw in (idol, eagle, kid, marmot):
-        poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
-        for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
-                shapes = draw(view, mood)
-                poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
-        sprites = {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}
-        save_set(f"Mountain/Enemies/{draw.__name__}", sprites)
+    save_enemies("Mountain", shooters=(idol, eagle), others=(kid, marmot))

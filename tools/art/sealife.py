@@ -4,8 +4,8 @@
 
 import math
 
-from enemies import FACINGS, MAW, eye, fangs, side_eye
-from svg import CREAM, GOLD, INK, WHITE, dot, group, line, lit, mirror, oval, pair, path, save, save_set
+from enemies import MAW, eye, fangs, save_enemies, side_eye
+from svg import CREAM, GOLD, INK, WHITE, dot, group, line, lit, oval, pair, path, save
 
 
 def puffer(view, mood):
@@ -145,14 +145,5 @@ def shots():
 
 
 def generate():
-    # Only those that shoot strike a pose to do it; the others hop at the player.
-    shooters = (puffer, octopus)
-    for draw in (puffer, octopus, lobster, jelly):
-        poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
-        for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
-                shapes = draw(view, mood)
-                poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
-        sprites = {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}
-        save_set(f"Sea/Enemies/{draw.__name__}", sprites)
+    save_enemies("Sea", shooters=(puffer, octopus), others=(lobster, jelly))
     shots()

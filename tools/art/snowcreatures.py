@@ -4,9 +4,9 @@ The snowman throws straight ahead, the ice sprite aims its shards, the fox pup h
 wanders and leaves slush.
 """
 
-from enemies import FACINGS, eye, fangs, side_eye
+from enemies import eye, fangs, save_enemies, side_eye
 from snow import ICE, RED, SLATE, SNOW
-from svg import GOLD, INK, WHITE, dot, fade, group, line, lit, mirror, oval, pair, path, save, save_set
+from svg import GOLD, INK, WHITE, dot, fade, group, line, lit, oval, pair, path, save
 
 MAW = "#6E1F42"
 
@@ -124,13 +124,4 @@ def ability_icon():
 def generate():
     ability_icon()
     projectiles()
-    # Only those that shoot strike a pose to do it; the others hop at the player.
-    shooters = (snowman, sprite)
-    for draw in (snowman, sprite, fox, penguin):
-        poses = {"death": group("flattened", draw("front", "death"), scale=(1.08, 0.82))}
-        for facing, view in FACINGS.items():
-            for prefix, mood in (("", "idle"), ("attack_", "attack"))[: 2 if draw in shooters else 1]:
-                shapes = draw(view, mood)
-                poses[prefix + facing] = mirror(shapes) if facing == "left" else shapes
-        sprites = {pose: group(draw.__name__, shapes, at=(0, 4), scale=1.25) for pose, shapes in poses.items()}
-        save_set(f"Snow/Enemies/{draw.__name__}", sprites)
+    save_enemies("Snow", shooters=(snowman, sprite), others=(fox, penguin))
