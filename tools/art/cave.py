@@ -6,7 +6,7 @@ A plum floor under charcoal rock, lit by teal crystals and mushrooms that glow; 
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, cobble, finish_squares, flag_cloth, save_frames,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares, save_frames,
     save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
@@ -437,14 +437,7 @@ def signal(state):
 
 
 def finish_flag(frame):
-    return group(
-        "finish-flag",
-        ground_shadow(13, 5),
-        flag_cloth(frame, TEAL[2], "#8A5A3C"),
-        glow(0, -80, 12, AMBER[0], 0.6),
-        dot(0, -80, 4.5, AMBER[0], ink=True),
-        scale=1.25,
-    )
+    return chequered_flag(frame, TEAL[2], "#8A5A3C", AMBER[0], halo=glow(0, -80, 12, AMBER[0], 0.6))
 
 
 def limit_sign(kind):

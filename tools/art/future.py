@@ -7,7 +7,7 @@ import math
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, finish_squares, flag_cloth, save_frames, save_rows,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_frames, save_rows,
     save_signal, scatter, topsoil, warning_post, wave,
 )
 from svg import (
@@ -501,13 +501,7 @@ def signal(lit_side):
 
 
 def finish_flag(frame):
-    return group(
-        "finish-flag",
-        ground_shadow(13, 5),
-        flag_cloth(frame, PINK[0], STEEL[1]),
-        dot(0, -79, 4.5, MINT[0], ink=True),
-        scale=1.25,
-    )
+    return chequered_flag(frame, PINK[0], STEEL[1], MINT[0], knob_y=-79)
 
 
 def limit_sign():

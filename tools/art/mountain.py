@@ -9,9 +9,9 @@ import random
 from characters import TRAVELLERS, cheering
 
 from rows import (
-    BOTTOM, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, cobble, finish_squares, flag_cloth,
-    save_frames, save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil,
-    warning_post, wave,
+    BOTTOM, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares,
+    save_frames, save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post,
+    wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
@@ -437,13 +437,7 @@ def signal(state):
 
 
 def finish_flag(frame):
-    return group(
-        "finish-flag",
-        ground_shadow(13, 5),
-        flag_cloth(frame, SUNSET[3], BARK[0]),
-        dot(0, -80, 4.5, GOLD, ink=True),
-        scale=1.25,
-    )
+    return chequered_flag(frame, SUNSET[3], BARK[0], GOLD)
 
 
 def limit_sign(kind):

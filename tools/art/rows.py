@@ -258,6 +258,20 @@ def flag_cloth(frame, chequer, pole):
     return [inlaid(path(cloth, CREAM, ink=True), squares), line("M0 0 V-76", pole, 3.5, ink=True)]
 
 
+def chequered_flag(frame, chequer, pole, knob, knob_y=-80, halo=(), foot=()):
+    """A world's finish flag in one of its two frames: the cloth on a pole with a knob on top. `halo` is what
+    shines round the knob, under it, and `foot` what lies over the foot of the pole."""
+    return group(
+        "finish-flag",
+        ground_shadow(13, 5),
+        flag_cloth(frame, chequer, pole),
+        halo,
+        dot(0, knob_y, 4.5, knob, ink=True),
+        foot,
+        scale=1.25,
+    )
+
+
 def finish():
     return [ground(random.Random(3), CREAM, GOLD, "#F0A92B"), finish_squares("#B49CF5")]
 

@@ -6,7 +6,7 @@ Deep white snow in blue shade, dark pines, packed sled runs and black-blue meltw
 import random
 
 from rows import (
-    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, finish_squares, flag_cloth, save_frames, save_rows,
+    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_frames, save_rows,
     save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
@@ -403,14 +403,7 @@ def signal(state):
 
 
 def finish_flag(frame):
-    return group(
-        "finish-flag",
-        ground_shadow(13, 5),
-        flag_cloth(frame, ICE[3], "#8A5A3C"),
-        dot(0, -80, 4.5, RED, ink=True),
-        path("M-8 -2 Q0 -8 8 -2Z", SNOW[0]),
-        scale=1.25,
-    )
+    return chequered_flag(frame, ICE[3], "#8A5A3C", RED, foot=path("M-8 -2 Q0 -8 8 -2Z", SNOW[0]))
 
 
 def limit_sign(kind):
