@@ -103,6 +103,15 @@ def flutter(signal, rate, depth=1):
     return signal * (1 - depth * (0.5 + 0.5 * np.cos(phase(rate, len(signal) / RATE))))
 
 
+def swelling_bands(seconds, bands):
+    """Bands of noise, each (low Hz, high Hz, level, swells, depth), whose loudness dips by `depth` and comes
+    back `swells` times in the loop: whole numbers of times, so that the sum loops without a seam."""
+    return sum(
+        level * flutter(noise(seconds, low, high), swells / seconds, depth)
+        for low, high, level, swells, depth in bands
+    )
+
+
 # Filters. Low-pass and high-pass treat the signal as a loop, so apply them before an envelope.
 
 

@@ -2,17 +2,16 @@
 
 from catalogue import AMBIENCE, FAINT, NORMAL, SOFT, Sound
 from instruments import blip, bubble, chime, clang, knock, puff, rubble, thud, whoosh
-from synth import at, decay, flutter, lowpass, mix, noise, random, reverb, scatter, series, swell, tone
+from synth import (
+    at, decay, flutter, lowpass, mix, noise, random, reverb, scatter, series, swell, swelling_bands, tone,
+)
 
 
 def rumble():
     """The cave's breath: deep bands of noise that swell and ebb, each a whole number of times in the loop."""
     seconds = 16
     bands = [(35, 120, 1, 1, 0.6), (120, 300, 0.45, 2, 0.8), (300, 700, 0.12, 3, 0.9)]
-    return sum(
-        level * flutter(noise(seconds, low, high), swells / seconds, depth)
-        for low, high, level, swells, depth in bands
-    )
+    return swelling_bands(seconds, bands)
 
 
 def drip():

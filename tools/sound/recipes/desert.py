@@ -2,7 +2,7 @@
 
 from catalogue import AMBIENCE, FAINT, NORMAL, SOFT, Sound
 from instruments import blip, bubble, clang, knock, puff, rubble, thud, whoosh
-from synth import at, breath, decay, flutter, mix, noise, random, scatter, series, swell, tone
+from synth import at, breath, decay, flutter, mix, noise, random, scatter, series, swell, swelling_bands, tone
 
 
 def wind():
@@ -14,10 +14,7 @@ def wind():
         (700, 950, 0.35, 2, 0.9),
         (2000, 5000, 0.07, 5, 0.7),
     ]
-    return sum(
-        level * flutter(noise(seconds, low, high), gusts / seconds, depth)
-        for low, high, level, gusts, depth in bands
-    )
+    return swelling_bands(seconds, bands)
 
 
 def gust():

@@ -3,17 +3,14 @@ and its creatures."""
 
 from catalogue import AMBIENCE, FAINT, NORMAL, SOFT, Sound
 from instruments import blip, chime, clang, knock, puff, rubble, thud, whoosh
-from synth import at, decay, flutter, lowpass, mix, noise, random, reverb, series, swell, tone
+from synth import at, decay, flutter, lowpass, mix, noise, random, reverb, series, swell, swelling_bands, tone
 
 
 def wind():
     """Wind over the pass: airy bands that rise and fall, each a whole number of times in the loop."""
     seconds = 16
     bands = [(80, 300, 0.5, 1, 0.7), (300, 900, 0.35, 2, 0.8), (900, 2400, 0.1, 3, 0.9)]
-    return sum(
-        level * flutter(noise(seconds, low, high), swells / seconds, depth)
-        for low, high, level, swells, depth in bands
-    )
+    return swelling_bands(seconds, bands)
 
 
 def far_cry():

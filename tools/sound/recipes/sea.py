@@ -2,7 +2,7 @@
 
 from catalogue import AMBIENCE, FAINT, NORMAL, SOFT, Sound
 from instruments import blip, bubble, knock, puff, rubble, thud, whoosh
-from synth import at, breath, decay, flutter, mix, noise, random, scatter, series, swell, tone
+from synth import at, breath, decay, flutter, mix, noise, random, scatter, series, swell, swelling_bands, tone
 
 
 def waves():
@@ -14,10 +14,7 @@ def waves():
         (1400, 4000, 0.25, 8, 0.9),
         (4000, 8000, 0.05, 3, 0.6),
     ]
-    return sum(
-        level * flutter(noise(seconds, low, high), swells / seconds, depth)
-        for low, high, level, swells, depth in bands
-    )
+    return swelling_bands(seconds, bands)
 
 
 def gull():

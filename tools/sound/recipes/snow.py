@@ -3,7 +3,10 @@ snowballs."""
 
 from catalogue import AMBIENCE, FAINT, NORMAL, SOFT, Sound
 from instruments import blip, chime, clang, knock, puff, thud, whoosh
-from synth import at, decay, flutter, highpass, lowpass, mix, noise, random, reverb, scatter, series, swell, tone
+from synth import (
+    at, decay, flutter, highpass, lowpass, mix, noise, random, reverb, scatter, series, swell, swelling_bands,
+    tone,
+)
 
 
 def wind():
@@ -11,10 +14,7 @@ def wind():
     loop, with a thin whistle high over them."""
     seconds = 16
     bands = [(80, 400, 0.6, 1, 0.7), (400, 1400, 0.35, 2, 0.8), (2500, 4200, 0.06, 3, 0.9)]
-    return sum(
-        level * flutter(noise(seconds, low, high), swells / seconds, depth)
-        for low, high, level, swells, depth in bands
-    )
+    return swelling_bands(seconds, bands)
 
 
 def sleigh_bell():
