@@ -6,11 +6,12 @@ A plum floor under charcoal rock, lit by teal crystals and mushrooms that glow; 
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares, save_frames,
-    save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares, save_rows,
+    save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_frames,
 )
 
 TILE = 75

@@ -4,7 +4,9 @@ floes over its chasms, and the mine cart train. All outlined, lying along their 
 import math
 
 from cave import COAL, LAVA, TEAL
-from svg import GOLD, INK, WHITE, box, dot, glow, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
+from svg import (
+    GOLD, WHITE, box, dot, glow, ground_shadow, group, inlaid, line, lit, oval, path, save, save_frames,
+)
 
 TILE = 75
 FRAMES = 4
@@ -167,7 +169,7 @@ def generate():
         "roller": roller,
     }
     for name, draw in kinds.items():
-        save_set("Cave/Movers", {f"{name}_{i + 1}": draw(i) for i in range(FRAMES)})
+        save_frames("Cave/Movers", name, draw, FRAMES)
     for tiles in (2, 3, 4):
         save(f"Cave/Movers/slab_{tiles}", slab(tiles))
     for tiles in (2, 3):

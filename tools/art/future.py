@@ -7,12 +7,12 @@ import math
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_frames, save_rows,
-    save_signal, scatter, topsoil, warning_post, wave,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_rows, save_signal, scatter,
+    topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
-    save_set,
+    save_frames,
 )
 
 TILE = 75
@@ -407,7 +407,7 @@ def traffic():
         "hauler": hauler,
     }
     for name, draw in kinds.items():
-        save_set("Future/Movers", {f"{name}_{i + 1}": draw(i) for i in range(FRAMES)})
+        save_frames("Future/Movers", name, draw, FRAMES)
 
 
 # Pads that float along the channels: outlined, lying along the row.

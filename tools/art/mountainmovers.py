@@ -2,7 +2,10 @@
 sea and the chasms, and the cable car. All outlined, lying along their rows, facing right."""
 
 from mountain import CLOUD, GRANITE, SUNSET
-from svg import CREAM, GOLD, INK, WHITE, box, dot, glow, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
+from svg import (
+    CREAM, GOLD, INK, WHITE, box, dot, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_frames,
+)
 
 TILE = 75
 FRAMES = 4
@@ -165,7 +168,7 @@ def generate():
         "yak": yak,
     }
     for name, draw in kinds.items():
-        save_set("Mountain/Movers", {f"{name}_{i + 1}": draw(i) for i in range(FRAMES)})
+        save_frames("Mountain/Movers", name, draw, FRAMES)
     for tiles in (2, 3, 4):
         save(f"Mountain/Movers/cloud_{tiles}", cloud(tiles, CLOUD[0], CLOUD[2], SUNSET[1]))
     for tiles in (2, 3):

@@ -6,7 +6,8 @@ Each row repeats sideways and ends in a skirt that the row below may leave uncov
 import random
 
 from svg import (
-    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set,
+    CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_set,
 )
 
 LAND_WIDTH = 1050
@@ -219,11 +220,6 @@ def chasm_depths(rng, gloom, deep, crags, far):
 SIGNAL_STATES = {"signal_off": 0, "signal_on_1": 1, "signal_on_2": 2}
 TRAP_STATES = ("down", "ready", "up")
 CARD_VIEW, ICON_VIEW = (-300, -180, 600, 360), (-100, -100, 200, 200)
-
-
-def save_frames(folder, name, draw, count):
-    """Saves `name_1` to `name_N`, drawn from frame 0 on, in one extent."""
-    save_set(folder, {f"{name}_{i + 1}": draw(i) for i in range(count)})
 
 
 def save_states(folder, name, draw, states=TRAP_STATES):

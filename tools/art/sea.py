@@ -7,12 +7,12 @@ import math
 import random
 
 from rows import (
-    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, save_frames, save_rows,
-    save_signal, save_states, scatter, topsoil, warning_post, wave,
+    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, save_rows, save_signal,
+    save_states, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, mirror, oval, path,
-    save, save_set, star,
+    save, save_frames, save_set, star,
 )
 
 TILE = 75

@@ -6,11 +6,12 @@ Deep white snow in blue shade, dark pines, packed sled runs and black-blue meltw
 import random
 
 from rows import (
-    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_frames, save_rows,
-    save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
+    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_rows, save_signal,
+    save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
+    save_frames,
 )
 
 TILE = 75

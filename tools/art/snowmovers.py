@@ -4,7 +4,9 @@ water, and the snow plough with its wagons. All outlined, lying along their rows
 import math
 
 from snow import ICE, RED, SLATE, SNOW
-from svg import GOLD, INK, WHITE, box, dot, ground_shadow, group, inlaid, line, lit, oval, path, save, save_set
+from svg import (
+    GOLD, INK, WHITE, box, dot, ground_shadow, group, inlaid, line, lit, oval, path, save, save_frames,
+)
 
 TILE = 75
 FRAMES = 4
@@ -152,7 +154,7 @@ def generate():
         "bobsled": bobsled,
     }
     for name, draw in kinds.items():
-        save_set("Snow/Movers", {f"{name}_{i + 1}": draw(i) for i in range(FRAMES)})
+        save_frames("Snow/Movers", name, draw, FRAMES)
     for tiles in (2, 3, 4):
         save(f"Snow/Movers/floe_{tiles}", floe(tiles))
     save("Snow/Movers/plough", plough())

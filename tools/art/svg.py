@@ -244,3 +244,8 @@ def save_set(folder, sprites):
     view = extent(sprites.values())
     for name, sprite in sprites.items():
         save(f"{folder}/{name}", sprite, view=view)
+
+
+def save_frames(folder, name, draw, count):
+    """Saves `name_1` to `name_N`, drawn from frame 0 on, in one extent."""
+    save_set(folder, {f"{name}_{i + 1}": draw(i) for i in range(count)})
