@@ -6,8 +6,8 @@ A plum floor under charcoal rock, lit by teal crystals and mushrooms that glow; 
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares, save_rows,
-    save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares, save_limits,
+    save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
@@ -485,10 +485,8 @@ def pieces():
     save("Cave/Pieces/web", web())
     save_signal("Cave/Pieces", signal)
     save_frames("Cave/Pieces", "finish_flag", finish_flag, 2)
-    for kind in ("road", "lava", "chasm"):
-        save(f"Cave/Limits/{kind}", limit_sign(kind))
-    save("Cave/Limits/gloom", gloom(), view=(0, -50, 800, 100))
-    save("Cave/Limits/lavafall", lavafall())
+    signs = {kind: limit_sign(kind) for kind in ("road", "lava", "chasm")}
+    save_limits("Cave", signs, ("gloom", gloom()), ("lavafall", lavafall()))
 
 
 # Weather: drawn white or in its own light, to be tinted by the particles.

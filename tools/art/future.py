@@ -7,8 +7,8 @@ import math
 import random
 
 from rows import (
-    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_rows, save_signal, scatter,
-    topsoil, warning_post, wave,
+    BOTTOM, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_limits, save_rows,
+    save_signal, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
@@ -557,10 +557,8 @@ def vents():
 def pieces():
     save_signal("Future/Pieces", signal)
     save_frames("Future/Pieces", "finish_flag", finish_flag, 2)
-    save("Future/Limits/road", limit_sign())
-    save("Future/Limits/water", limit_beacon())
-    save("Future/Limits/static", static_field(), view=(0, -50, 800, 100))
-    save("Future/Limits/vents", vents())
+    signs = {"road": limit_sign(), "water": limit_beacon()}
+    save_limits("Future", signs, ("static", static_field()), ("vents", vents()))
 
 
 def generate():

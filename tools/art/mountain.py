@@ -10,7 +10,8 @@ from characters import TRAVELLERS, cheering
 
 from rows import (
     BOTTOM, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, chasm_depths, chequered_flag, cobble, finish_squares,
-    save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
+    save_limits, save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post,
+    wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
@@ -478,10 +479,8 @@ def pieces():
     save("Mountain/Pieces/scree", scree())
     save_signal("Mountain/Pieces", signal)
     save_frames("Mountain/Pieces", "finish_flag", finish_flag, 2)
-    for kind in ("road", "clouds", "chasm"):
-        save(f"Mountain/Limits/{kind}", limit_sign(kind))
-    save("Mountain/Limits/mist", mist(), view=(0, -50, 800, 100))
-    save("Mountain/Limits/drop", drop())
+    signs = {kind: limit_sign(kind) for kind in ("road", "clouds", "chasm")}
+    save_limits("Mountain", signs, ("mist", mist()), ("drop", drop()))
 
 
 # Weather: drawn white or in its own light, to be tinted by the particles.

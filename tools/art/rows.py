@@ -232,6 +232,16 @@ def save_signal(folder, signal):
     save_set(folder, {name: signal(state) for name, state in SIGNAL_STATES.items()})
 
 
+def save_limits(world, signs, haze, spill):
+    """Saves the marks at a world's deadly side limits: `signs` maps a kind of row to its warning sign; `haze`
+    and `spill` are a name and shapes each, for what lies beyond the limit of its land and of its water. Both
+    start at their pivot and spread right, the haze over a fixed extent."""
+    for kind, sign in signs.items():
+        save(f"{world}/Limits/{kind}", sign)
+    save(f"{world}/Limits/{haze[0]}", haze[1], view=(0, -50, 800, 100))
+    save(f"{world}/Limits/{spill[0]}", spill[1])
+
+
 def save_world_pictures(world, card, icon):
     """Saves a world's view for its card and its badge for the screens."""
     save(f"Worlds/{world}_card", card, view=CARD_VIEW)

@@ -7,8 +7,8 @@ import math
 import random
 
 from rows import (
-    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, save_rows, save_signal,
-    save_states, scatter, topsoil, warning_post, wave,
+    BOTTOM, CARD_VIEW, ICON_VIEW, LAND_WIDTH, WATER_WIDTH, band, finish_squares, save_limits, save_rows,
+    save_signal, save_states, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, mirror, oval, path,
@@ -773,10 +773,8 @@ def pieces():
     save("Sea/Pieces/stepping_rock", stepping_rock())
     save_frames("Sea/Pieces", "sandbar", sandbar, 3)
     save_states("Sea/Pieces", "urchin", urchin)
-    save("Sea/Limits/road", sea_limit_sign())
-    save("Sea/Limits/water", sea_limit_buoy())
-    save("Sea/Limits/mist", sea_mist(), view=(0, -50, 800, 100))
-    save("Sea/Limits/surf", surf())
+    signs = {"road": sea_limit_sign(), "water": sea_limit_buoy()}
+    save_limits("Sea", signs, ("mist", sea_mist()), ("surf", surf()))
 
 
 # Weather: white, to be tinted, or drawn in its own colours.

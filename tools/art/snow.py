@@ -6,8 +6,8 @@ Deep white snow in blue shade, dark pines, packed sled runs and black-blue meltw
 import random
 
 from rows import (
-    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_rows, save_signal,
-    save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
+    BOTTOM, EDGE, LAND_WIDTH, WATER_WIDTH, band, chequered_flag, finish_squares, save_limits, save_rows,
+    save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
@@ -444,10 +444,8 @@ def pieces():
     save("Snow/Pieces/slush", slush())
     save_signal("Snow/Pieces", signal)
     save_frames("Snow/Pieces", "finish_flag", finish_flag, 2)
-    for kind in ("road", "water"):
-        save(f"Snow/Limits/{kind}", limit_sign(kind))
-    save("Snow/Limits/whiteout", whiteout(), view=(0, -50, 800, 100))
-    save("Snow/Limits/icefall", icefall())
+    signs = {kind: limit_sign(kind) for kind in ("road", "water")}
+    save_limits("Snow", signs, ("whiteout", whiteout()), ("icefall", icefall()))
 
 
 # Weather: drawn white, to be tinted by the particles.
