@@ -61,39 +61,27 @@ NODE_COLOURS = {
 }
 
 
-def node_face(face, shine):
-    left, top = NODE_VIEW[:2]
-    radius = 46
+def outlined_slab(top, fill):
+    """A node's rounded slab with its outline drawn as a rim of ink, from `top` down."""
+    left, radius = NODE_VIEW[0], 46
+    inner = (NODE_WIDTH - 2 * OUTLINE, NODE_HEIGHT - 2 * OUTLINE, radius - OUTLINE)
     return [
         box(left, top, NODE_WIDTH, NODE_HEIGHT, radius, INK),
-        box(
-            left + OUTLINE,
-            top + OUTLINE,
-            NODE_WIDTH - 2 * OUTLINE,
-            NODE_HEIGHT - 2 * OUTLINE,
-            radius - OUTLINE,
-            face,
-        ),
+        box(left + OUTLINE, top + OUTLINE, *inner, fill),
+    ]
+
+
+def node_face(face, shine):
+    left, top = NODE_VIEW[:2]
+    return [
+        outlined_slab(top, face),
         box(left + 26, top + 14, NODE_WIDTH - 52, 30, 15, shine, opacity=0.55),
         box(left + 40, top + 18, 26, 10, 5, WHITE, opacity=0.7),
     ]
 
 
 def node_lip(lip):
-    left, top = NODE_VIEW[:2]
-    top += NODE_LIP
-    radius = 46
-    return [
-        box(left, top, NODE_WIDTH, NODE_HEIGHT, radius, INK),
-        box(
-            left + OUTLINE,
-            top + OUTLINE,
-            NODE_WIDTH - 2 * OUTLINE,
-            NODE_HEIGHT - 2 * OUTLINE,
-            radius - OUTLINE,
-            lip,
-        ),
-    ]
+    return outlined_slab(NODE_VIEW[1] + NODE_LIP, lip)
 
 
 def padlock():
