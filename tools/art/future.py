@@ -329,73 +329,67 @@ def thrust(half, glow):
     return [oval(0, -2, half * 0.9, 4 + glow, MINT[0], opacity=0.55), oval(0, -2, half * 0.6, 2 + glow / 2, GLOW)]
 
 
+def hovering(name, frame, shadow, thrusters, *body):
+    """A hover vehicle: its shadow, `shadow` as two radii, and its thrusters stay on the road while the body
+    bobs a unit higher in the second frame."""
+    return group(
+        name,
+        ground_shadow(*shadow, x=0, y=2),
+        thrusters,
+        group("body", body, at=(0, -4 - frame)),
+        at=(0, 6),
+        scale=1.15,
+    )
+
+
 def headlight(x, y):
     return [dot(x + 2, y, 6, "#FFF6C2", opacity=0.6), dot(x, y, 3.6, GOLD, ink=True)]
 
 
 def cart(frame, body, shade, trim):
     """A one-tile hover cart with a bubble canopy and a bumper."""
-    glow = 2 * frame
-    return group(
+    return hovering(
         "cart",
-        ground_shadow(30, 6, x=0, y=2),
-        thrust(30, glow),
-        group(
-            "body",
-            lit(path("M-34 -8 Q-36 -30 -10 -31 L18 -30 Q36 -28 38 -10 Q36 -4 -30 -4Z", body, ink=True),
-                shade, box(-34, -15, 74, 4, 0, trim), depth=(3, 4)),
-            lit(path("M-18 -30 Q-14 -46 4 -46 Q18 -45 22 -30Z", "#BDF3FF", ink=True), "#7FD6EE",
-                line("M-10 -36 Q-6 -42 2 -42", WHITE, 2.6)),
-            headlight(36, -17),
-            box(-38, -14, 6, 8, 3, PINK[0], ink=True),
-            at=(0, -4 - frame),
-        ),
-        at=(0, 6),
-        scale=1.15,
+        frame,
+        (30, 6),
+        thrust(30, 2 * frame),
+        lit(path("M-34 -8 Q-36 -30 -10 -31 L18 -30 Q36 -28 38 -10 Q36 -4 -30 -4Z", body, ink=True),
+            shade, box(-34, -15, 74, 4, 0, trim), depth=(3, 4)),
+        lit(path("M-18 -30 Q-14 -46 4 -46 Q18 -45 22 -30Z", "#BDF3FF", ink=True), "#7FD6EE",
+            line("M-10 -36 Q-6 -42 2 -42", WHITE, 2.6)),
+        headlight(36, -17),
+        box(-38, -14, 6, 8, 3, PINK[0], ink=True),
     )
 
 
 def pod(frame):
     """A small quick courier pod with a tail fin."""
-    glow = 2 * frame
-    return group(
+    return hovering(
         "pod",
-        ground_shadow(26, 5, x=0, y=2),
-        thrust(24, glow),
-        group(
-            "body",
-            lit(path("M-24 -22 L-34 -40 L-14 -26Z", PINK[0], ink=True), PINK[1]),
-            lit(path("M-28 -8 Q-30 -28 -4 -28 Q26 -28 40 -12 Q38 -4 -24 -4Z", GOLD, ink=True), "#E8A62A",
-                box(-30, -14, 72, 4, 0, DEEP_STEEL)),
-            lit(path("M0 -27 Q14 -27 24 -17 H2Z", "#BDF3FF", ink=True), "#7FD6EE"),
-            headlight(38, -11),
-            at=(0, -4 - frame),
-        ),
-        at=(0, 6),
-        scale=1.15,
+        frame,
+        (26, 5),
+        thrust(24, 2 * frame),
+        lit(path("M-24 -22 L-34 -40 L-14 -26Z", PINK[0], ink=True), PINK[1]),
+        lit(path("M-28 -8 Q-30 -28 -4 -28 Q26 -28 40 -12 Q38 -4 -24 -4Z", GOLD, ink=True), "#E8A62A",
+            box(-30, -14, 72, 4, 0, DEEP_STEEL)),
+        lit(path("M0 -27 Q14 -27 24 -17 H2Z", "#BDF3FF", ink=True), "#7FD6EE"),
+        headlight(38, -11),
     )
 
 
 def hauler(frame):
     """A two-tile cargo hauler: a cab and a long box."""
-    glow = 2 * frame
-    return group(
+    return hovering(
         "hauler",
-        ground_shadow(62, 7, x=0, y=2),
-        group("pads", [thrust(22, glow) for _ in range(1)], at=(-36, 0)),
-        group("pads", thrust(22, glow), at=(36, 0)),
-        group(
-            "body",
-            lit(box(-64, -46, 84, 40, 8, "#8F74F0", ink=True), "#6A4FD0",
-                box(-64, -30, 84, 6, 0, MINT[0]), line("M-56 -40 H-20", "#C9B8FF", 3)),
-            lit(path("M24 -6 V-34 Q24 -42 34 -42 H46 Q62 -40 66 -14 Q66 -6 60 -6Z", PINK[0], ink=True), PINK[1]),
-            lit(path("M36 -38 H46 Q56 -36 59 -22 H36Z", "#BDF3FF", ink=True), "#7FD6EE"),
-            headlight(64, -12),
-            box(18, -24, 8, 10, 3, DEEP_STEEL, ink=True),
-            at=(0, -4 - frame),
-        ),
-        at=(0, 6),
-        scale=1.15,
+        frame,
+        (62, 7),
+        [group("pads", thrust(22, 2 * frame), at=(x, 0)) for x in (-36, 36)],
+        lit(box(-64, -46, 84, 40, 8, "#8F74F0", ink=True), "#6A4FD0",
+            box(-64, -30, 84, 6, 0, MINT[0]), line("M-56 -40 H-20", "#C9B8FF", 3)),
+        lit(path("M24 -6 V-34 Q24 -42 34 -42 H46 Q62 -40 66 -14 Q66 -6 60 -6Z", PINK[0], ink=True), PINK[1]),
+        lit(path("M36 -38 H46 Q56 -36 59 -22 H36Z", "#BDF3FF", ink=True), "#7FD6EE"),
+        headlight(64, -12),
+        box(18, -24, 8, 10, 3, DEEP_STEEL, ink=True),
     )
 
 
