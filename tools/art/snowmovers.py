@@ -17,22 +17,32 @@ def runners(left, right, colour="#4E5680"):
     return line(f"M{left} -4 H{right - 10} Q{right + 4} -4 {right + 2} -16", colour, 4.4, ink=True)
 
 
-def sled(frame, body, shade, load):
-    """A wooden sled with a bundled load, bumping along its run."""
+def sliding(name, frame, shadow, spray, *body):
+    """Something on runners: its shadow, `shadow` as two radii, stays on the run while the body bumps over it,
+    and two puffs of snow, the nearer at `spray` (x and two radii), fly up behind it in turn."""
+    x, rx, ry = spray
+    puffs = [oval(x - 7 * i, -3 + 2 * ((frame + i) % 2), rx - 2 * i, ry - i, SNOW[1], opacity=0.8) for i in range(2)]
     bump = (0, -2, 0, -1)[frame]
     return group(
-        "sled",
-        ground_shadow(40, 7, x=0, y=0),
-        [oval(-46 - 7 * i, -3 + 2 * ((frame + i) % 2), 7 - 2 * i, 3.5 - i, SNOW[1], opacity=0.8) for i in range(2)],
-        group(
-            "body",
-            runners(-38, 38),
-            line("M-24 -6 V-14 M22 -6 V-14", "#4E5680", 3.4, ink=True),
-            lit(box(-38, -26, 74, 14, 5, body, ink=True), shade, [line(f"M{x} -24 V-14", shade, 2) for x in (-20, 0, 18)], depth=(3, 3)),
-            load,
-            at=(0, bump),
-        ),
+        name,
+        ground_shadow(*shadow, x=0, y=0),
+        puffs,
+        group("body", body, at=(0, bump)),
         at=(0, 6),
+    )
+
+
+def sled(frame, body, shade, load):
+    """A wooden sled with a bundled load, bumping along its run."""
+    return sliding(
+        "sled",
+        frame,
+        (40, 7),
+        (-46, 7, 3.5),
+        runners(-38, 38),
+        line("M-24 -6 V-14 M22 -6 V-14", "#4E5680", 3.4, ink=True),
+        lit(box(-38, -26, 74, 14, 5, body, ink=True), shade, [line(f"M{x} -24 V-14", shade, 2) for x in (-20, 0, 18)], depth=(3, 3)),
+        load,
     )
 
 
@@ -63,23 +73,18 @@ def snowball(frame):
 
 def bobsled(frame):
     """A long red bobsled, two tiles from nose to tail, with a crew of two helmets."""
-    bump = (0, -2, 0, -1)[frame]
     shell = "M-66 -8 Q-70 -34 -50 -36 H30 Q60 -36 68 -14 Q70 -8 62 -8Z"
-    return group(
+    return sliding(
         "bobsled",
-        ground_shadow(66, 8, x=0, y=0),
-        [oval(-74 - 7 * i, -3 + 2 * ((frame + i) % 2), 8 - 2 * i, 4 - i, SNOW[1], opacity=0.8) for i in range(2)],
-        group(
-            "body",
-            runners(-58, 60),
-            line("M-40 -6 V-10 M40 -6 V-10", "#4E5680", 3.4, ink=True),
-            [group("helmet", lit(dot(0, 0, 11, c, ink=True), s, box(-2, -10, 16, 6, 3, "#D9F2FF", ink=True), depth=(2, 2)), at=(x, -42))
-             for x, c, s in ((-30, GOLD, "#E0A82A"), (2, ICE[2], ICE[3]))],
-            lit(path(shell, RED, ink=True), "#B33A36", box(-60, -26, 126, 5, 0, WHITE), depth=(4, 4)),
-            dot(50, -22, 4, WHITE, ink=True),
-            at=(0, bump),
-        ),
-        at=(0, 6),
+        frame,
+        (66, 8),
+        (-74, 8, 4),
+        runners(-58, 60),
+        line("M-40 -6 V-10 M40 -6 V-10", "#4E5680", 3.4, ink=True),
+        [group("helmet", lit(dot(0, 0, 11, c, ink=True), s, box(-2, -10, 16, 6, 3, "#D9F2FF", ink=True), depth=(2, 2)), at=(x, -42))
+         for x, c, s in ((-30, GOLD, "#E0A82A"), (2, ICE[2], ICE[3]))],
+        lit(path(shell, RED, ink=True), "#B33A36", box(-60, -26, 126, 5, 0, WHITE), depth=(4, 4)),
+        dot(50, -22, 4, WHITE, ink=True),
     )
 
 
