@@ -4,7 +4,7 @@ The glow-worm spits straight ahead, the salamander aims its embers, the bat flap
 crawler wanders and leaves glowing silk.
 """
 
-from cave import AMBER, COAL, LAVA, TEAL
+from cave import COAL, LAVA, TEAL
 from enemies import eye, fangs, save_enemies, side_eye
 from svg import GOLD, INK, WHITE, dot, glow, group, line, lit, oval, pair, path, save
 

@@ -3,7 +3,6 @@
 Slate-blue plazas and roads, mint coolant in steel channels, neon pink for lights and warnings.
 """
 
-import math
 import random
 
 from rows import (

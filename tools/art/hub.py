@@ -4,7 +4,6 @@ The backdrop is one screen of 1536 by 2048 units, in the canvas's own proportion
 plaza in its lower half, so the upper part stays quiet behind the top bar.
 """
 
-import math
 import random
 
 from mapscenery import SUNSET, cloud, mesa, palm, shadow

@@ -11,10 +11,8 @@ import random
 from mapscenery import (
     BEACH,
     COAL,
-    CORAL,
     GRANITE,
     ICE,
-    LAVA,
     MINT,
     MOSS,
     PINK,
@@ -22,14 +20,10 @@ from mapscenery import (
     SEA,
     SLATE,
     SNOW,
-    SUNSET,
     TEAL,
     SCENERY,
     boulder,
-    cairn,
     cloud,
-    mesa,
-    shadow,
 )
 from svg import WHITE, box, dot, fade, flatten, glow, group, inlaid, line, oval, path, save
 

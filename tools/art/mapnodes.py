@@ -11,7 +11,6 @@ from mapscenery import (
     CORAL,
     GRANITE,
     ICE,
-    LAVA,
     MINT,
     MOSS,
     PINE,
@@ -22,7 +21,6 @@ from mapscenery import (
     SNOW,
     SUNSET,
     TEAL,
-    boulder,
     cactus,
     crystal,
     mesa,
@@ -31,7 +29,6 @@ from mapscenery import (
     shadow,
 )
 from svg import (
-    CREAM,
     GOLD,
     INK,
     WHITE,
@@ -46,8 +43,6 @@ from svg import (
     oval,
     path,
     save,
-    save_set,
-    star,
 )
 
 OUTLINE = 6

@@ -4,9 +4,7 @@ Each piece stands on its pivot, brings its contact shadow and has no outline. Th
 the same pieces, so loose ones scattered by the screen match the landmarks drawn into it.
 """
 
-import math
-
-from svg import CREAM, WHITE, box, dot, glow, group, inlaid, line, lit, mirror, oval, path, save, star
+from svg import WHITE, box, dot, glow, group, inlaid, line, lit, mirror, oval, path, save, star
 
 SHADOW = "#5A2A4A"
 

@@ -4,7 +4,7 @@ Interface art, so one unit is one canvas unit. The icons are 160 across with the
 pictures share one extent, 520 by 300.
 """
 
-from svg import CREAM, GOLD, INK, WHITE, box, dot, group, line, oval, path, save, save_set, star
+from svg import GOLD, WHITE, box, dot, group, line, oval, path, save, save_set, star
 
 # Box, its shade, and the ribbon.
 PACKS = {

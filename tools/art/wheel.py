@@ -7,7 +7,7 @@ Segment borders lie on multiples of 45 degrees, so the middle of a segment is 22
 
 import math
 
-from svg import CREAM, GOLD, INK, WHITE, dot, group, line, path, save
+from svg import CREAM, GOLD, INK, WHITE, dot, line, path, save
 
 RADIUS = 400
 RIM = 44

@@ -4,7 +4,7 @@ that keep time, in the form A A B A."""
 from catalogue import MUSIC, Sound
 from instruments import bass, blip, chime, flute, hand_drum, low_drum, marimba, pad, rim, shaker
 from score import Player, Song, play_aaba
-from synth import fade, hz, lowpass, mix, tone
+from synth import fade, lowpass, mix, tone
 
 
 def bottle(pitch, held=0.2):

@@ -1,8 +1,8 @@
 """The future city's hum, its hover traffic, floating pads and maglev."""
 
 from catalogue import AMBIENCE, NORMAL, SOFT, Sound
-from instruments import blip, bubble, chime, clang, knock, puff, thud, whoosh
-from synth import at, decay, flutter, mix, noise, scatter, series, swell, tone
+from instruments import bubble, chime, clang, knock, puff, thud
+from synth import decay, flutter, mix, noise, scatter, series, swell, tone
 
 
 def city():
