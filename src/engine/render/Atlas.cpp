@@ -74,11 +74,34 @@ const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
         prepared->lastUsed = frame;
         return *prepared;
     }
+    if (isGathering) {
+        gather(art, pixelsPerArtUnit);
+        return white;
+    }
     Arrival arrival = expect(art, pixelsPerArtUnit);
-    rasterise(arrival);
-    admit({&arrival, 1});
+    rasteriseOnAllCores({&arrival, 1});
     ++drawnRasters;
     return *arrival.picture;
+}
+
+void Atlas::gatherMissing() {
+    isGathering = true;
+}
+
+bool Atlas::rasteriseGathered() {
+    isGathering = false;
+    if (gathered.empty()) {
+        return false;
+    }
+    std::vector<Arrival> arrivals;
+    arrivals.reserve(gathered.size());
+    for (const auto& [art, size] : gathered) {
+        arrivals.push_back(expectSized(art, size));
+    }
+    drawnRasters += static_cast<std::int64_t>(gathered.size());
+    gathered.clear();
+    rasteriseOnAllCores(arrivals);
+    return true;
 }
 
 const Picture* Atlas::findBitmap(std::uint64_t key) {
@@ -125,10 +148,7 @@ void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
             wishes.erase(wished);
         }
     }
-    std::ranges::sort(arrivals, std::greater(),
-                      [](const Arrival& arrival) { return arrival.picture->size.y; });
-    onAllCores(arrivals.size(), [&arrivals](std::size_t index) { rasterise(arrivals[index]); });
-    admit(arrivals);
+    rasteriseOnAllCores(arrivals);
 }
 
 void Atlas::release(std::span<const Art> arts) {
@@ -207,26 +227,77 @@ void Atlas::wish(const Art& art, Vec2 pixelsPerArtUnit) {
     }
 }
 
+void Atlas::gather(const Art& art, Vec2 pixelsPerArtUnit) {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    bool isOutgrown = artPictures.contains(art.file.get());
+    for (const Sighting& sighting : gathered) {
+        if (sighting.art == art) {
+            if (rasterSize::serves(sighting.size, wanted)) {
+                return;
+            }
+            isOutgrown = true;
+        }
+    }
+    gathered.push_back({art, sizeToRasterise(art, pixelsPerArtUnit, isOutgrown)});
+}
+
+Pixels Atlas::sizeToRasterise(const Art& art, Vec2 pixelsPerArtUnit, bool isOutgrown) const {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    // Art that outgrows its last picture is probably being animated, so the next one reaches further.
+    const float lead = isOutgrown ? 1.5f : 1.0f;
+    return rasterSize::stepUp(wanted * lead, largestSide - 2);
+}
+
 Atlas::Arrival Atlas::expectSized(const Art& art, Pixels size) {
     return {
         &artPictures.emplace(art.file.get(), Picture{.art = art, .size = size, .lastUsed = frame})->second};
 }
 
 Atlas::Arrival Atlas::expect(const Art& art, Vec2 pixelsPerArtUnit) {
-    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
-    // Art that outgrows its last picture is probably being animated, so the next one reaches further.
-    const float lead = artPictures.contains(art.file.get()) ? 1.5f : 1.0f;
-    const Picture picture{
-        .art = art, .size = rasterSize::stepUp(wanted * lead, largestSide - 2), .lastUsed = frame};
-    return {&artPictures.emplace(art.file.get(), picture)->second};
+    return expectSized(art, sizeToRasterise(art, pixelsPerArtUnit, artPictures.contains(art.file.get())));
 }
 
-void Atlas::rasterise(Arrival& arrival) {
+void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
+    std::vector<Band> bands = bandsOf(arrivals);
+    onAllCores(bands.size(), [&bands](std::size_t index) { rasterise(bands[index]); });
+    for (const Band& band : bands) {
+        if (!band.fault.empty() && band.arrival->fault.empty()) {
+            band.arrival->fault = band.fault;
+            band.arrival->bitmap = ArtFile::placeholder(band.arrival->picture->size);
+        }
+    }
+    admit(arrivals);
+}
+
+std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {
+    // Enough to outweigh reading the file once more for each band.
+    constexpr int pixelsInABand = 1 << 17;
+    constexpr int fewestRows = 16;
+    std::vector<Band> bands;
+    for (Arrival& arrival : arrivals) {
+        const ArtFile& file = *arrival.picture->art.file;
+        const Pixels size = arrival.picture->size;
+        if (!file.fault.empty()) {
+            arrival.bitmap = ArtFile::placeholder(size);
+            continue;
+        }
+        arrival.bitmap = Bitmap(size);
+        const int rows = std::max(fewestRows, pixelsInABand / std::max(size.x, 1));
+        for (int first = 0; first < size.y; first += rows) {
+            bands.push_back({&arrival, first, std::min(rows, size.y - first)});
+        }
+    }
+    // Largest first, so that the last to start are the quickest.
+    std::ranges::sort(bands, std::greater(),
+                      [](const Band& band) { return band.count * band.arrival->picture->size.x; });
+    return bands;
+}
+
+void Atlas::rasterise(Band& band) {
     try {
-        arrival.bitmap = arrival.picture->art.file->rasterise(arrival.picture->size);
+        band.arrival->picture->art.file->rasteriseRows(band.arrival->bitmap, band.first, band.count);
     } catch (const std::runtime_error& problem) {
-        arrival.fault = problem.what();
-        arrival.bitmap = ArtFile::placeholder(arrival.picture->size);
+        band.fault = problem.what();
     }
 }
 
