@@ -16,6 +16,11 @@ constexpr int artLifetime = 1800;
 constexpr int bitmapLifetime = 120;
 
 constexpr int tallestSharedPage = 4096;
+
+/// Enough to outweigh reading the file once more for each band.
+constexpr int pixelsInABand = 1 << 17;
+/// Enough to outweigh starting a thread: a millisecond or more of rasterising.
+constexpr int pixelsForAThread = 1 << 15;
 /// What the pictures with a page to themselves may take together, unless one frame needs more.
 constexpr float ownPagesInScreens = 12;
 
@@ -28,16 +33,19 @@ int sharedPageWidth(int largestSide) {
     return std::min(screen::size().y > 1200 ? 4096 : 2048, largestSide);
 }
 
+/// Runs the jobs on as many threads as there are cores, but on no more than `threadsWorthStarting`.
 template <class Job>
-void onAllCores(std::size_t jobCount, const Job& job) {
+void onAllCores(std::size_t jobCount, std::size_t threadsWorthStarting, const Job& job) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < jobCount; index = next++) {
             job(index);
         }
     };
+    const std::size_t threads =
+        std::min({std::size_t{std::thread::hardware_concurrency()}, jobCount, threadsWorthStarting});
     std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<std::size_t>(std::thread::hardware_concurrency(), jobCount)) {
+    while (helpers.size() + 1 < threads) {
         helpers.emplace_back(work);
     }
     work();
@@ -259,7 +267,13 @@ Atlas::Arrival Atlas::expect(const Art& art, Vec2 pixelsPerArtUnit) {
 
 void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
     std::vector<Band> bands = bandsOf(arrivals);
-    onAllCores(bands.size(), [&bands](std::size_t index) { rasterise(bands[index]); });
+    // A few icons are quicker drawn here.
+    std::int64_t pixels = 0;
+    for (const Band& band : bands) {
+        pixels += std::int64_t{band.count} * band.arrival->picture->size.x;
+    }
+    const auto threads = static_cast<std::size_t>(1 + pixels / pixelsForAThread);
+    onAllCores(bands.size(), threads, [&bands](std::size_t index) { rasterise(bands[index]); });
     for (const Band& band : bands) {
         if (!band.fault.empty() && band.arrival->fault.empty()) {
             band.arrival->fault = band.fault;
@@ -270,8 +284,6 @@ void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
 }
 
 std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {
-    // Enough to outweigh reading the file once more for each band.
-    constexpr int pixelsInABand = 1 << 17;
     constexpr int fewestRows = 16;
     std::vector<Band> bands;
     for (Arrival& arrival : arrivals) {
