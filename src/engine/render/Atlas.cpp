@@ -82,7 +82,8 @@ const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
         prepared->lastUsed = frame;
         return *prepared;
     }
-    if (isGathering) {
+    // Drawing the frame again costs more than rasterising an icon here.
+    if (isGathering && (lacksArt() || isWorthGathering(art, pixelsPerArtUnit))) {
         gather(art, pixelsPerArtUnit);
         return white;
     }
@@ -247,6 +248,11 @@ void Atlas::gather(const Art& art, Vec2 pixelsPerArtUnit) {
         }
     }
     gathered.push_back({art, sizeToRasterise(art, pixelsPerArtUnit, isOutgrown)});
+}
+
+bool Atlas::isWorthGathering(const Art& art, Vec2 pixelsPerArtUnit) const {
+    const Pixels size = sizeToRasterise(art, pixelsPerArtUnit, artPictures.contains(art.file.get()));
+    return std::int64_t{size.x} * size.y >= pixelsForAThread;
 }
 
 Pixels Atlas::sizeToRasterise(const Art& art, Vec2 pixelsPerArtUnit, bool isOutgrown) const {

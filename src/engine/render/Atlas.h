@@ -48,7 +48,8 @@ public:
     /// shown, and the size is rasterised at the next `prepare` of that art.
     const Picture& pictureOf(const Art& art, Vec2 pixelsPerArtUnit);
     /// Until `rasteriseGathered`, art that `pictureOf` has no picture for is noted rather than rasterised
-    /// one by one, and answered with the solid picture, which must not be drawn in its place.
+    /// one by one, and answered with the solid picture, which must not be drawn in its place. A small
+    /// picture is still rasterised at once, until the first that is noted.
     void gatherMissing();
     /// Whether `pictureOf` has answered with a stand-in since `gatherMissing`.
     bool lacksArt() const { return !gathered.empty(); }
@@ -119,6 +120,7 @@ private:
     Picture* nearestPrepared(const Art& art, Vec2 pixelsPerArtUnit);
     void wish(const Art& art, Vec2 pixelsPerArtUnit);
     void gather(const Art& art, Vec2 pixelsPerArtUnit);
+    bool isWorthGathering(const Art& art, Vec2 pixelsPerArtUnit) const;
     Pixels sizeToRasterise(const Art& art, Vec2 pixelsPerArtUnit, bool isOutgrown) const;
     Arrival expect(const Art& art, Vec2 pixelsPerArtUnit);
     Arrival expectSized(const Art& art, Pixels size);

@@ -89,8 +89,8 @@ public:
     // For the display and the stage
 
     /// Draws a frame by `drawAll` on the bound framebuffer, of which the screen takes `area`. When it meets
-    /// art that has no picture yet, the rest of it only gathers what else is missing; that art is then
-    /// rasterised on all cores, and `drawAll` runs once more on a fresh frame.
+    /// art larger than an icon that has no picture yet, the rest of it only gathers what else is missing;
+    /// that art is then rasterised on all cores, and `drawAll` runs once more on a fresh frame.
     DrawStats drawFrame(const Box& area, const Action& drawAll);
     /// Also resets the shading and the clipping.
     void setView(const View& view, LayerMask layers);
