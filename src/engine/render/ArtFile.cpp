@@ -93,6 +93,7 @@ void ArtFile::readRoot() {
     const Box extent = readViewBox(root.attribute("viewBox").value());
     borders = readBorders(root.attribute("data-slice").as_string("0"), extent.size());
     box = extent;
+    bytes = text->size();
     pathOnDisk = resources::locate(path + ".svg").value_or("");
 }
 

@@ -22,6 +22,8 @@ struct ArtFile {
     std::string pathOnDisk;
     Box box{Vec2(-32), Vec2(32)};
     Margins borders;
+    /// The size of the file, which tells roughly how long it takes to rasterise.
+    std::size_t bytes = 0;
     /// What is wrong with the file, naming it; empty for a sound one.
     std::string fault;
     /// How many `ArtSet`s hold this.

@@ -19,8 +19,20 @@ constexpr int tallestSharedPage = 4096;
 
 /// Enough to outweigh reading the file once more for each band.
 constexpr int pixelsInABand = 1 << 17;
-/// Enough to outweigh starting a thread: a millisecond or more of rasterising.
-constexpr int pixelsForAThread = 1 << 15;
+/// Milliseconds of rasterising that outweigh starting a thread for them.
+constexpr double worthAThread = 2;
+/// About what drawing the frame again costs.
+constexpr double worthGathering = 5;
+
+/// How long rasterising art takes: a guess good to a factor of two or so. Every shape and layer of the
+/// file is drawn, and every pixel filled.
+double millisecondsToRasterise(const ArtFile& file, Pixels size) {
+    constexpr double bytesInAMillisecond = 4000;
+    constexpr double pixelsInAMillisecond = 300'000;
+    return static_cast<double>(file.bytes) / bytesInAMillisecond +
+           static_cast<double>(size.x) * size.y / pixelsInAMillisecond;
+}
+
 /// What the pictures with a page to themselves may take together, unless one frame needs more.
 constexpr float ownPagesInScreens = 12;
 
@@ -252,7 +264,7 @@ void Atlas::gather(const Art& art, Vec2 pixelsPerArtUnit) {
 
 bool Atlas::isWorthGathering(const Art& art, Vec2 pixelsPerArtUnit) const {
     const Pixels size = sizeToRasterise(art, pixelsPerArtUnit, artPictures.contains(art.file.get()));
-    return std::int64_t{size.x} * size.y >= pixelsForAThread;
+    return millisecondsToRasterise(*art.file, size) >= worthGathering;
 }
 
 Pixels Atlas::sizeToRasterise(const Art& art, Vec2 pixelsPerArtUnit, bool isOutgrown) const {
@@ -272,13 +284,16 @@ Atlas::Arrival Atlas::expect(const Art& art, Vec2 pixelsPerArtUnit) {
 }
 
 void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
+    // Shelves pack tightly when the tallest pictures come first.
+    std::ranges::sort(arrivals, std::greater(),
+                      [](const Arrival& arrival) { return arrival.picture->size.y; });
     std::vector<Band> bands = bandsOf(arrivals);
     // A few icons are quicker drawn here.
-    std::int64_t pixels = 0;
-    for (const Band& band : bands) {
-        pixels += std::int64_t{band.count} * band.arrival->picture->size.x;
+    double milliseconds = 0;
+    for (const Arrival& arrival : arrivals) {
+        milliseconds += millisecondsToRasterise(*arrival.picture->art.file, arrival.picture->size);
     }
-    const auto threads = static_cast<std::size_t>(1 + pixels / pixelsForAThread);
+    const auto threads = static_cast<std::size_t>(1 + milliseconds / worthAThread);
     onAllCores(bands.size(), threads, [&bands](std::size_t index) { rasterise(bands[index]); });
     for (const Band& band : bands) {
         if (!band.fault.empty() && band.arrival->fault.empty()) {
@@ -300,7 +315,8 @@ std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {
             continue;
         }
         arrival.bitmap = Bitmap(size);
-        const int rows = std::max(fewestRows, pixelsInABand / std::max(size.x, 1));
+        const bool isQuick = millisecondsToRasterise(file, size) < worthAThread;
+        const int rows = isQuick ? size.y : std::max(fewestRows, pixelsInABand / std::max(size.x, 1));
         for (int first = 0; first < size.y; first += rows) {
             bands.push_back({&arrival, first, std::min(rows, size.y - first)});
         }

@@ -48,8 +48,9 @@ public:
     /// shown, and the size is rasterised at the next `prepare` of that art.
     const Picture& pictureOf(const Art& art, Vec2 pixelsPerArtUnit);
     /// Until `rasteriseGathered`, art that `pictureOf` has no picture for is noted rather than rasterised
-    /// one by one, and answered with the solid picture, which must not be drawn in its place. A small
-    /// picture is still rasterised at once, until the first that is noted.
+    /// one by one, and answered with the solid picture, which must not be drawn in its place. Art that is
+    /// quicker to rasterise than the frame is to draw again is still rasterised at once, until the first is
+    /// noted.
     void gatherMissing();
     /// Whether `pictureOf` has answered with a stand-in since `gatherMissing`.
     bool lacksArt() const { return !gathered.empty(); }

@@ -255,10 +255,13 @@ TEST_F(DrawingTest, PreparedArtIsNeverRasterisedByADrawAndTheNextPreparationCatc
 
 TEST_F(DrawingTest, ArtFirstMetInAFrameIsAllDrawnInThatFrame) {
     // Four world units across, large enough to be rasterised in bands of rows; a band with the wrong rows
-    // would misplace the stripes.
-    writeArt("stripes", "-100 -100 200 200", R"(<rect x="-100" y="-100" width="200" height="200" fill="#F00"/>
+    // would misplace the stripes. A file this long is slow enough to rasterise that the frame is drawn again.
+    writeArt("stripes", "-100 -100 200 200",
+             R"(<rect x="-100" y="-100" width="200" height="200" fill="#F00"/>
         <rect x="-100" y="-40" width="200" height="20" fill="#0F0"/>
-        <g opacity="0.5"><rect x="-100" y="60" width="200" height="20" fill="#00F"/></g>)");
+        <g opacity="0.5"><rect x="-100" y="60" width="200" height="20" fill="#00F"/></g>
+        <!--)" + std::string(24000, 'x') +
+                 "-->");
     image(R"(art="stripes")");
     image(R"(art="green")", R"(position="0 4")");
     image(R"(art="red")", R"(position="2.5 -4")");
