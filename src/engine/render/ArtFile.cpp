@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine {
@@ -42,6 +44,31 @@ Margins readBorders(std::string_view text, Vec2 size) {
     return borders;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file) {
+        throw std::runtime_error("it cannot be read");
+    }
+    return text;
+}
+
+/// The text of an SVG file whose root shows only `viewBox` of it, written as the attribute is.
+std::string showingOnly(std::string text, std::string_view viewBox) {
+    std::string parsed = text;
+    pugi::xml_document document;
+    // Minimal parsing leaves each value where it was in the text.
+    if (!document.load_buffer_inplace(parsed.data(), parsed.size(), pugi::parse_minimal)) {
+        throw std::runtime_error("it is no longer well formed");
+    }
+    const char* value = document.child("svg").attribute("viewBox").value();
+    if (*value == '\0') {
+        throw std::runtime_error("it has lost its viewBox");
+    }
+    text.replace(static_cast<std::size_t>(value - parsed.data()), std::strlen(value), viewBox);
+    return text;
+}
+
 } // namespace
 
 ArtFile::ArtFile(std::string_view artPath) : path(artPath) {
@@ -66,6 +93,7 @@ void ArtFile::readRoot() {
     const Box extent = readViewBox(root.attribute("viewBox").value());
     borders = readBorders(root.attribute("data-slice").as_string("0"), extent.size());
     box = extent;
+    bytes = text->size();
     pathOnDisk = resources::locate(path + ".svg").value_or("");
 }
 
@@ -73,26 +101,41 @@ Bitmap ArtFile::rasterise(Pixels size) const {
     if (!fault.empty()) {
         return placeholder(size);
     }
+    Bitmap bitmap(size);
+    rasteriseRows(bitmap, 0, size.y);
+    return bitmap;
+}
+
+void ArtFile::rasteriseRows(Bitmap& into, int first, int count) const {
+    const Pixels size = into.size;
+    // The extent fills whole pixels exactly, so that art which reaches its edge is opaque right up to it.
+    const Vec2 scale = Vec2(size) / box.size();
+    const RsvgRectangle shown{0, 0, box.size().x, count / scale.y};
+
+    // A handle is not to be shared between threads. Rows are drawn from a root that shows only them, since
+    // the layers that group opacity and clipping draw in are as large as what the root shows.
     GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_file(pathOnDisk.c_str(), &error));
+    const Owned<RsvgHandle, g_object_unref> svg(
+        count == size.y ? rsvg_handle_new_from_file(pathOnDisk.c_str(), &error) : [&] {
+            const std::string rows = fmt::format("{} {} {} {}", box.min.x, -box.max.y + first / scale.y,
+                                                 shown.width, shown.height);
+            const std::string text = showingOnly(readFile(pathOnDisk), rows);
+            return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(),
+                                             &error);
+        }());
     if (!svg) {
         throwError(error);
     }
 
-    Bitmap bitmap(size);
+    auto* const firstRow = reinterpret_cast<unsigned char*>(&into.at(0, first));
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4));
+        cairo_image_surface_create_for_data(firstRow, CAIRO_FORMAT_ARGB32, size.x, count, size.x * 4));
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
-
-    // The extent fills whole pixels exactly, so that art which reaches its edge is opaque right up to it.
-    const RsvgRectangle extent{0, 0, box.size().x, box.size().y};
-    cairo_scale(context.get(), size.x / extent.width, size.y / extent.height);
-    if (!rsvg_handle_render_document(svg.get(), context.get(), &extent, &error)) {
+    cairo_scale(context.get(), scale.x, scale.y);
+    if (!rsvg_handle_render_document(svg.get(), context.get(), &shown, &error)) {
         throwError(error);
     }
     cairo_surface_flush(surface.get());
-    return bitmap;
 }
 
 Bitmap ArtFile::placeholder(Pixels size) {

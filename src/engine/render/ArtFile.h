@@ -12,12 +12,18 @@ struct ArtFile {
 
     /// Draws the whole extent into that many pixels. Any thread may call this. Throws `std::runtime_error`.
     Bitmap rasterise(Pixels size) const;
+    /// Draws `count` rows from `first` of what `rasterise(into.size)` gives into those rows of `into`, which
+    /// must be clear. Threads may draw other rows of the same bitmap at the same time. Needs a file without
+    /// a `fault`. Throws `std::runtime_error`.
+    void rasteriseRows(Bitmap& into, int first, int count) const;
     static Bitmap placeholder(Pixels size);
 
     std::string path;
     std::string pathOnDisk;
     Box box{Vec2(-32), Vec2(32)};
     Margins borders;
+    /// The size of the file, which tells roughly how long it takes to rasterise.
+    std::size_t bytes = 0;
     /// What is wrong with the file, naming it; empty for a sound one.
     std::string fault;
     /// How many `ArtSet`s hold this.

@@ -16,6 +16,23 @@ constexpr int artLifetime = 1800;
 constexpr int bitmapLifetime = 120;
 
 constexpr int tallestSharedPage = 4096;
+
+/// Enough to outweigh reading the file once more for each band.
+constexpr int pixelsInABand = 1 << 17;
+/// Milliseconds of rasterising that outweigh starting a thread for them.
+constexpr double worthAThread = 2;
+/// About what drawing the frame again costs.
+constexpr double worthGathering = 5;
+
+/// How long rasterising art takes: a guess good to a factor of two or so. Every shape and layer of the
+/// file is drawn, and every pixel filled.
+double millisecondsToRasterise(const ArtFile& file, Pixels size) {
+    constexpr double bytesInAMillisecond = 4000;
+    constexpr double pixelsInAMillisecond = 300'000;
+    return static_cast<double>(file.bytes) / bytesInAMillisecond +
+           static_cast<double>(size.x) * size.y / pixelsInAMillisecond;
+}
+
 /// What the pictures with a page to themselves may take together, unless one frame needs more.
 constexpr float ownPagesInScreens = 12;
 
@@ -28,16 +45,19 @@ int sharedPageWidth(int largestSide) {
     return std::min(screen::size().y > 1200 ? 4096 : 2048, largestSide);
 }
 
+/// Runs the jobs on as many threads as there are cores, but on no more than `threadsWorthStarting`.
 template <class Job>
-void onAllCores(std::size_t jobCount, const Job& job) {
+void onAllCores(std::size_t jobCount, std::size_t threadsWorthStarting, const Job& job) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < jobCount; index = next++) {
             job(index);
         }
     };
+    const std::size_t threads =
+        std::min({std::size_t{std::thread::hardware_concurrency()}, jobCount, threadsWorthStarting});
     std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<std::size_t>(std::thread::hardware_concurrency(), jobCount)) {
+    while (helpers.size() + 1 < threads) {
         helpers.emplace_back(work);
     }
     work();
@@ -74,11 +94,35 @@ const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
         prepared->lastUsed = frame;
         return *prepared;
     }
+    // Drawing the frame again costs more than rasterising an icon here.
+    if (isGathering && (lacksArt() || isWorthGathering(art, pixelsPerArtUnit))) {
+        gather(art, pixelsPerArtUnit);
+        return white;
+    }
     Arrival arrival = expect(art, pixelsPerArtUnit);
-    rasterise(arrival);
-    admit({&arrival, 1});
+    rasteriseOnAllCores({&arrival, 1});
     ++drawnRasters;
     return *arrival.picture;
+}
+
+void Atlas::gatherMissing() {
+    isGathering = true;
+}
+
+bool Atlas::rasteriseGathered() {
+    isGathering = false;
+    if (gathered.empty()) {
+        return false;
+    }
+    std::vector<Arrival> arrivals;
+    arrivals.reserve(gathered.size());
+    for (const auto& [art, size] : gathered) {
+        arrivals.push_back(expectSized(art, size));
+    }
+    drawnRasters += static_cast<std::int64_t>(gathered.size());
+    gathered.clear();
+    rasteriseOnAllCores(arrivals);
+    return true;
 }
 
 const Picture* Atlas::findBitmap(std::uint64_t key) {
@@ -125,10 +169,7 @@ void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
             wishes.erase(wished);
         }
     }
-    std::ranges::sort(arrivals, std::greater(),
-                      [](const Arrival& arrival) { return arrival.picture->size.y; });
-    onAllCores(arrivals.size(), [&arrivals](std::size_t index) { rasterise(arrivals[index]); });
-    admit(arrivals);
+    rasteriseOnAllCores(arrivals);
 }
 
 void Atlas::release(std::span<const Art> arts) {
@@ -207,26 +248,90 @@ void Atlas::wish(const Art& art, Vec2 pixelsPerArtUnit) {
     }
 }
 
+void Atlas::gather(const Art& art, Vec2 pixelsPerArtUnit) {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    bool isOutgrown = artPictures.contains(art.file.get());
+    for (const Sighting& sighting : gathered) {
+        if (sighting.art == art) {
+            if (rasterSize::serves(sighting.size, wanted)) {
+                return;
+            }
+            isOutgrown = true;
+        }
+    }
+    gathered.push_back({art, sizeToRasterise(art, pixelsPerArtUnit, isOutgrown)});
+}
+
+bool Atlas::isWorthGathering(const Art& art, Vec2 pixelsPerArtUnit) const {
+    const Pixels size = sizeToRasterise(art, pixelsPerArtUnit, artPictures.contains(art.file.get()));
+    return millisecondsToRasterise(*art.file, size) >= worthGathering;
+}
+
+Pixels Atlas::sizeToRasterise(const Art& art, Vec2 pixelsPerArtUnit, bool isOutgrown) const {
+    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
+    // Art that outgrows its last picture is probably being animated, so the next one reaches further.
+    const float lead = isOutgrown ? 1.5f : 1.0f;
+    return rasterSize::stepUp(wanted * lead, largestSide - 2);
+}
+
 Atlas::Arrival Atlas::expectSized(const Art& art, Pixels size) {
     return {
         &artPictures.emplace(art.file.get(), Picture{.art = art, .size = size, .lastUsed = frame})->second};
 }
 
 Atlas::Arrival Atlas::expect(const Art& art, Vec2 pixelsPerArtUnit) {
-    const Vec2 wanted = rasterSize::wanted(art.size() * pixelsPerArtUnit, largestSide - 2);
-    // Art that outgrows its last picture is probably being animated, so the next one reaches further.
-    const float lead = artPictures.contains(art.file.get()) ? 1.5f : 1.0f;
-    const Picture picture{
-        .art = art, .size = rasterSize::stepUp(wanted * lead, largestSide - 2), .lastUsed = frame};
-    return {&artPictures.emplace(art.file.get(), picture)->second};
+    return expectSized(art, sizeToRasterise(art, pixelsPerArtUnit, artPictures.contains(art.file.get())));
 }
 
-void Atlas::rasterise(Arrival& arrival) {
+void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
+    // Shelves pack tightly when the tallest pictures come first.
+    std::ranges::sort(arrivals, std::greater(),
+                      [](const Arrival& arrival) { return arrival.picture->size.y; });
+    std::vector<Band> bands = bandsOf(arrivals);
+    // A few icons are quicker drawn here.
+    double milliseconds = 0;
+    for (const Arrival& arrival : arrivals) {
+        milliseconds += millisecondsToRasterise(*arrival.picture->art.file, arrival.picture->size);
+    }
+    const auto threads = static_cast<std::size_t>(1 + milliseconds / worthAThread);
+    onAllCores(bands.size(), threads, [&bands](std::size_t index) { rasterise(bands[index]); });
+    for (const Band& band : bands) {
+        if (!band.fault.empty() && band.arrival->fault.empty()) {
+            band.arrival->fault = band.fault;
+            band.arrival->bitmap = ArtFile::placeholder(band.arrival->picture->size);
+        }
+    }
+    admit(arrivals);
+}
+
+std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {
+    constexpr int fewestRows = 16;
+    std::vector<Band> bands;
+    for (Arrival& arrival : arrivals) {
+        const ArtFile& file = *arrival.picture->art.file;
+        const Pixels size = arrival.picture->size;
+        if (!file.fault.empty()) {
+            arrival.bitmap = ArtFile::placeholder(size);
+            continue;
+        }
+        arrival.bitmap = Bitmap(size);
+        const bool isQuick = millisecondsToRasterise(file, size) < worthAThread;
+        const int rows = isQuick ? size.y : std::max(fewestRows, pixelsInABand / std::max(size.x, 1));
+        for (int first = 0; first < size.y; first += rows) {
+            bands.push_back({&arrival, first, std::min(rows, size.y - first)});
+        }
+    }
+    // Largest first, so that the last to start are the quickest.
+    std::ranges::sort(bands, std::greater(),
+                      [](const Band& band) { return band.count * band.arrival->picture->size.x; });
+    return bands;
+}
+
+void Atlas::rasterise(Band& band) {
     try {
-        arrival.bitmap = arrival.picture->art.file->rasterise(arrival.picture->size);
+        band.arrival->picture->art.file->rasteriseRows(band.arrival->bitmap, band.first, band.count);
     } catch (const std::runtime_error& problem) {
-        arrival.fault = problem.what();
-        arrival.bitmap = ArtFile::placeholder(arrival.picture->size);
+        band.fault = problem.what();
     }
 }
 

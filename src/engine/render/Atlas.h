@@ -47,6 +47,16 @@ public:
     /// Prepared art is never rasterised here: at a size that no prepared picture serves, the nearest is
     /// shown, and the size is rasterised at the next `prepare` of that art.
     const Picture& pictureOf(const Art& art, Vec2 pixelsPerArtUnit);
+    /// Until `rasteriseGathered`, art that `pictureOf` has no picture for is noted rather than rasterised
+    /// one by one, and answered with the solid picture, which must not be drawn in its place. Art that is
+    /// quicker to rasterise than the frame is to draw again is still rasterised at once, until the first is
+    /// noted.
+    void gatherMissing();
+    /// Whether `pictureOf` has answered with a stand-in since `gatherMissing`.
+    bool lacksArt() const { return !gathered.empty(); }
+    /// Rasterises on all cores the art noted since `gatherMissing`, and ends the gathering. Answers whether
+    /// there was any.
+    bool rasteriseGathered();
     const Picture* findBitmap(std::uint64_t key);
     const Picture& addBitmap(std::uint64_t key, const Bitmap& bitmap);
     const Picture& solid() const { return white; }
@@ -72,6 +82,14 @@ private:
         std::string fault;
     };
 
+    /// Rows of an arrival that one thread rasterises.
+    struct Band {
+        Arrival* arrival = nullptr;
+        int first = 0;
+        int count = 0;
+        std::string fault;
+    };
+
     struct Place {
         Picture* picture = nullptr;
         /// None when the shared page has no room for it.
@@ -86,6 +104,12 @@ private:
         bool isCrowded = false;
     };
 
+    /// Art that a draw wanted at a size that no picture serves.
+    struct Sighting {
+        Art art;
+        Pixels size{0};
+    };
+
     /// Sizes that prepared art was shown at but had no picture for.
     struct Wish {
         Art art;
@@ -96,9 +120,15 @@ private:
     /// The smallest prepared picture that is not magnified at that scale, or else the largest.
     Picture* nearestPrepared(const Art& art, Vec2 pixelsPerArtUnit);
     void wish(const Art& art, Vec2 pixelsPerArtUnit);
+    void gather(const Art& art, Vec2 pixelsPerArtUnit);
+    bool isWorthGathering(const Art& art, Vec2 pixelsPerArtUnit) const;
+    Pixels sizeToRasterise(const Art& art, Vec2 pixelsPerArtUnit, bool isOutgrown) const;
     Arrival expect(const Art& art, Vec2 pixelsPerArtUnit);
     Arrival expectSized(const Art& art, Pixels size);
-    static void rasterise(Arrival& arrival);
+    /// Large pictures are shared among the cores in bands of rows.
+    void rasteriseOnAllCores(std::span<Arrival> arrivals);
+    static std::vector<Band> bandsOf(std::span<Arrival> arrivals);
+    static void rasterise(Band& band);
     void admit(std::span<Arrival> arrivals);
 
     bool placeWithoutMoving(Picture& picture);
@@ -116,6 +146,8 @@ private:
     std::unordered_multimap<const ArtFile*, Picture> artPictures;
     std::unordered_map<std::uint64_t, Picture> bitmaps;
     std::unordered_map<const ArtFile*, Wish> wishes;
+    std::vector<Sighting> gathered;
+    bool isGathering = false;
     Picture white;
     std::vector<Picture*> ownPagePictures;
 

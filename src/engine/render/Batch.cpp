@@ -213,4 +213,9 @@ void Batch::flush() {
     needsEffects = false;
 }
 
+void Batch::discard() {
+    quads.clear();
+    needsEffects = false;
+}
+
 } // namespace engine

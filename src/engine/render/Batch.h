@@ -34,6 +34,8 @@ public:
     /// Cuts the quad to `clip` by itself, since GL's scissor would cost a draw call for each mask.
     void addClipped(const Texture& texture, const Quad& quad, const Box& clip);
     void flush();
+    /// Drops the quads that have not been handed to GL yet.
+    void discard();
 
     int drawCalls() const { return callCount; }
     int quadsDrawn() const { return quadCount; }

@@ -18,9 +18,7 @@ void Display::fitScreenTo(Pixels surface) {
 }
 
 void Display::drawStage() {
-    painter.beginFrame(area);
-    service<Stage>().draw(painter);
-    lastStats = painter.endFrame();
+    lastStats = painter.drawFrame(area, [this] { service<Stage>().draw(painter); });
 }
 
 } // namespace engine

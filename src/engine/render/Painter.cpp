@@ -124,6 +124,11 @@ void Painter::draw(const Picture& picture, const Affine& placement, const Box& b
 }
 
 void Painter::draw(const Picture& picture, std::span<const Vertex> corners) {
+    // The frame is drawn again once the missing art is there; until then nothing drawn would be kept.
+    if (atlas->lacksArt()) {
+        batch->discard();
+        return;
+    }
     const auto corner = [&](std::size_t index) {
         const Vertex& vertex = corners[std::min(index, corners.size() - 1)];
         Batch::Corner made{currentView.toScreen(vertex.position), picture.pointOnPage(vertex.uv)};
@@ -157,8 +162,26 @@ Vec2 Painter::snapToPixel(Vec2 world) const {
     return currentView.toWorld(glm::round(currentView.toScreen(world)));
 }
 
-void Painter::beginFrame(const Box& area) {
+DrawStats Painter::drawFrame(const Box& area, const Action& drawAll) {
     atlas->beginFrame();
+    atlas->gatherMissing();
+    startDrawing(area);
+    drawAll();
+    int drawCalls = 0;
+    int quads = 0;
+    if (atlas->rasteriseGathered()) {
+        batch->discard();
+        drawCalls = batch->drawCalls();
+        quads = batch->quadsDrawn();
+        startDrawing(area);
+        drawAll();
+    }
+    batch->flush();
+    return {drawCalls + batch->drawCalls(), quads + batch->quadsDrawn(), atlas->takeNewPictureCount(),
+            atlas->textureBytes()};
+}
+
+void Painter::startDrawing(const Box& area) {
     batch->begin(area);
     setView(View::of({Vec2(0), area.size()}, area.size()), LayerMask::all());
 }
@@ -171,12 +194,9 @@ void Painter::setView(const View& view, LayerMask layers) {
 }
 
 void Painter::clear(Color color) {
-    batch->clear(color);
-}
-
-DrawStats Painter::endFrame() {
-    batch->flush();
-    return {batch->drawCalls(), batch->quadsDrawn(), atlas->takeNewPictureCount(), atlas->textureBytes()};
+    if (!atlas->lacksArt()) {
+        batch->clear(color);
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "engine/render/Art.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
@@ -44,7 +45,8 @@ public:
 
     // Pictures
 
-    /// The art, sharp enough to be drawn `worldSize` large. Sizes near one another share a picture.
+    /// The art, sharp enough to be drawn `worldSize` large. Sizes near one another share a picture. In a
+    /// frame that is gathering missing art, it may be a stand-in, which draws nothing.
     const Picture& picture(const Art& art, Vec2 worldSize);
     /// Plain white.
     const Picture& solid() const;
@@ -86,14 +88,16 @@ public:
 
     // For the display and the stage
 
-    /// Starts on the bound framebuffer, of which the screen takes `area`.
-    void beginFrame(const Box& area);
+    /// Draws a frame by `drawAll` on the bound framebuffer, of which the screen takes `area`. When it meets
+    /// art larger than an icon that has no picture yet, the rest of it only gathers what else is missing;
+    /// that art is then rasterised on all cores, and `drawAll` runs once more on a fresh frame.
+    DrawStats drawFrame(const Box& area, const Action& drawAll);
     /// Also resets the shading and the clipping.
     void setView(const View& view, LayerMask layers);
     void clear(Color color);
-    DrawStats endFrame();
 
 private:
+    void startDrawing(const Box& area);
     const Picture& pictureAtScale(const Art& art, Vec2 worldUnitsPerArtUnit);
     bool hides(Color color) const;
 

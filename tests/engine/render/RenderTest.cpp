@@ -253,6 +253,37 @@ TEST_F(DrawingTest, PreparedArtIsNeverRasterisedByADrawAndTheNextPreparationCatc
     EXPECT_EQ(display.pixel(270, 478), 0x0000FFu);
 }
 
+TEST_F(DrawingTest, ArtFirstMetInAFrameIsAllDrawnInThatFrame) {
+    // Four world units across, large enough to be rasterised in bands of rows; a band with the wrong rows
+    // would misplace the stripes. A file this long is slow enough to rasterise that the frame is drawn again.
+    writeArt("stripes", "-100 -100 200 200",
+             R"(<rect x="-100" y="-100" width="200" height="200" fill="#F00"/>
+        <rect x="-100" y="-40" width="200" height="20" fill="#0F0"/>
+        <g opacity="0.5"><rect x="-100" y="60" width="200" height="20" fill="#00F"/></g>
+        <!--)" + std::string(24000, 'x') +
+                 "-->");
+    image(R"(art="stripes")");
+    image(R"(art="green")", R"(position="0 4")");
+    image(R"(art="red")", R"(position="2.5 -4")");
+    display.draw();
+    const std::tuple<int, int, std::uint32_t> cases[] = {
+        {270, 480, 0xFF0000}, {270, 540, 0x00FF00}, {270, 500, 0xFF0000},
+        {270, 880, 0x00FF00}, {520, 80, 0xFF0000},  {100, 100, 0x0000FF},
+    };
+    for (const auto& [x, y, expected] : cases) {
+        EXPECT_EQ(display.pixel(x, y), expected) << x << " " << y;
+    }
+    // Half blue over red, on both sides of where the bands meet.
+    for (int y = 322; y < 360; y += 4) {
+        const std::uint32_t shown = display.pixel(270, y);
+        EXPECT_NEAR(shown >> 16, 0x80, 1) << y;
+        EXPECT_EQ(shown >> 8 & 0xFF, 0u) << y;
+        EXPECT_NEAR(shown & 0xFF, 0x80, 1) << y;
+    }
+    EXPECT_EQ(display.stats().newPictures, 3);
+    EXPECT_EQ(Atlas::current()->rasterisedWhileDrawing(), 3);
+}
+
 TEST_F(DrawingTest, AWideSurfaceIsPillarboxed) {
     display.resize({1000, 800});
     display.draw();
