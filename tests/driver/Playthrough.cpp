@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "services/age_gate/AgeGateController.h"
+#include "state/store/GameStateController.h"
 #include "support/FixtureTypes.h"
 #include "support/StartedBefore.h"
 
@@ -159,6 +160,9 @@ void Playthrough::step() {
         game->stepInBackground();
     } else if (!engine.isQuitting()) {
         game->step(std::exchange(unseenSeconds, 0));
+        // Saves reach the disk on a thread of their own. Waiting here keeps the copies that the progress log
+        // sees, and the moment a save is known to have held, the same however fast the disk is.
+        GameStateController::waitForSaves();
         circumstances.playedSeconds += stepSeconds;
     }
     progress.logFrame();
@@ -194,6 +198,7 @@ void Playthrough::finishRequests() {
     if (game) {
         platform::http().waitUntilIdle();
         platform::ntp().waitUntilIdle();
+        GameStateController::waitForSaves();
     }
 }
 

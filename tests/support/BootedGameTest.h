@@ -4,6 +4,7 @@
 #include "core/boot/GameOverseer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/time/ManualClock.h"
+#include "state/store/GameStateController.h"
 #include "support/FakeDeviceServices.h"
 #include "support/LogCapture.h"
 #include "support/StartedBefore.h"
@@ -55,6 +56,8 @@ protected:
             clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
             platform::http().waitUntilIdle();
             game->step();
+            // What the disk holds, and when a save is known to have held, must not depend on its speed.
+            GameStateController::waitForSaves();
         }
     }
 

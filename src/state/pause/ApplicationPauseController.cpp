@@ -25,7 +25,9 @@ void ApplicationPauseController::prepareToGoAway() {
     }
     ZDebug::LogLtBlue("[ApplicationPauseController] Application is entering background");
     tellAll(&IPauseable::prepareForPause);
+    // Away from the screen the game may be ended without a word.
     GameStateController::save();
+    GameStateController::waitForSaves();
 }
 
 void ApplicationPauseController::refreshFromAway() {

@@ -7,6 +7,10 @@
 #include "state/saves/SaveFormat.h"
 #include "state/saves/SaveLocationPersistentData.h"
 
+#include "platform/network/WorkerPool.h"
+
+#include <atomic>
+
 using SaveFormat::checksumForString;
 
 namespace {
@@ -61,10 +65,63 @@ bool checksumHolds(std::string_view lines, std::string_view operation, std::stri
     return true;
 }
 
+std::string unscrambled(std::string_view scrambled, std::string_view key) {
+    return asLines(SaveFormat::unobfuscate(scrambled, key));
+}
+
+/// Writes a copy, and once more when it does not read back.
+bool writeCopy(SaveLocation& location, std::string_view bytes, std::string_view key, bool validate) {
+    bool saved = location.SaveData(bytes);
+    if (saved && validate) {
+        const std::string back = location.ReadBack();
+        if (back.empty() || (back != bytes && !checksumHolds(unscrambled(back, key), "validateData"))) {
+            saved = location.SaveData(bytes);
+        }
+    }
+    return saved;
+}
+
 } // namespace
+
+/// One write at a time, on a thread of its own. Only that thread touches the location while `started`.
+struct PersistentStorage::BackgroundWrite {
+    platform::WorkerPool worker{1};
+    /// Set by the main thread when it hands a write over, cleared when it collects the outcome.
+    bool started = false;
+    /// Set by the worker when the write has finished; `saved` is its outcome.
+    std::atomic<bool> finished = false;
+    bool saved = false;
+
+    ~BackgroundWrite() { worker.waitUntilIdle(); }
+};
 
 PersistentStorage::PersistentStorage(std::unique_ptr<SaveLocation> location)
     : saveLocation(std::move(location)), version2Sig(SaveFormat::scrambleKey()) {}
+
+PersistentStorage::PersistentStorage(PersistentStorage&& other) noexcept {
+    *this = std::move(other);
+}
+
+PersistentStorage& PersistentStorage::operator=(PersistentStorage&& other) noexcept {
+    if (this != &other) {
+        // The writes under way refer to the locations, which must outlive them.
+        finishBackgroundSave();
+        other.finishBackgroundSave();
+        prefMap = std::move(other.prefMap);
+        saveLocation = std::move(other.saveLocation);
+        version2Sig = std::move(other.version2Sig);
+        lastWritten = std::move(other.lastWritten);
+        lastWriteHeld = other.lastWriteHeld;
+        changed = other.changed;
+        corruptSaves = other.corruptSaves;
+        background = std::move(other.background);
+    }
+    return *this;
+}
+
+PersistentStorage::~PersistentStorage() {
+    finishBackgroundSave();
+}
 
 PersistentStorage PersistentStorage::storageFromSaveFile() {
     return PersistentStorage(std::make_unique<SaveLocationPersistentData>());
@@ -129,6 +186,7 @@ void PersistentStorage::deleteAll() {
 }
 
 bool PersistentStorage::loadFromDisk() {
+    finishBackgroundSave();
     lastWriteHeld = false;
     for (int copiesLeft = saveLocation->GetSaveFileCount(); copiesLeft > 0; --copiesLeft) {
         if (const std::string data = saveLocation->LoadData(); !data.empty() && fillPrefMapAndVerify(data)) {
@@ -139,40 +197,114 @@ bool PersistentStorage::loadFromDisk() {
     return false;
 }
 
-bool PersistentStorage::saveToDisk(bool validate) {
+std::optional<std::string> PersistentStorage::bytesToWrite() {
     const std::string plain = storeAsString();
     // No load accepts a negative checksum, so such copies would only push the good ones out.
     if (plain.starts_with('-')) {
         ZDebug::LogError(
             "[PersistentStorage] The game was not saved: its state is too large for the checksum");
-        return false;
+        return std::nullopt;
     }
     std::string scrambled = SaveFormat::obfuscate(plain, version2Sig);
     // The newest copy holds these very bytes already. Writing them again would only cost the syncs, and
     // push an older copy out of the rotation.
     if (lastWriteHeld && scrambled == lastWritten) {
         changed = false;
-        return true;
+        return std::nullopt;
     }
-    lastWritten = std::move(scrambled);
-    bool saved = saveLocation->SaveData(lastWritten);
-    if (saved && validate && !validateLastSave()) {
-        saved = saveLocation->SaveData(lastWritten);
+    return scrambled;
+}
+
+bool PersistentStorage::saveToDisk(bool validate) {
+    finishBackgroundSave();
+    std::optional<std::string> bytes = bytesToWrite();
+    if (!bytes) {
+        // Either the newest copy holds these bytes, or the state cannot be saved and stays changed.
+        return lastWriteHeld && !changed;
     }
+    lastWritten = std::move(*bytes);
+    const bool saved = writeCopy(*saveLocation, lastWritten, version2Sig, validate);
     lastWriteHeld = saved;
     changed = !saved;
     return saved;
 }
 
+bool PersistentStorage::saveInBackground() {
+    collectBackgroundSave();
+    if (isSavingInBackground()) {
+        return false;
+    }
+    std::optional<std::string> bytes = bytesToWrite();
+    if (!bytes) {
+        return false;
+    }
+    lastWritten = std::move(*bytes);
+    lastWriteHeld = false;
+    changed = false;
+    if (!background) {
+        background = std::make_unique<BackgroundWrite>();
+    }
+    background->started = true;
+    background->finished = false;
+    background->worker.add([&write = *background, &location = *saveLocation, bytes = lastWritten,
+                            key = version2Sig](const std::stop_token&) {
+        try {
+            write.saved = writeCopy(location, bytes, key, true);
+        } catch (const std::exception& failure) {
+            ZDebug::LogError("[PersistentStorage] The game was not saved: {}", failure.what());
+            write.saved = false;
+        }
+        write.finished = true;
+    });
+    return true;
+}
+
+bool PersistentStorage::isSavingInBackground() const {
+    return background && background->started;
+}
+
+void PersistentStorage::waitForBackgroundSave() const {
+    if (background) {
+        background->worker.waitUntilIdle();
+    }
+}
+
+std::optional<bool> PersistentStorage::collectBackgroundSave() {
+    if (!isSavingInBackground() || !background->finished) {
+        return std::nullopt;
+    }
+    background->started = false;
+    const bool saved = background->saved;
+    lastWriteHeld = saved;
+    // What has changed since the bytes were taken goes out with the next save anyway.
+    changed = changed || !saved;
+    return saved;
+}
+
+std::optional<bool> PersistentStorage::finishBackgroundSave() {
+    if (!isSavingInBackground()) {
+        return std::nullopt;
+    }
+    waitForBackgroundSave();
+    return collectBackgroundSave();
+}
+
 bool PersistentStorage::saveAsOnlyCopy() {
+    finishBackgroundSave();
     const bool removed = saveLocation->DeleteAllCopies();
     lastWritten.clear();
     lastWriteHeld = false;
     return save() && removed;
 }
 
+std::vector<SaveFileDump> PersistentStorage::DumpAllSaveFiles() const {
+    waitForBackgroundSave();
+    return saveLocation->DumpAllSaveFiles();
+}
+
 bool PersistentStorage::validateLastSave() const {
-    const std::string data = saveLocation->LoadData();
+    waitForBackgroundSave();
+    const std::string data = saveLocation->ReadBack();
     return !data.empty() && (data == lastWritten || validateData(data));
 }
 
@@ -199,7 +331,7 @@ void PersistentStorage::saveToFile(const std::string& path) {
 }
 
 std::string PersistentStorage::unscrambledLines(std::string_view scrambled) const {
-    return asLines(SaveFormat::unobfuscate(scrambled, version2Sig));
+    return unscrambled(scrambled, version2Sig);
 }
 
 bool PersistentStorage::fill(std::string_view lines, std::string_view operation) {

@@ -5,11 +5,16 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 /// A map of texts, with keys of any case, that saves itself as one checksummed and scrambled text.
 class PersistentStorage {
 public:
     explicit PersistentStorage(std::unique_ptr<SaveLocation> location = std::make_unique<SaveLocationNull>());
+    PersistentStorage(PersistentStorage&& other) noexcept;
+    PersistentStorage& operator=(PersistentStorage&& other) noexcept;
+    /// Waits for a write in the background to finish.
+    ~PersistentStorage();
 
     /// An empty store over the data folder; `loadFromDisk` fills it.
     static PersistentStorage storageFromSaveFile();
@@ -37,12 +42,28 @@ public:
 
     // Files
 
+    // Every file operation but `saveInBackground` waits for a write in the background to finish first.
+
     /// Loads the newest good copy and sets the damaged ones before it aside. False when there is none.
     bool loadFromDisk();
     /// With `validate`, a copy that does not read back is written once more. A failure leaves the store
     /// marked as changed. A store that holds just what its last save wrote is not written again.
     bool saveToDisk(bool validate);
     bool save() { return saveToDisk(true); }
+    /// Takes the bytes of a validated save now and writes them on a thread of its own, so that the caller
+    /// waits for neither the disk nor its syncs. The store counts as unchanged from here, unless the write
+    /// then fails. False when no write started: the newest copy holds these bytes already, the state
+    /// cannot be saved, or the last write is still under way, so that nothing was taken.
+    bool saveInBackground();
+    /// Whether a write started in the background has not yet been collected.
+    bool isSavingInBackground() const;
+    /// How the write in the background went, once it has finished, and then no more; nothing while it is
+    /// under way or when there is none.
+    std::optional<bool> collectBackgroundSave();
+    /// Waits for a write in the background to finish, and leaves its outcome to be collected.
+    void waitForBackgroundSave() const;
+    /// Waits for the write in the background, and answers how it went, as `collectBackgroundSave` does.
+    std::optional<bool> finishBackgroundSave();
     /// Saves the store as the one copy there is: all others, damaged ones too, are removed first, so that
     /// nothing that the store no longer holds is left on the disk. False when any step failed.
     bool saveAsOnlyCopy();
@@ -50,7 +71,7 @@ public:
 
     bool stateHasChanged() const { return changed; }
     int corruptSavesFound() const { return corruptSaves; }
-    std::vector<SaveFileDump> DumpAllSaveFiles() const { return saveLocation->DumpAllSaveFiles(); }
+    std::vector<SaveFileDump> DumpAllSaveFiles() const;
 
     // Text forms
 
@@ -64,6 +85,11 @@ public:
     bool validateData(std::string_view scrambled) const;
 
 private:
+    struct BackgroundWrite;
+
+    /// The scrambled bytes to write, or nothing when the store cannot be saved or its newest copy holds
+    /// them already.
+    std::optional<std::string> bytesToWrite();
     std::string textForm(std::string_view afterKey, std::string_view afterPair) const;
     std::string unscrambledLines(std::string_view scrambled) const;
     bool fill(std::string_view lines, std::string_view operation);
@@ -78,4 +104,7 @@ private:
     bool lastWriteHeld = false;
     bool changed = false;
     int corruptSaves = 0;
+    /// Made at the first save in the background. Last, so that it finishes its write before the location
+    /// goes.
+    std::unique_ptr<BackgroundWrite> background;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 /// Where the copies of a save are kept. Every operation has finished when it returns.
+///
+/// `SaveData` and `ReadBack` may run on a thread of their own, while nothing else uses the location.
 class SaveLocation {
 public:
     virtual ~SaveLocation() = default;
@@ -14,6 +16,9 @@ public:
     virtual bool SaveData(std::string_view data) = 0;
     /// The newest copy; empty when there is none or it cannot be read.
     virtual std::string LoadData() = 0;
+    /// The copy that the last successful `SaveData` wrote, as the disk holds it now; empty when it cannot be
+    /// read. It touches nothing but that copy.
+    virtual std::string ReadBack() { return LoadData(); }
     virtual int GetSaveFileCount() const = 0;
     /// Sets the newest copy aside as damaged, so that the one before becomes the newest.
     virtual void DeleteLastUpdatedFile() = 0;

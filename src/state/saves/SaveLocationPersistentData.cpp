@@ -133,6 +133,11 @@ std::string SaveLocationPersistentData::LoadData() {
     return newest ? SystemHelper::stringWithContentsOfFile(*newest).value_or("") : "";
 }
 
+std::string SaveLocationPersistentData::ReadBack() {
+    // Not through `LastUpdatedFile`, which also notes in the preferences what it found.
+    return SystemHelper::stringWithContentsOfFile(copyPath(fileIndex)).value_or("");
+}
+
 int SaveLocationPersistentData::GetSaveFileCount() const {
     return static_cast<int>(copies().size());
 }

@@ -23,6 +23,7 @@ public:
 
     bool SaveData(std::string_view data) override;
     std::string LoadData() override;
+    std::string ReadBack() override;
     int GetSaveFileCount() const override;
     void DeleteLastUpdatedFile() override;
     /// Also removes the pointer and any half-written copy.

@@ -37,6 +37,12 @@ const std::string* valueIn(const PersistentStorage* storage, std::string_view ke
 GameStateController::GameStateController() = default;
 GameStateController::~GameStateController() = default;
 
+void GameStateController::onDestroyed() {
+    if (stateHolder) {
+        stateHolder->finishBackgroundSave();
+    }
+}
+
 void GameStateController::describe(engine::Type<GameStateController>& type) {
     type.base<BootableBehaviour>();
     type.field("saveInterval", &GameStateController::saveInterval);
@@ -81,13 +87,21 @@ void GameStateController::ensureCloudSaveID() {
 engine::Routine GameStateController::autosave() {
     while (true) {
         co_await engine::seconds(saveInterval);
-        if (stateHolder->stateHasChanged()) {
+        reportFinishedSave();
+        // While a write is under way, what has changed since goes out once it has finished.
+        if (stateHolder->stateHasChanged() && !stateHolder->isSavingInBackground()) {
             NotificationServer::postNotification("GameStateWillSave");
-            saveState();
-            if (!stateHolder->stateHasChanged()) {
+            if (!stateHolder->saveInBackground() && !stateHolder->stateHasChanged()) {
+                // The newest copy on the disk holds this state already.
                 NotificationServer::postNotification("GameStateDidSave");
             }
         }
+    }
+}
+
+void GameStateController::reportFinishedSave() {
+    if (stateHolder->collectBackgroundSave().value_or(false)) {
+        NotificationServer::postNotification("GameStateDidSave");
     }
 }
 
@@ -222,7 +236,15 @@ void GameStateController::saveAsOnlyCopy() {
 
 void GameStateController::saveState() {
     if (stateHolder) {
-        stateHolder->save();
+        // A write under way holds an older state, so this one follows it rather than being dropped.
+        stateHolder->finishBackgroundSave();
+        stateHolder->saveInBackground();
+    }
+}
+
+void GameStateController::waitForSaves() {
+    if (const PersistentStorage* storage = store()) {
+        storage->waitForBackgroundSave();
     }
 }
 

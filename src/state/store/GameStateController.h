@@ -55,11 +55,15 @@ public:
     static void removePlayerKey(std::string_view key);
     void deleteAll();
 
-    /// Writes the store now, changed or not. After a failure the autosave keeps trying.
+    /// Hands the store to the disk now, changed or not; the write and its syncs happen on a thread of their
+    /// own. After a failure the autosave keeps trying.
     static void save();
     /// Writes the store now as the only copy on the disk, so that older copies keep nothing that it has lost.
     static void saveAsOnlyCopy();
     void saveState();
+    /// Waits until the disk has taken what was handed to it: before the game goes where it may be ended
+    /// without a word, and in a test, so that what it finds on the disk does not depend on the disk's speed.
+    static void waitForSaves();
 
     /// Removed keys included.
     std::vector<std::string> allStateKeys() const;
@@ -88,6 +92,9 @@ public:
     std::string newPlayfabAccountID;
 
 private:
+    /// The write under way finishes before the store goes, and before another store may take its place.
+    void onDestroyed() override;
+
     /// Null before the boot.
     static PersistentStorage* store();
     /// The same, with an error that names the caller.
@@ -97,6 +104,8 @@ private:
     void dropSaveOfOtherVersion();
     void ensureCloudSaveID();
     engine::Routine autosave();
+    /// Tells whoever listens that the save handed over before has reached the disk, once it has.
+    void reportFinishedSave();
     void connectCloud(ICloudSaveProvider& provider);
 
     /// Game seconds between two checks for changes.

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -178,6 +180,67 @@ TEST_F(SavesTest, WritesOnceMoreWhenACopyDoesNotReadBack) {
     PersistentStorage storage(std::move(location));
     storage.save();
     EXPECT_EQ(writes, 2);
+}
+
+TEST_F(SavesTest, ASaveInTheBackgroundHoldsOnceFinishedAndAFailedOneIsWrittenAgain) {
+    {
+        auto storage = PersistentStorage::storageFromSaveFile();
+        storage.setInt("round", 1);
+        ASSERT_TRUE(storage.saveInBackground());
+        EXPECT_FALSE(storage.stateHasChanged());
+        EXPECT_EQ(storage.finishBackgroundSave(), true);
+        EXPECT_EQ(storage.collectBackgroundSave(), std::nullopt);
+        EXPECT_EQ(loadedRound(), 1);
+        EXPECT_FALSE(storage.saveInBackground());
+
+        storage.setInt("round", 2);
+        device.files.cutOffAfter(0);
+        ASSERT_TRUE(storage.saveInBackground());
+        EXPECT_EQ(storage.finishBackgroundSave(), false);
+        EXPECT_TRUE(storage.stateHasChanged());
+        device.files.mend();
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("The game was not saved")));
+        EXPECT_EQ(loadedRound(), 1);
+
+        // The same bytes as the failed write's, and the store goes before the write has been collected.
+        ASSERT_TRUE(storage.saveInBackground());
+    }
+    EXPECT_EQ(loadedRound(), 2);
+}
+
+TEST_F(SavesTest, WhatChangesWhileACopyIsBeingWrittenGoesWithTheNext) {
+    struct Slow : SaveLocationNull {
+        bool SaveData(std::string_view data) override {
+            proceed.wait();
+            written.emplace_back(data);
+            return true;
+        }
+        std::string ReadBack() override { return written.back(); }
+        std::shared_future<void> proceed;
+        std::vector<std::string> written;
+    };
+    std::promise<void> release;
+    auto location = std::make_unique<Slow>();
+    location->proceed = release.get_future().share();
+    const std::vector<std::string>& written = location->written;
+    PersistentStorage storage(std::move(location));
+
+    storage.setInt("round", 1);
+    ASSERT_TRUE(storage.saveInBackground());
+    storage.setInt("round", 2);
+    EXPECT_FALSE(storage.saveInBackground());
+    EXPECT_TRUE(storage.isSavingInBackground());
+    EXPECT_EQ(storage.collectBackgroundSave(), std::nullopt);
+    release.set_value();
+    EXPECT_EQ(storage.finishBackgroundSave(), true);
+    EXPECT_TRUE(storage.stateHasChanged());
+
+    ASSERT_TRUE(storage.saveInBackground());
+    storage.waitForBackgroundSave();
+    ASSERT_THAT(written, SizeIs(2));
+    PersistentStorage copy;
+    ASSERT_TRUE(copy.fillPrefMapAndVerify(written[1]));
+    EXPECT_EQ(copy.intForKey("round"), 2);
 }
 
 TEST_F(SavesTest, SetsDamagedCopiesAsideAndLoadsTheNewestGoodOne) {
