@@ -18,6 +18,9 @@ struct ArtFile {
     std::string pathOnDisk;
     Box box{Vec2(-32), Vec2(32)};
     Margins borders;
+    /// From `data-solid="true"` on the root: the file is one opaque white rectangle over its whole extent, so
+    /// one white pixel draws it at any size and it is never rasterised.
+    bool isSolid = false;
     /// What is wrong with the file, naming it; empty for a sound one.
     std::string fault;
     /// How many `ArtSet`s hold this.

@@ -66,6 +66,9 @@ Atlas* Atlas::current() {
 }
 
 const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
+    if (art.file->isSolid) {
+        return white;
+    }
     if (const Picture* known = findArt(art, pixelsPerArtUnit)) {
         return *known;
     }
@@ -107,6 +110,9 @@ const Picture& Atlas::addBitmap(std::uint64_t key, const Bitmap& bitmap) {
 void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
     std::vector<Arrival> arrivals;
     for (const Art& art : arts) {
+        if (art.file->isSolid) {
+            continue;
+        }
         Picture* picture = findArt(art, Vec2(pixelsPerArtUnit));
         if (!picture) {
             picture = arrivals.emplace_back(expect(art, Vec2(pixelsPerArtUnit))).picture;
