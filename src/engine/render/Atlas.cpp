@@ -5,6 +5,8 @@
 #include "engine/render/RasterSize.h"
 #include "engine/render/Screen.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <thread>
 
@@ -16,6 +18,8 @@ constexpr int artLifetime = 1800;
 constexpr int bitmapLifetime = 120;
 
 constexpr int tallestSharedPage = 4096;
+/// Blocks from this size on are mapped on their own, in bytes.
+constexpr int ownMappingFrom = 256 * 1024;
 /// What the pictures with a page to themselves may take together, unless one frame needs more.
 constexpr float ownPagesInScreens = 12;
 
@@ -46,6 +50,12 @@ void onAllCores(std::size_t jobCount, const Job& job) {
 } // namespace
 
 Atlas::Atlas(Action flush) : flush(std::move(flush)), largestSide(std::min(Texture::largestSide(), 8192)) {
+    // Software GL keeps the pages' pixels in this process's heap, and pictures pass through it as bitmaps of
+    // up to tens of megabytes. By default the allocator raises its threshold for a mapping of its own to the
+    // largest block freed so far, so after the first page is replaced every later bitmap and page lies in the
+    // heap, where the holes that they leave are never given back. A fixed threshold maps each on its own, and
+    // returns it whole when it is freed.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     white.size = Pixels(1);
     Arrival arrival{&white, Bitmap(white.size)};
     arrival.bitmap.at(0, 0) = 0xFFFFFFFF;
