@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr std::int64_t framesPerSecond = 60;
@@ -51,6 +53,10 @@ Figures memoryOverAnHour() {
     YorvWorldPanel::HardClearToMap();
     idle(game, idleFrames);
     const double visited = anonymousResidentMegabytes();
+    // For working on the first figure: the hour takes most of the benchmark's time.
+    if (std::getenv("ORVEL_BENCH_VISIT_ONLY")) {
+        return {{"anonymous resident memory, every world and screen visited", visited, 160, "MiB"}};
+    }
 
     game.drawnOneIn = drawnOneIn;
     const std::int64_t end = game.frames + hourFrames;

@@ -92,6 +92,7 @@ void ArtFile::readRoot() {
     const pugi::xml_node root = document.child("svg");
     const Box extent = readViewBox(root.attribute("viewBox").value());
     borders = readBorders(root.attribute("data-slice").as_string("0"), extent.size());
+    isSolid = root.attribute("data-solid").as_bool();
     box = extent;
     bytes = text->size();
     pathOnDisk = resources::locate(path + ".svg").value_or("");

@@ -24,6 +24,9 @@ struct ArtFile {
     Margins borders;
     /// The size of the file, which tells roughly how long it takes to rasterise.
     std::size_t bytes = 0;
+    /// From `data-solid="true"` on the root: the file is one opaque white rectangle over its whole extent, so
+    /// one white pixel draws it at any size and it is never rasterised.
+    bool isSolid = false;
     /// What is wrong with the file, naming it; empty for a sound one.
     std::string fault;
     /// How many `ArtSet`s hold this.

@@ -5,6 +5,8 @@
 #include "engine/render/RasterSize.h"
 #include "engine/render/Screen.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <thread>
 
@@ -33,6 +35,8 @@ double millisecondsToRasterise(const ArtFile& file, Pixels size) {
            static_cast<double>(size.x) * size.y / pixelsInAMillisecond;
 }
 
+/// Blocks from this size on are mapped on their own, in bytes.
+constexpr int ownMappingFrom = 256 * 1024;
 /// What the pictures with a page to themselves may take together, unless one frame needs more.
 constexpr float ownPagesInScreens = 12;
 
@@ -66,6 +70,12 @@ void onAllCores(std::size_t jobCount, std::size_t threadsWorthStarting, const Jo
 } // namespace
 
 Atlas::Atlas(Action flush) : flush(std::move(flush)), largestSide(std::min(Texture::largestSide(), 8192)) {
+    // Software GL keeps the pages' pixels in this process's heap, and pictures pass through it as bitmaps of
+    // up to tens of megabytes. By default the allocator raises its threshold for a mapping of its own to the
+    // largest block freed so far, so after the first page is replaced every later bitmap and page lies in the
+    // heap, where the holes that they leave are never given back. A fixed threshold maps each on its own, and
+    // returns it whole when it is freed.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     white.size = Pixels(1);
     Arrival arrival{&white, Bitmap(white.size)};
     arrival.bitmap.at(0, 0) = 0xFFFFFFFF;
@@ -86,6 +96,9 @@ Atlas* Atlas::current() {
 }
 
 const Picture& Atlas::pictureOf(const Art& art, Vec2 pixelsPerArtUnit) {
+    if (art.file->isSolid) {
+        return white;
+    }
     if (const Picture* known = findArt(art, pixelsPerArtUnit)) {
         return *known;
     }
@@ -151,6 +164,9 @@ const Picture& Atlas::addBitmap(std::uint64_t key, const Bitmap& bitmap) {
 void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
     std::vector<Arrival> arrivals;
     for (const Art& art : arts) {
+        if (art.file->isSolid) {
+            continue;
+        }
         Picture* picture = findArt(art, Vec2(pixelsPerArtUnit));
         if (!picture) {
             picture = arrivals.emplace_back(expect(art, Vec2(pixelsPerArtUnit))).picture;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "run/pools/AnimatorPool.h"
 #include "terrain/grid/TerrainMachine.h"
 #include "terrain/grid/TerrainSlice.h"
@@ -19,6 +20,7 @@ void WorldScenery::describe(engine::Type<WorldScenery>& type) {
 void Scenery::describe(engine::Type<Scenery>& type) {
     type.field("worldFolder", &Scenery::worldFolder);
     type.field("commonArtFolders", &Scenery::commonArtFolders);
+    type.field("interfaceArtFolders", &Scenery::interfaceArtFolders);
     type.field("commonArt", &Scenery::commonArt);
 }
 
@@ -64,6 +66,21 @@ void Scenery::prepareArt(float pixelsPerUnit) {
     }
     needed.insert(needed.end(), commonArt.begin(), commonArt.end());
     art = engine::ArtSet(std::move(needed), pixelsPerUnit);
+
+    std::vector<engine::Art> interface;
+    for (const std::string& folder : interfaceArtFolders) {
+        std::ranges::move(engine::Art::inFolder(folder), std::back_inserter(interface));
+    }
+    interfaceArt = engine::ArtSet(std::move(interface), interfacePixelsPerUnit(pixelsPerUnit));
+}
+
+float Scenery::interfacePixelsPerUnit(float pixelsPerWorldUnit) {
+    // One unit of interface art is one canvas unit. The sharpest canvas on the screen serves the others.
+    float perCanvasUnit = 0;
+    for (const engine::Canvas* canvas : engine::screenCanvases()) {
+        perCanvasUnit = std::max(perCanvasUnit, engine::viewOf(canvas->object()).zoom.y);
+    }
+    return perCanvasUnit > 0 ? perCanvasUnit * engine::Art::unitsPerWorldUnit : pixelsPerWorldUnit;
 }
 
 void SideLimitMark::describe(engine::Type<SideLimitMark>& type) {

@@ -34,17 +34,23 @@ private:
     void dress(engine::Ref<TerrainSlice> row);
     void enterWorldOf(const engine::Art& rowArt);
     void prepareArt(float pixelsPerUnit);
+    /// The scale that the interface is drawn at, as pixels per world unit for an `ArtSet`; without a canvas
+    /// on the screen, the field's.
+    static float interfacePixelsPerUnit(float pixelsPerWorldUnit);
 
     /// Holds a `WorldScenery` for each world.
     std::string worldFolder;
-    /// Art that runs show in every world, the interface over them included.
+    /// Art that runs show in every world, at the field's scale.
     std::vector<std::string> commonArtFolders;
+    /// Art of the interface over the run, which is drawn at the canvas's scale and not the field's.
+    std::vector<std::string> interfaceArtFolders;
     /// And single pieces of art that lie outside those folders.
     std::vector<engine::Art> commonArt;
 
     bool levelIsNew = true;
     std::shared_ptr<WorldScenery> world;
     engine::ArtSet art;
+    engine::ArtSet interfaceArt;
 };
 
 /// Slides its object along its row so that it stays at the deadly side limit, which is upright on the screen

@@ -284,6 +284,20 @@ TEST_F(DrawingTest, ArtFirstMetInAFrameIsAllDrawnInThatFrame) {
     EXPECT_EQ(Atlas::current()->rasterisedWhileDrawing(), 3);
 }
 
+TEST_F(DrawingTest, SolidArtIsDrawnFromOnePixelAtAnySize) {
+    content.write("veil.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-25 -25 50 50" data-solid="true">
+        <rect x="-25" y="-25" width="50" height="50" fill="#FFFFFF"/></svg>)");
+    display.draw();
+    const std::size_t before = display.stats().textureBytes;
+    const ArtSet prepared({Art("veil")}, camera.pixelsPerUnit());
+    image(R"(art="veil" color="#00FF00")", R"(scale="40")");
+    EXPECT_EQ(drawnCenter(), 0x00FF00u);
+    EXPECT_EQ(display.pixel(2, 2), 0x00FF00u);
+    EXPECT_EQ(display.stats().newPictures, 0);
+    EXPECT_EQ(display.stats().textureBytes, before);
+}
+
 TEST_F(DrawingTest, AWideSurfaceIsPillarboxed) {
     display.resize({1000, 800});
     display.draw();
