@@ -66,6 +66,11 @@ Figures memoryOverAnHour() {
         visitEveryScreen(game);
         idle(game, idleFrames);
     }
+    // Both figures are read after the same wait on the map, every frame drawn: pictures are dropped after so
+    // many drawn frames unused, and over the hour only one frame in six is drawn.
+    YorvWorldPanel::HardClearToMap();
+    game.drawnOneIn = 1;
+    idle(game, idleFrames);
     const double afterHour = anonymousResidentMegabytes();
 
     return {
