@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,19 @@ TEST_P(FuzzTargets, ReadEveryInputThatOnceBrokeThemAndTheirSeedsSafely) {
         }
     }
     EXPECT_GT(inputs, 0) << "each fuzzer has seeds of its own";
+}
+
+// The build makes a fuzzer, and `./dev fuzz` runs one, for each name of this list.
+TEST(FuzzTargetList, NamesEveryReaderOnceAndNothingElse) {
+    std::ifstream list(sourcePath("tests/fuzz/readers"));
+    std::vector<std::string> listed;
+    for (std::string name; std::getline(list, name);) {
+        listed.push_back(name);
+    }
+    std::vector<std::string> readers(fuzz::targets.size());
+    std::ranges::transform(fuzz::targets, readers.begin(),
+                           [](const fuzz::Target& target) { return std::string(target.name); });
+    EXPECT_EQ(listed, readers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzTargets, testing::ValuesIn(fuzz::targets),
