@@ -48,16 +48,21 @@ Snapshot& snapshot() {
     return taken;
 }
 
+CanvasTargets targetsOn(const Canvas& canvas) {
+    CanvasTargets layer{&canvas, {}};
+    walkCanvas(canvas, [&layer](const Component& component, const Surroundings& surroundings) {
+        if (surroundings.catchesPointer && catchesPointer(component)) {
+            layer.targets.push_back({&component.object(), surroundings.clip});
+        }
+    });
+    std::ranges::reverse(layer.targets);
+    return layer;
+}
+
 void takeSnapshot(Snapshot& into) {
     const auto& canvases = screenCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        CanvasTargets& layer = into.canvases.emplace_back(CanvasTargets{*canvas, {}});
-        walkCanvas(**canvas, [&layer](const Component& component, const Surroundings& surroundings) {
-            if (surroundings.catchesPointer && catchesPointer(component)) {
-                layer.targets.push_back({&component.object(), surroundings.clip});
-            }
-        });
-        std::ranges::reverse(layer.targets);
+        into.canvases.push_back(targetsOn(**canvas));
     }
     into.isTaken = true;
 }
@@ -70,19 +75,6 @@ Object* frontObjectIn(const CanvasTargets& layer, Vec2 screenPoint) {
         }
     }
     return nullptr;
-}
-
-Object* frontObjectOn(const Canvas& canvas, Vec2 screenPoint) {
-    const Vec2 world = viewOf(canvas.object()).toWorld(screenPoint);
-    Object* front = nullptr;
-    walkCanvas(canvas, [&](const Component& component, const Surroundings& surroundings) {
-        const bool reached =
-            surroundings.catchesPointer && (!surroundings.clip || surroundings.clip->contains(world));
-        if (reached && covers(component.object(), world) && catchesPointer(component)) {
-            front = &component.object();
-        }
-    });
-    return front;
 }
 
 /// Disabled handlers count too: a tap meant for one must fail, not go to another.
@@ -169,7 +161,8 @@ Object* objectAt(Vec2 screenPoint) {
     }
     const auto& canvases = screenCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (Object* hit = (*canvas)->takesHits() ? frontObjectOn(**canvas, screenPoint) : nullptr) {
+        if (Object* hit =
+                (*canvas)->takesHits() ? frontObjectIn(targetsOn(**canvas), screenPoint) : nullptr) {
             return hit;
         }
     }
