@@ -325,7 +325,7 @@ void ObjectivesCharacterDisplay::restoreButtonWasPressed() {
     restoreTime = 0;
     setCharacterChangeReady();
     SoundController::playSoundEventWithHaptic(restoreLivesSoundKey);
-    NotificationServer::postNotification("CharacterRestored", theChar->id);
+    NotificationServer::postNotification("CharacterRestored", theChar);
     PLSR::Send("CharacterRestored");
 }
 
