@@ -262,7 +262,7 @@ void RewardsTransferTotalItem::OnParticleDeath() {
 
 void RewardsTransferTotalItem::SetEconomyCount(std::int64_t value) {
     if (textLabel) {
-        textLabel->showNumber(value);
+        textLabel->showText(countText(value));
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(GameWinPanelTest, ADoubledDisplayStartsTheTotalsBelowTheWalletButNeverBel
         std::int64_t balance;
         bool boosted;
         std::string_view total, shown;
-    } cases[] = {{4, false, "4", "5"}, {4, true, "0", "10"}, {14, true, "4", "10"}};
+    } cases[] = {{4, false, "x4", "5"}, {4, true, "x0", "10"}, {14, true, "x4", "10"}};
     for (const auto& [balance, boosted, total, shownAmount] : cases) {
         wallet.AddLocalValues(static_cast<int>(balance - wallet.crystalCount()), 0, 0, 0);
         panel().DisplayResourcesCollected(boosted);

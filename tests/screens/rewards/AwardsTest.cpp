@@ -1,4 +1,5 @@
 #include "core/loot/LootDropTableController.h"
+#include "engine/text/Label.h"
 #include "platform/Platform.h"
 #include "progression/wallet/WealthController.h"
 #include "screens/panels/PanelHelper.h"
@@ -74,6 +75,21 @@ TEST_F(AwardsTest, EveryItemOfAnEntryIsGrantedAndShownWhetherCommasOrBlanksSepar
         EXPECT_EQ(claim().ticketRewardAmount, shown[2]) << name;
         claimAll();
     }
+}
+
+TEST_F(AwardsTest, TheTotalsCountInTheFormOfTheRewardsBesideThem) {
+    AwardOpenPanel::showAwards({"crystals:12000 tickets:3"}, "earned", {}, false);
+    open();
+    const auto after = balances();
+    claimAll();
+    const auto shown = [](std::string_view pill) {
+        const engine::Object& claimPanel = panel(AwardClaimPanel::resourcePath)->object();
+        return claimPanel.findChild(fmt::format("Strip/Totals/{}/Amount", pill))
+            ->get<engine::Label>()
+            ->text();
+    };
+    EXPECT_EQ(shown("Crystals"), "x" + std::to_string(after[0]));
+    EXPECT_EQ(shown("Tickets"), "x" + std::to_string(after[2]));
 }
 
 TEST_F(AwardsTest, OfflineTheBackendsShareOfEveryItemIsPaidAtOnce) {
