@@ -14,6 +14,7 @@
 #include "run/abilities/CharacterAbility.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
+#include "screens/characters/CharSelectPanel.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/map/ObjectivesCharacterDisplay.h"
@@ -33,8 +34,6 @@
 namespace {
 
 constexpr std::string_view starsCode = "WS";
-// The world map with its bars, and the character select.
-constexpr std::array<std::string_view, 1> characterSelectGroup{"UI/CharSelectPanelTEST"};
 /// Seconds for which the play button stays away after a purchase, so that the press that bought the level
 /// does not start it too.
 constexpr float purchaseSettleSeconds = 0.1f;
@@ -378,7 +377,7 @@ void ObjectivesPanelDemo::levelButtonWasPressed() {
 }
 
 void ObjectivesPanelDemo::characterButtonWasPressed() {
-    PanelHelper::clearToPanels(characterSelectGroup);
+    PanelHelper::clearToPanels(CharSelectPanel::panelGroup);
 }
 
 void ObjectivesPanelDemo::worldInfoButtonWasPressed() {

@@ -12,6 +12,7 @@
 #include "run/abilities/CharacterAbility.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/characters/CharDetailPanel.h"
+#include "screens/characters/CharSelectPanel.h"
 #include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/dialogs/ShopPromptPanel.h"
 #include "screens/panels/PanelHelper.h"
@@ -30,8 +31,6 @@ constexpr Keys crystalsCode = "CR";
 constexpr Keys starsCode = "WS";
 /// The first-time tutorial's lesson on the team; what a player does to the team before it is its funnel.
 constexpr Keys teamLessonDone = "newTute04g";
-// The screens of the character select and of one character's details.
-constexpr std::array<std::string_view, 1> characterSelectGroup{"UI/CharSelectPanelTEST"};
 
 int livesOf(const CharacterPtr& character) {
     return CharacterSaveController::instance()->GetCharacterLives(character, keys::currLives, 0);
@@ -342,7 +341,7 @@ void ObjectivesCharacterDisplay::switchButtonWasPressed() {
         }
         CharacterSaveController::instance()->DeSelectTeamMember(theChar->id);
     }
-    PanelHelper::clearToPanels(characterSelectGroup);
+    PanelHelper::clearToPanels(CharSelectPanel::panelGroup);
 }
 
 // The results

@@ -124,6 +124,25 @@ TEST_F(ObjectivesPanelDemoTest, BackWithNothingBelowGoesToTheWorldMap) {
     EXPECT_EQ(map->panelState(), PanelMoverState::onscreen);
 }
 
+TEST_F(ObjectivesPanelDemoTest, TheWaysToTheCharacterScreenBringTheBottomBarWithIt) {
+    const auto isOnscreen = [](std::string_view path) {
+        const PanelMover* panel = PanelHelper::instance()->panelWithResourcePath(path);
+        return panel && panel->panelState() == PanelMoverState::onscreen;
+    };
+    const std::function<void()> ways[] = {
+        [] { engine::scenes().find<ObjectivesPanelDemo>()->characterButtonWasPressed(); },
+        [] { part("Page/Card/Team/Member1/Swap").get<engine::Button>()->click(); },
+    };
+    for (const auto& way : ways) {
+        open("desertlevel01");
+        way();
+        stepSeconds(1.5);
+        EXPECT_TRUE(isOnscreen("UI/CharSelectPanelTEST"));
+        EXPECT_TRUE(isOnscreen("UI/BottomEdgeNavigation"));
+        EXPECT_FALSE(isOnscreen(ObjectivesPanelDemo::resourcePath));
+    }
+}
+
 TEST_F(ObjectivesPanelDemoTest, EachRunsResultsAddTheirExperienceAndOnlyAReplayAddsNone) {
     auto& card =
         *engine::instantiate(*engine::Ref<engine::Object>(engine::loadTemplate("Templates/Cards/WinMember")))
