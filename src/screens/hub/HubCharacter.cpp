@@ -93,8 +93,9 @@ void HubCharacter::reset(const HubDefinitionPtr& newDefinition) {
         offer(ticketButton, hub && !hub->hubTicketClaimed);
         break;
     case Type::TELEVISION:
-        offer(televisionButton, true);
+        // A television that has paid today stands idle, without its bubble.
         if (hub && !hub->hubAdRewardClaimed) {
+            offer(televisionButton, true);
             setAnimActive();
         }
         break;
