@@ -70,10 +70,14 @@ print texts
 print state wcntrl
 )";
 
-/// The first start after the cycle's end opens on its reward; `end` leaves the game there, by `restart` or
-/// `crash`. The next start and the next visit leave the reward behind.
+/// The first start after the cycle's end still counts the missions' day of the session before, and opens on
+/// the map as it learns the new day; the start after it opens on the reward. `end` leaves the game there, by
+/// `restart` or `crash`. The next start and the next visit leave the reward behind.
 std::string rewardVisit(std::string_view end) {
     return fmt::format(R"(
+until panel UI/WorldSelectPanel 10
+wait 2
+restart
 until panel UI/EventsPanel 10
 wait 1
 expect object Page/Actions/Claim

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/behaviours/Pulsate.h"
 #include "presentation/localization/LocalizedTextContainer.h"
+#include "progression/missions/MissionController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "screens/daily/DailyLeaderboardPanel.h"
@@ -83,9 +84,12 @@ void EventsPanel::describe(engine::Type<EventsPanel>& type) {
 }
 
 bool EventsPanel::CanPlayerCollectDailyRewards() {
-    // Not the missions' day: at boot that is still the last session's until the backend answers.
-    const int today = DailyLevelLeaderboardHelpers::GetCurrentDayNumber(false);
-    if (!dailyLevels::rewardIsDue(dailyLevels::pendingRewardDay(), today)) {
+    // The missions' day is the last session's until the backend answers, so a cycle that ended while the game
+    // was closed opens the board's reward at the start after the one that learns of it; the daily levels'
+    // screen finds it before that.
+    const auto missions = MissionController::instance();
+    const int missionsDay = missions ? missions->GetDayNumber() : 0;
+    if (!dailyLevels::rewardIsDue(dailyLevels::pendingRewardDay(), missionsDay)) {
         return false;
     }
     PanelHelper::clearToPanels(panelGroup);
