@@ -1,5 +1,6 @@
 #include "run/camera/CameraShake.h"
 #include "platform/Platform.h"
+#include "run/camera/CameraShaker.h"
 #include "run/camera/GameCameraController.h"
 #include "support/RunTest.h"
 
@@ -53,6 +54,25 @@ TEST_F(CameraShakeTest, ThePlayersSettingStopsShakesBeforeTheyStart) {
 
     CameraShake::toggleShake();
     EXPECT_TRUE(CameraShake::isShakeOn());
+}
+
+TEST_F(CameraShakeTest, AJoltShakesTheCameraOnTheRigAndLeavesTheRigWithThePlayer) {
+    const engine::Object& camera = *rig().findChild("Camera");
+    stepSeconds(3);
+    // The first tile lies to the left on the slant, and the view with it.
+    const float settled = rig().position().x;
+    ASSERT_LT(settled, -2);
+    CameraShaker::ShakeCamera({0.05f, 0.05f}, 0.3f);
+    float furthest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        stepFrames(1);
+        furthest = std::max(furthest, glm::length(camera.localPosition()));
+    }
+    EXPECT_GT(furthest, 0.005f);
+    EXPECT_NEAR(rig().position().x, settled, 0.05f);
+    stepSeconds(0.5);
+    EXPECT_EQ(camera.localPosition(), engine::Vec3(0));
+    EXPECT_NEAR(rig().position().x, settled, 0.05f);
 }
 
 } // namespace
