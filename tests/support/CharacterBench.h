@@ -4,11 +4,13 @@
 #include "core/config/CommandDispatch.h"
 #include "platform/Platform.h"
 #include "presentation/localization/SimplifiedLocControl.h"
+#include "progression/economy/EconomyController.h"
 #include "progression/wallet/WealthController.h"
 #include "run/control/GameplayControl.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/characters/CharSelectPanel.h"
 #include "screens/panels/PanelHelper.h"
+#include "screens/shop/ShopPanel.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHandler.h"
@@ -23,6 +25,7 @@
 ///     config benchComplete futurelevel01  marks a level completed, as a win would
 ///     config benchLanguage Arabic         chooses the language, as the settings do
 ///     config benchTutorial newTute05a     opens a tutorial step again, as it opens when it completes
+///     config benchShopGrant koro brisa    grants the characters of a shop item and reveals them in turn
 class CharacterBench : public engine::Component {
 public:
     static void describe(engine::Type<CharacterBench>& /*type*/) {}
@@ -73,6 +76,23 @@ private:
             }
             step->resetTutorial();
             step->checkProgress();
+        });
+        commands.registerFunction("benchShopGrant", [](Command& row) {
+            std::vector<std::string> characters;
+            for (int index = 1; index < row.argCount() && !row[index].empty(); ++index) {
+                characters.push_back(row[index]);
+            }
+            if (characters.empty()) {
+                row.setError("one character or more");
+                return;
+            }
+            EconomyItem item;
+            item.itemID = "benchpack";
+            item.characterUnlock = characters.front();
+            if (characters.size() > 1) {
+                item.charactersUnlock = std::move(characters);
+            }
+            ShopPanel::CharacterUnlockLogic(item);
         });
         commands.registerFunction("benchLanguage", [](Command& row) {
             // The row comes in lower case.

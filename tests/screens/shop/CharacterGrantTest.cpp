@@ -1,48 +1,39 @@
 #include "core/notifications/NotificationServer.h"
-#include "engine/scene/Scenes.h"
-#include "engine/templates/Templates.h"
+#include "engine/scene/Rect.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "progression/economy/EconomyController.h"
-#include "screens/panels/PanelHelper.h"
+#include "run/roster/CharacterSaveController.h"
 #include "screens/shop/ShopPanel.h"
 #include "support/BootedGameTest.h"
+#include "ui_framework/PLSR.h"
 #include "ui_framework/views/UIView.h"
 
 namespace {
 
-/// The character reward view, as a scene would give it: it publishes itself and its name header.
-constexpr std::string_view revealView = R"(<Object>
-  <Rect anchor="Fill"/>
-  <CanvasGroup alpha="0"/>
-  <UIView menuDefinition="Character_Reward_Claim" transition="Transitions/Fade" disableGameObject="true"/>
-  <UIResponderObject>
-    <responderObjects>
-      <ResponderObject responderName="awardCharPanel" referenceableObject=".:UIView"/>
-      <ResponderObject responderName="awardCharNameHeader" referenceableObject="Name:LocalizedTextContainer"/>
-    </responderObjects>
-  </UIResponderObject>
-  <Object template="Widgets/Text/Body" name="Name"/>
-</Object>)";
-
+/// The game's own character reward view, which the shop's grant fills through the values it publishes.
 class CharacterGrant : public BootedGameTest {
 protected:
     void bootWithReveal() {
-        content.write("Templates/Reveal.xml", std::string(revealView));
         boot();
         stepSeconds(2);
-        engine::Object* menus = engine::scenes().find<PanelHelper>()->object().findChild("Menus");
-        reveal = engine::instantiate(*engine::loadTemplate("Templates/Reveal"), menus).get<UIView>();
+        reveal = PLSR::GetValue<engine::Ref<UIView>>("awardCharPanel");
+        ASSERT_TRUE(reveal);
         NotificationServer::addObserver(*reveal, "CharacterPurchased", [this] { ++granted; });
         stepSeconds(1);
     }
 
-    std::string revealedName() const {
-        return std::string(reveal->object().findChild("Name")->get<LocalizedTextContainer>()->locKey);
+    static std::string revealedName() {
+        return std::string(
+            PLSR::GetValue<engine::Ref<LocalizedTextContainer>>("awardCharNameHeader")->locKey);
     }
 
     void closeReveal() {
         stepSeconds(1);
-        reveal->Hide();
+        ASSERT_TRUE(reveal->isShown());
+        reveal->object().findChild("Container/Dialog/Buttons/Confirm")->get<engine::Button>()->click();
         stepSeconds(1);
     }
 
@@ -56,9 +47,25 @@ protected:
         return item;
     }
 
-    UIView* reveal = nullptr;
+    engine::Ref<UIView> reveal;
     int granted = 0;
 };
+
+TEST_F(CharacterGrant, TheRevealShowsWhoHasJoinedWithTheirAbilityAndLives) {
+    bootWithReveal();
+    ShopPanel::CharacterUnlockLogic(itemOf("brisa"));
+    stepSeconds(1);
+    EXPECT_TRUE(reveal->isShown());
+    EXPECT_EQ(revealedName(), "brisa_name");
+    const auto lives = PLSR::GetValue<engine::Ref<LocalizedTextContainer>>("awardCharLivesText");
+    const CharacterPtr brisa = CharacterSaveController::instance()->GetCharacterID("brisa");
+    EXPECT_EQ(lives->object().get<engine::Label>()->text(), "x" + std::to_string(brisa->levelAt(0).lives));
+    EXPECT_TRUE(PLSR::GetValue<engine::Ref<engine::Rect>>("awardCharAbilityObject")->object().isActive());
+    EXPECT_TRUE(PLSR::GetValue<engine::Ref<engine::Image>>("awardCharIcon")->art());
+    EXPECT_TRUE(PLSR::GetValue<engine::Ref<engine::Image>>("awardCharAbilityIcon")->art());
+    closeReveal();
+    EXPECT_TRUE(reveal->isHidden());
+}
 
 TEST_F(CharacterGrant, ACharacterListIsRevealedOneCharacterForEachClosingOfTheReveal) {
     bootWithReveal();
