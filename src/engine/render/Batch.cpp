@@ -1,5 +1,7 @@
 #include "engine/render/Batch.h"
 
+#include "engine/render/ShaderGlobals.h"
+
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -123,6 +125,16 @@ Batch::Program::~Program() {
 void Batch::Program::use(Vec2 screenSize) const {
     glUseProgram(id);
     glUniform2f(pixelSizeLocation, 2 / screenSize.x, 2 / screenSize.y);
+    for (const auto& [name, value] : ShaderGlobals::all()) {
+        auto found = globalLocations.find(name);
+        if (found == globalLocations.end()) {
+            found = globalLocations.emplace(name, glGetUniformLocation(id, name.c_str())).first;
+        }
+        // A shader that does not declare the value has no place for it.
+        if (found->second >= 0) {
+            glUniform1f(found->second, value);
+        }
+    }
 }
 
 Batch::Batch() {

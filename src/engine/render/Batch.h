@@ -5,6 +5,8 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <map>
+#include <string>
 
 namespace engine {
 
@@ -54,6 +56,8 @@ private:
     private:
         unsigned id = 0;
         int pixelSizeLocation = -1;
+        /// Where each of the `ShaderGlobals` goes, -1 for those the shaders do not declare.
+        mutable std::map<std::string, int, std::less<>> globalLocations;
     };
 
     void addClippedTriangle(const Texture& texture, const std::array<Corner, 3>& triangle, const Box& clip);
