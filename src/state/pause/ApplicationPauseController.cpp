@@ -4,6 +4,8 @@
 #include "state/store/GameStateController.h"
 #include "state/time/CloudTime.h"
 
+#include <algorithm>
+
 void ApplicationPauseController::registerForPauses(IPauseable& controller) {
     instance()->thingsToPause.emplace_back(controller.pauseHandle);
 }
@@ -12,6 +14,13 @@ void ApplicationPauseController::deregisterForPauses(IPauseable& controller) {
     if (ApplicationPauseController* self = instance()) {
         removeFirst(self->thingsToPause, &controller.pauseHandle);
     }
+}
+
+bool ApplicationPauseController::isRegistered(const IPauseable& controller) {
+    const ApplicationPauseController* self = instance();
+    return self && std::ranges::any_of(self->thingsToPause, [&controller](const auto& handle) {
+               return handle.get() == &controller.pauseHandle;
+           });
 }
 
 void ApplicationPauseController::appDidCompleteBooting() {

@@ -10,6 +10,7 @@ public:
     /// A controller that registers twice is called twice. One that is destroyed need not deregister.
     static void registerForPauses(IPauseable& controller);
     static void deregisterForPauses(IPauseable& controller);
+    static bool isRegistered(const IPauseable& controller);
 
     /// Ends the silence, and counts as the first return.
     void appDidCompleteBooting();

@@ -197,7 +197,7 @@ bool PersistentStorage::loadFromDisk() {
     return false;
 }
 
-std::optional<std::string> PersistentStorage::bytesToWrite() {
+std::optional<std::string> PersistentStorage::bytesToWrite(Unchanged unchanged) {
     const std::string plain = storeAsString();
     // No load accepts a negative checksum, so such copies would only push the good ones out.
     if (plain.starts_with('-')) {
@@ -208,7 +208,7 @@ std::optional<std::string> PersistentStorage::bytesToWrite() {
     std::string scrambled = SaveFormat::obfuscate(plain, version2Sig);
     // The newest copy holds these very bytes already. Writing them again would only cost the syncs, and
     // push an older copy out of the rotation.
-    if (lastWriteHeld && scrambled == lastWritten) {
+    if (unchanged == Unchanged::Skip && lastWriteHeld && scrambled == lastWritten) {
         changed = false;
         return std::nullopt;
     }
@@ -229,12 +229,12 @@ bool PersistentStorage::saveToDisk(bool validate) {
     return saved;
 }
 
-bool PersistentStorage::saveInBackground() {
+bool PersistentStorage::saveInBackground(Unchanged unchanged) {
     collectBackgroundSave();
     if (isSavingInBackground()) {
         return false;
     }
-    std::optional<std::string> bytes = bytesToWrite();
+    std::optional<std::string> bytes = bytesToWrite(unchanged);
     if (!bytes) {
         return false;
     }

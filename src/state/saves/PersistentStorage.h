@@ -50,11 +50,15 @@ public:
     /// marked as changed. A store that holds just what its last save wrote is not written again.
     bool saveToDisk(bool validate);
     bool save() { return saveToDisk(true); }
+    /// Whether a save writes bytes that the newest copy on the disk holds already.
+    enum class Unchanged { Skip, Write };
+
     /// Takes the bytes of a validated save now and writes them on a thread of its own, so that the caller
     /// waits for neither the disk nor its syncs. The store counts as unchanged from here, unless the write
-    /// then fails. False when no write started: the newest copy holds these bytes already, the state
-    /// cannot be saved, or the last write is still under way, so that nothing was taken.
-    bool saveInBackground();
+    /// then fails. False when no write started: the newest copy holds these bytes already and `unchanged`
+    /// skips them, the state cannot be saved, or the last write is still under way, so that nothing was
+    /// taken.
+    bool saveInBackground(Unchanged unchanged = Unchanged::Skip);
     /// Whether a write started in the background has not yet been collected.
     bool isSavingInBackground() const;
     /// How the write in the background went, once it has finished, and then no more; nothing while it is
@@ -87,9 +91,9 @@ public:
 private:
     struct BackgroundWrite;
 
-    /// The scrambled bytes to write, or nothing when the store cannot be saved or its newest copy holds
-    /// them already.
-    std::optional<std::string> bytesToWrite();
+    /// The scrambled bytes to write, or nothing when the store cannot be saved, or its newest copy holds
+    /// them already and `unchanged` skips them.
+    std::optional<std::string> bytesToWrite(Unchanged unchanged = Unchanged::Skip);
     std::string textForm(std::string_view afterKey, std::string_view afterPair) const;
     std::string unscrambledLines(std::string_view scrambled) const;
     bool fill(std::string_view lines, std::string_view operation);

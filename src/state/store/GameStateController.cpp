@@ -236,9 +236,10 @@ void GameStateController::saveAsOnlyCopy() {
 
 void GameStateController::saveState() {
     if (stateHolder) {
-        // A write under way holds an older state, so this one follows it rather than being dropped.
+        // A write under way holds an older state, so this one follows it rather than being dropped. Asked for
+        // by name, a save is written even when the newest copy holds it already; only the autosave skips.
         stateHolder->finishBackgroundSave();
-        stateHolder->saveInBackground();
+        stateHolder->saveInBackground(PersistentStorage::Unchanged::Write);
     }
 }
 

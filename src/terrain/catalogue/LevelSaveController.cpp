@@ -3,6 +3,7 @@
 
 #include "core/config/CommandDispatch.h"
 #include "engine/base/EnumNames.h"
+#include "state/pause/ApplicationPauseController.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ void LevelSaveController::bootstrap() {
     commands.registerFunction("defineDailyLevelItem", *this, &LevelSaveController::defineDailyLevelItem);
     commands.registerFunction("defineLevelItem", *this, &LevelSaveController::defineLevelItem);
     commands.registerFunction("defineDailyLevelReward", *this, &LevelSaveController::defineDailyLevelReward);
+    ApplicationPauseController::registerForPauses(*this);
 }
 
 void LevelSaveController::defineLevelItem(Command& row) {

@@ -4,6 +4,7 @@
 #include "core/collections/OrderedMap.h"
 #include "core/objects/SingletonBehaviour.h"
 #include "engine/render/Art.h"
+#include "state/pause/IPauseable.h"
 #include "state/values/GameStateHash.h"
 #include "terrain/WorldType.h"
 #include "terrain/catalogue/LevelItem.h"
@@ -23,13 +24,16 @@ struct ThemeData {
 /// Knows every level of the game, from the configuration, and keeps the player's progress in each.
 ///
 /// A lookup that finds nothing answers null or an empty text. A level keeps its address when it is defined
-/// again. Every change of progress is saved at once.
-class LevelSaveController : public SingletonBehaviour<LevelSaveController> {
+/// again. Every change of progress is saved at once, so a pause has nothing left to settle.
+class LevelSaveController : public SingletonBehaviour<LevelSaveController>, public IPauseable {
 public:
     static void describe(engine::Type<LevelSaveController>& type);
 
-    /// Registers the configuration commands.
+    /// Registers the configuration commands, and the controller for pauses.
     void bootstrap();
+
+    void prepareForPause() override {}
+    void appDidReturnFromPause() override {}
 
     /// A world level, or else the level that a daily one plays. Ignores case, unlike most lookups.
     const LevelItem* GetLevelItem(std::string_view levelId) const;

@@ -39,6 +39,29 @@ TEST_F(ApplicationPauseControllerTest, TellsTheControllersInOrderOnceBootedAndTh
     EXPECT_EQ(GameStateController::playerStringForKey("diary"), "+a+b+a-b-a+b+a-b-a");
 }
 
+TEST_F(ApplicationPauseControllerTest, GoingAwayAndASaveByNameWriteACopyEvenWhenNothingChanged) {
+    Pause::instance()->appDidCompleteBooting();
+    GameStateController::setPlayerIntForKey("stars", 3);
+    stepSeconds(1);
+    const auto newest = [this] { return testPlatform.folder.read("rec.dmp"); };
+    const std::string autosaved = newest();
+    ASSERT_NE(autosaved, "");
+    // The autosave alone leaves an unchanged store on the disk as it is.
+    stepSeconds(2);
+    EXPECT_EQ(newest(), autosaved);
+
+    runningEngine.setPaused(true);
+    const std::string paused = newest();
+    EXPECT_NE(paused, autosaved);
+    runningEngine.setPaused(false);
+
+    GameStateController::save();
+    GameStateController::waitForSaves();
+    EXPECT_NE(newest(), paused);
+    reloadState();
+    EXPECT_EQ(GameStateController::playerIntForKey("stars"), 3);
+}
+
 TEST_F(ApplicationPauseControllerTest, SavesEvenWhenAControllerThrows) {
     struct Broken : IPauseable {
         void prepareForPause() override { throw std::runtime_error("broken"); }

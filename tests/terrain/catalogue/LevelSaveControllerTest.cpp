@@ -34,6 +34,10 @@ protected:
     LevelSaveController& levels = make<LevelSaveController>();
 };
 
+TEST_F(LevelCatalogue, IsToldOfPausesFromItsBoot) {
+    EXPECT_TRUE(ApplicationPauseController::isRegistered(levels));
+}
+
 TEST_F(LevelCatalogue, ReadsALevelByPositionAndKeepsItsPlaceWhenRedefined) {
     defineLevel("One");
     defineLevel("two", "one");
