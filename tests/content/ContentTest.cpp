@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -46,9 +47,14 @@ TEST_P(Content, OfTheGame) {
     }
 }
 
+/// Content that the check must find fault with, one folder for each kind of fault.
+const std::filesystem::path textFaults = sourcePath("tests/fixtures/textfaults");
+
 TEST_P(Content, OfTheFixtures) {
     for (const auto& fixture : std::filesystem::directory_iterator(sourcePath("tests/fixtures"))) {
-        EXPECT_THAT(breachesOf(GetParam(), {fixture.path()}), IsEmpty()) << "with " << fixture.path();
+        if (fixture.path() != textFaults) {
+            EXPECT_THAT(breachesOf(GetParam(), {fixture.path()}), IsEmpty()) << "with " << fixture.path();
+        }
     }
 }
 
@@ -101,6 +107,38 @@ TEST(ContentRules, NameEachPieceOrMoverThatALevelMisnames) {
         EXPECT_THAT(breaches, Contains(HasSubstr(slip)));
     }
     EXPECT_THAT(breaches, testing::SizeIs(6));
+}
+
+TEST(ContentRules, FindEachKindOfTextThatDoesNotFit) {
+    const struct {
+        const char* folder;
+        const char* breach;
+    } faults[] = {
+        {"countdown",
+         "EventsPanel/Page/Card/World/Timer/Caption in EN at 540x960: the text of 'daily_expire' takes"},
+        {"chest", "Earned/Stars/Caption in EN at 540x960: "
+                  "GameEnd/Results/Container/Dialog/Card/Haul/Pickups covers"},
+        {"past-button", "LevelUp/Caption in EN at 540x960: its text runs past the edge of LevelUp/LevelUp"},
+        {"tiny", "Squeezed/Caption in DE at 540x960: 'character_level_up' shrinks to"},
+        {"covered", "Slot/Slot/Name in EN at 540x960: Slot/Slot/Choose covers"},
+        {"run-together", "Dock/Buttons/Stories in EN at 540x960: its text runs"},
+        {"off-screen", "Edge/Name in EN at 540x960: its text leaves the screen"},
+    };
+    const auto rule = std::ranges::find(contentRules(), "EveryLabelFitsItsBox", &ContentRule::name);
+    ASSERT_NE(rule, contentRules().end());
+
+    std::set<std::filesystem::path> folders;
+    for (const auto& folder : std::filesystem::directory_iterator(textFaults)) {
+        if (folder.is_directory()) {
+            folders.insert(folder.path().filename());
+        }
+    }
+    for (const auto& fault : faults) {
+        EXPECT_THAT(breachesOf(*rule, {textFaults / fault.folder}), Contains(HasSubstr(fault.breach)))
+            << "with " << fault.folder;
+        folders.erase(fault.folder);
+    }
+    EXPECT_THAT(folders, IsEmpty()) << "a fixture of tests/fixtures/textfaults without its fault above";
 }
 
 } // namespace

@@ -36,11 +36,11 @@ TEST_F(TextRules, NameEachCharacterThatALanguagesFontsLack) {
 TEST_F(TextRules, NameEachLabelThatOverflowsOrShrinksTooFarInAnyLanguageOrShape) {
     content.write("UI/Odd.xml", R"(<Object>
         <Rect anchor="Fill"/>
-        <Object name="Tight"><Rect size="100 40"/><Label size="48"/><LocalizedTextContainer locKey="nav_awards"/></Object>
-        <Object name="Tiny"><Rect size="100 60"/><Label size="48" autoSize="true" minSize="10"/>
+        <Object name="Tight" position="0 600"><Rect size="100 40"/><Label size="48"/><LocalizedTextContainer locKey="nav_awards"/></Object>
+        <Object name="Tiny" position="0 200"><Rect size="100 60"/><Label size="48" autoSize="true" minSize="10"/>
           <LocalizedTextContainer locKey="nav_awards"/></Object>
-        <Object name="Roomy"><Rect size="900 200"/><Label size="48"/><LocalizedTextContainer locKey="nav_awards"/></Object>
-        <Object name="Hidden" active="false">
+        <Object name="Roomy" position="0 -200"><Rect size="900 200"/><Label size="48"/><LocalizedTextContainer locKey="nav_awards"/></Object>
+        <Object name="Hidden" active="false" position="0 -600">
           <Object name="Count"><Rect size="300 60"/><Label size="48"/><LocalizedTextContainer locKey="meters"/></Object>
         </Object>
     </Object>)");

@@ -10,9 +10,12 @@ using Corvane::Pulsira::UIManager;
 
 namespace {
 
+/// The game's UI manager, running, so that references find their catalogues as they do in the game.
 const UIManager& gameManager() {
-    const engine::Ref<engine::Object> services = engine::loadTemplate("Templates/Services/UIFramework");
-    return *engine::Ref<UIManager>(services->get<UIManager>());
+    if (!UIManager::MainUIManager()) {
+        engine::instantiate(*engine::loadTemplate("Templates/Services/UIFramework"));
+    }
+    return *UIManager::MainUIManager();
 }
 
 void checkView(const UIView& view, std::string_view path) {
@@ -21,10 +24,10 @@ void checkView(const UIView& view, std::string_view path) {
                            view.object().name());
     }
     // A widget leaves its menu to the file that includes it.
-    const std::string& id = view.menu().menuDefinition.id;
-    if (!path.starts_with("Widgets/") && !gameManager().GetMenusAssetContainingID(id)) {
+    gameManager();
+    if (!path.starts_with("Widgets/") && view.menu().MenuOrManagerMissing()) {
         engine::log::error("{}.xml: the view '{}' has the menu id '{}', which is not in Config/Interface",
-                           path, view.object().name(), id);
+                           path, view.object().name(), view.menu().menuDefinition.id);
     }
 }
 
@@ -33,10 +36,17 @@ void checkCatalogues(const auto& catalogues, const auto& allDefinitions) {
         if (catalogue && (catalogue->DuplicateStringError() || catalogue->EmptyStringError())) {
             engine::log::error("{}.xml has a name that is empty or stands twice", catalogue->path());
         }
+        // It names each entry of an id that stands twice in it, and this line the file.
+        if (catalogue && catalogue->DuplicateIDError()) {
+            catalogue->FindDuplicateIDS();
+            engine::log::error("{}.xml has an id that stands twice", catalogue->path());
+        }
     }
     using Definition = Corvane::Pulsira::PulsiraDefinitions::Definition;
     for (const Definition& definition : allDefinitions) {
-        if (std::ranges::count(allDefinitions, definition.id, &Definition::id) > 1) {
+        const auto holders = std::ranges::count_if(
+            catalogues, [&](const auto& catalogue) { return catalogue && catalogue->find(definition.id); });
+        if (holders > 1) {
             engine::log::error("Config/Interface: {} has a duplicate id of {}", definition.name,
                                definition.id);
         }

@@ -35,4 +35,14 @@ TEST_F(ViewRules, FindAnIdThatTwoCataloguesShare) {
     EXPECT_THAT(logs.takeErrors(), ElementsAre(HasSubstr("Blocker has a duplicate"), HasSubstr("Wall has")));
 }
 
+TEST_F(ViewRules, NameEachEntryOfAnIdThatStandsTwiceInACatalogue) {
+    content.write("Config/Interface/Prompts.xml", R"(<UIMenusAsset categoryPrefix="Prompts"><menus>
+        <Menu name="Wall" id="twice"/><Menu name="Door" id="once"/><Menu name="Gate" id="twice"/>
+      </menus></UIMenusAsset>)");
+    everyCatalogueIsWellFormed();
+    EXPECT_THAT(logs.takeErrors(),
+                ElementsAre("Menu Wall has a duplicate id of twice", "Menu Gate has a duplicate id of twice",
+                            HasSubstr("Config/Interface/Prompts.xml has an id that stands twice")));
+}
+
 } // namespace

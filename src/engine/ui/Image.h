@@ -46,12 +46,12 @@ public:
     float preferredWidth() const override { return naturalSize().x; }
     float preferredHeight(float width) const override;
     void paint(Painter& painter) const override;
+    /// Where the whole art lies, in the object's own space.
+    Box artBox() const;
 
 private:
     Vec2 naturalSize() const { return shownArt ? shownArt.size() * artScale : Vec2(0); }
     Fit effectiveFit() const;
-    /// Where the whole art lies.
-    Box artBox() const;
     Box filledPart(Box whole) const;
     void paintPart(Painter& painter, const Box& whole, const Box& part) const;
     void paintTiles(Painter& painter) const;

@@ -162,6 +162,12 @@ void GameEndMenu::RewardsSection::Prepare() const {
 
 void GameEndMenu::RewardsSection::SetActive(bool status) const {
     rewardsParent->setActive(status);
+    // The tags of the chest's gifts stand on a line of their own, and go with the chest.
+    if (!status) {
+        for (const RewardDisplay& slot : rewardSlots) {
+            slot.SetActive(false);
+        }
+    }
 }
 
 // The screen

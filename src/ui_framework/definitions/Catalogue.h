@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "engine/templates/Asset.h"
 
 #include <algorithm>
@@ -25,6 +26,26 @@ public:
         return found == entries.end() ? nullptr : &*found;
     }
 
+    /// Logs each entry whose id another entry holds too, id by id in the order in which they first stand.
+    void FindDuplicateIDS() const {
+        std::vector<std::string_view> ids;
+        for (const Entry& entry : entries) {
+            if (std::ranges::find(ids, entry.id) == ids.end()) {
+                ids.push_back(entry.id);
+            }
+        }
+        for (const std::string_view id : ids) {
+            if (std::ranges::count(entries, id, &Entry::id) < 2) {
+                continue;
+            }
+            for (const Entry& entry : entries) {
+                if (entry.id == id) {
+                    engine::log::error("{} {} has a duplicate id of {}", entryKind(), entry.name, id);
+                }
+            }
+        }
+    }
+
     bool DuplicateIDError() const { return repeats(&Entry::id); }
     bool DuplicateStringError() const { return repeats(&Entry::name); }
     /// False while there are duplicates, so that one fault is told at a time.
@@ -34,6 +55,9 @@ public:
     }
 
 protected:
+    /// How the messages call an entry: the sounds' catalogues call theirs events too.
+    virtual std::string_view entryKind() const { return "Event"; }
+
     std::vector<Entry> entries;
 
 private:

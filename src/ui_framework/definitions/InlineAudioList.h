@@ -11,6 +11,8 @@ struct InlineAudioList {
     const std::string& Name() const { return audioListDefinition.Name(); }
     bool IsValid() const { return audioListDefinition.IsValid(); }
     void Play() const { audioListDefinition.Play(); }
+    /// The list has an id that no catalogue of the main UI manager holds, or there is no such manager.
+    bool AudioListOrManagerMissing() const;
 
     PulsiraDefinitions::AudioListDefinition audioListDefinition;
 };

@@ -1,5 +1,6 @@
 #include "ui_framework/definitions/InlineEvent.h"
 
+#include "ui_framework/manager/UIManager.h"
 #include "ui_framework/runtime/RuntimeValues.h"
 #include "ui_framework/sequencer/PulsiraSequencer.h"
 
@@ -12,6 +13,14 @@ InlineEvent InlineEvent::parse(std::string_view id) {
     InlineEvent event;
     event.eventDefinition = {id, id};
     return event;
+}
+
+bool InlineEvent::EventOrManagerMissing() const {
+    if (eventDefinition.id.empty()) {
+        return false;
+    }
+    const UIManager* manager = UIManager::MainUIManager();
+    return !manager || !manager->GetEventAssetContainingID(eventDefinition.id);
 }
 
 bool InlineEvent::Initialize(engine::Action callback, Context context) {

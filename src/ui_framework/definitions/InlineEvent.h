@@ -13,6 +13,8 @@ public:
     const std::string& Name() const { return eventDefinition.Name(); }
     bool IsValid() const { return eventDefinition.IsValid(); }
     bool IsSameAs(std::string_view other) const { return Name() == other; }
+    /// The event has an id that no catalogue of the main UI manager holds, or there is no such manager.
+    bool EventOrManagerMissing() const;
 
     /// Hears plain sends while `context`, which holds this, lives. Without a UI manager it waits for one,
     /// even through `DeInitialize`. False, changing nothing, when invalid or initialized already.

@@ -13,6 +13,9 @@ struct InlineMenu {
     bool IsValid() const { return menuDefinition.IsValid(); }
     bool IsSameAs(std::string_view other) const { return Name() == other; }
 
+    /// The menu has an id that no catalogue of the main UI manager holds, or there is no such manager.
+    bool MenuOrManagerMissing() const;
+
     void ShowMenu() const { setShown(true); }
     void HideMenu() const { setShown(false); }
     void setShown(bool show) const {

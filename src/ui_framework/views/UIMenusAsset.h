@@ -14,6 +14,9 @@ public:
     }
 
     std::string categoryPrefix;
+
+protected:
+    std::string_view entryKind() const override { return "Menu"; }
 };
 
 } // namespace Corvane::Pulsira

@@ -2,6 +2,8 @@
 #include "engine/ui/Image.h"
 #include "support/FrameworkTest.h"
 #include "ui_framework/PulsiraExtensions.h"
+#include "ui_framework/definitions/InlineAudioList.h"
+#include "ui_framework/definitions/InlineEvent.h"
 #include "ui_framework/definitions/InlineMenu.h"
 #include "ui_framework/events/UIEventionBox.h"
 #include "ui_framework/manager/UIManager.h"
@@ -29,6 +31,37 @@ TEST_F(FrameworkComponentsTest, AReferenceTakesItsNameFromTheCatalogueAndKeepsIt
     EXPECT_TRUE(manager.GetMenusAsset("Menus")->EmptyStringError());
     EXPECT_EQ(manager.GetMenusAsset("menus"), nullptr);
     EXPECT_FALSE(manager.GetEventDefinitions().at(0).IsValid());
+}
+
+TEST_F(FrameworkComponentsTest, ACatalogueNamesEachIdThatStandsTwiceAndAReferenceTellsAnIdThatNoneHolds) {
+    // Without a manager only a reference without an id misses nothing.
+    EXPECT_TRUE(InlineMenu::parse("stray").MenuOrManagerMissing());
+    EXPECT_FALSE(InlineMenu{}.MenuOrManagerMissing());
+
+    startManager(R"(<menusAssets><Asset categoryPrefix="Menus"><menus>
+        <Menu id="a" name="One"/><Menu id="b" name="Two"/><Menu id="a" name="Three"/><Menu id="c" name="Four"/>
+        <Menu id="b" name="Five"/></menus></Asset></menusAssets>
+      <eventsAssets><Asset><eventNames><Event id="k" name="Knock"/><Event id="k" name="Tap"/></eventNames>
+        </Asset></eventsAssets>
+      <audiosAsset><Asset><audioLists><List name="Tick" audioClips="Audio/Interface/UI_Toggle"/>
+        <List name="Tock" id="Tick" audioClips="Audio/Interface/UI_Toggle"/></audioLists></Asset></audiosAsset>)");
+    const UIManagerDataAsset& data = UIManager::Instance()->data();
+    data.menusAssets.at(0)->FindDuplicateIDS();
+    data.eventsAssets.at(0)->FindDuplicateIDS();
+    data.audiosAsset.at(0)->FindDuplicateIDS();
+    EXPECT_THAT(logs.takeErrors(),
+                ElementsAre("Menu One has a duplicate id of a", "Menu Three has a duplicate id of a",
+                            "Menu Two has a duplicate id of b", "Menu Five has a duplicate id of b",
+                            "Event Knock has a duplicate id of k", "Event Tap has a duplicate id of k",
+                            "Event Tick has a duplicate id of Tick",
+                            "Event Tock has a duplicate id of Tick"));
+
+    EXPECT_FALSE(InlineMenu::parse("c").MenuOrManagerMissing());
+    EXPECT_TRUE(InlineMenu::parse("Four").MenuOrManagerMissing());
+    EXPECT_FALSE(PulsiraClasses::InlineEvent::parse("k").EventOrManagerMissing());
+    EXPECT_TRUE(PulsiraClasses::InlineEvent::parse("Knock").EventOrManagerMissing());
+    EXPECT_FALSE(PulsiraClasses::InlineAudioList::parse("Tick").AudioListOrManagerMissing());
+    EXPECT_TRUE(PulsiraClasses::InlineAudioList::parse("Tack").AudioListOrManagerMissing());
 }
 
 TEST_F(FrameworkComponentsTest, TreesRelayUntilTheFirstManagerEnds) {
