@@ -2,6 +2,7 @@
 #include "core/config/CommandDispatch.h"
 #include "run/pools/AnimatorPool.h"
 #include "support/RunTest.h"
+#include "terrain/enemies/DumbShotEnemyControl.h"
 #include "terrain/grid/TerrainTile.h"
 #include "terrain/pieces/GamePiece.h"
 #include "terrain/pieces/GamePieceController.h"
@@ -34,6 +35,29 @@ TEST_F(TerrainMachineTest, EachLevelSaysForItselfWhetherTheStormComes) {
         EXPECT_EQ(terrain().IsDeathWallDisabled(), stormless) << level;
         EXPECT_NE(terrain().deathStorm->object().isActiveSelf(), stormless) << level;
     }
+}
+
+// A fixed shooter fires the way it was laid, so it winds up that way, whatever it faces at the moment.
+TEST_F(TerrainMachineTest, AFixedShooterWindsUpTheWayItWasLaid) {
+    TerrainTile& tile = *terrain().tileAt(2, 2);
+    lay(GamePieceController::pieceWithName("desert_toad_right"), tile);
+    stepFrames(2);
+    ASSERT_TRUE(tile.animatorObject());
+    engine::Object& toad = *tile.animatorObject();
+    auto& control = *toad.get<DumbShotEnemyControl>();
+    control.SetFacing(CharacterDirection::LEFT);
+    control.checkPlayerInRange();
+
+    const auto windUp = [&toad]() -> std::string {
+        for (const auto& pose : toad.findChild("Body")->children()) {
+            if (pose->isActiveSelf() && pose->name().starts_with("Attack")) {
+                return pose->name();
+            }
+        }
+        return {};
+    };
+    ASSERT_TRUE(stepUntil([&windUp] { return !windUp().empty(); }, 5)) << "It never wound up";
+    EXPECT_EQ(windUp(), "AttackRight");
 }
 
 TEST_F(TerrainMachineTest, ATileGivesBackOnlyAnAnimatorThatIsStillLentToIt) {
