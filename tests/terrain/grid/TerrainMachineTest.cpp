@@ -1,5 +1,7 @@
 #include "terrain/grid/TerrainMachine.h"
 #include "core/config/CommandDispatch.h"
+#include "core/notifications/NotificationServer.h"
+#include "run/camera/DarkenScene.h"
 #include "run/pools/AnimatorPool.h"
 #include "support/RunTest.h"
 #include "terrain/enemies/DumbShotEnemyControl.h"
@@ -35,6 +37,32 @@ TEST_F(TerrainMachineTest, EachLevelSaysForItselfWhetherTheStormComes) {
         EXPECT_EQ(terrain().IsDeathWallDisabled(), stormless) << level;
         EXPECT_NE(terrain().deathStorm->object().isActiveSelf(), stormless) << level;
     }
+}
+
+TEST_F(TerrainMachineTest, TheTerrainOwnsItsStormAndHearsItTakeAMember) {
+    DeathStorm& storm = *terrain().deathStorm;
+    EXPECT_EQ(storm.object().parent(), &terrain().object());
+    EXPECT_TRUE(storm.object().sendUp("CheckForPlayerDeath"));
+}
+
+// Three rows of warning at 0.15 each dim the field to 0.45 as the storm reaches a member. A quarter of a
+// second after it takes them it lunges for 1.5 s, dimming the field to twice as much, and holds over them for
+// 0.2 s before it lets the light back: 1.95 s in all.
+TEST_F(TerrainMachineTest, AStormThatTakesAMemberDimsTheFieldToNineTenthsAndHoldsItForNearlyTwoSeconds) {
+    NotificationServer::postNotification("PlayerDidMoveUpNotification");
+    ASSERT_TRUE(stepUntil([] { return !run().playerIsAlive; }, 60)) << "The storm never came";
+    EXPECT_FLOAT_EQ(terrain().deathStorm->TintAlphaIncrement(), 0.45f);
+
+    float darkest = DarkenScene::GetCurrentTintValue();
+    int framesUntilLighter = 0;
+    while (DarkenScene::GetCurrentTintValue() >= darkest && framesUntilLighter < 300) {
+        darkest = DarkenScene::GetCurrentTintValue();
+        stepFrames(1);
+        ++framesUntilLighter;
+    }
+    EXPECT_NEAR(darkest, 0.9f, 1e-4f);
+    // Each of the three waits may end a frame late.
+    EXPECT_NEAR(framesUntilLighter * engine::time::stepSeconds, 1.95, 0.07);
 }
 
 // A fixed shooter fires the way it was laid, so it winds up that way, whatever it faces at the moment.
