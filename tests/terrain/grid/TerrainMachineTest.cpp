@@ -1,10 +1,13 @@
 #include "terrain/grid/TerrainMachine.h"
 #include "core/config/CommandDispatch.h"
 #include "core/notifications/NotificationServer.h"
+#include "engine/render/VectorImage.h"
+#include "engine/scene/Scenes.h"
 #include "run/camera/DarkenScene.h"
 #include "run/pools/AnimatorPool.h"
 #include "support/RunTest.h"
 #include "terrain/enemies/DumbShotEnemyControl.h"
+#include "terrain/grid/Scenery.h"
 #include "terrain/grid/TerrainTile.h"
 #include "terrain/pieces/GamePiece.h"
 #include "terrain/pieces/GamePieceController.h"
@@ -63,6 +66,29 @@ TEST_F(TerrainMachineTest, AStormThatTakesAMemberDimsTheFieldToNineTenthsAndHold
     EXPECT_NEAR(darkest, 0.9f, 1e-4f);
     // Each of the three waits may end a frame late.
     EXPECT_NEAR(framesUntilLighter * engine::time::stepSeconds, 1.95, 0.07);
+}
+
+// Members, movers, foes and pickups stand in the band "Default". The storm's dusk and the marks past the
+// deadly side limits lie under it, so that however dark they are, nothing that moves or hurts is hidden in
+// them.
+TEST_F(TerrainMachineTest, TheDuskAndTheMarksPastTheSideLimitsLieUnderWhateverStands) {
+    const engine::SortingLayer standing = engine::SortingLayer::parse("Default");
+    const auto* veil = engine::scenes().find<DarkenScene>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(veil);
+    EXPECT_LT(veil->object().get<engine::Renderer>()->sortingLayer(), standing);
+
+    int marks = 0;
+    for (const char* level :
+         {"desertlevel02", "futurelevel02", "sealevel02", "cavelevel02", "snowlevel02", "mountainlevel02"}) {
+        startRun(run().GetPlayerCharacterList(), level);
+        stepFrames(2);
+        for (const SideLimitMark* mark : engine::scenes().findAll<SideLimitMark>()) {
+            ++marks;
+            EXPECT_LT(mark->object().get<engine::Renderer>()->sortingLayer(), standing)
+                << level << ": " << mark->object().get<engine::VectorImage>()->art().path();
+        }
+    }
+    EXPECT_GT(marks, 0);
 }
 
 // A fixed shooter fires the way it was laid, so it winds up that way, whatever it faces at the moment.
