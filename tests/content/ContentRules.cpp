@@ -19,6 +19,8 @@
 #include "terrain/levels/LevelData.h"
 #include "terrain/levels/ValueString.h"
 #include "terrain/movers/TileMoverMeta.h"
+#include "terrain/pieces/GamePiece.h"
+#include "terrain/pieces/GamePieceAnimator.h"
 
 namespace {
 
@@ -167,12 +169,40 @@ void everyLevelHasItsPlaceOnTheMap() {
     }
 }
 
+/// A member's head reaches this far into the tile ahead of them, in the art's units: 107 from their feet,
+/// less the 78.6 between rows, with room for the top of a blocker to show over it.
+constexpr float blockerHeight = 40;
+
+/// What blocks a tile must stand out of the ground's scatter, and show over a member who waits in front of
+/// it.
+void everyBlockerStandsTall() {
+    for (const std::string& path : list("Templates/Pieces", ".xml")) {
+        const engine::Object* piece = engine::loadTemplate(path);
+        const auto* kind = piece ? piece->get<GamePiece>() : nullptr;
+        if (!kind || kind->isPassable || kind->isFatal || piece->get<GamePieceAnimator>() || !kind->sprite) {
+            continue;
+        }
+        std::vector<engine::Art> looks = kind->variants;
+        looks.push_back(kind->sprite);
+        for (const engine::Art& look : looks) {
+            const float height = look.box().max.y * kind->scale;
+            if (height < blockerHeight) {
+                engine::log::error(
+                    "{}.xml blocks its tile with {}, which stands {:.0f} units high: a blocker must "
+                    "stand {:.0f}, to show over a member in the row in front",
+                    path, look.path(), height, blockerHeight);
+            }
+        }
+    }
+}
+
 constexpr ContentRule rules[] = {
     {"EveryXmlFileLoads", everyXmlFileLoads},
     {"EveryPictureParses", everyPictureParses},
     {"EverySoundOpens", everySoundOpens},
     {"EveryLevelParses", everyLevelParses},
     {"EveryPieceALevelNamesExists", everyPieceALevelNamesExists},
+    {"EveryBlockerStandsTall", everyBlockerStandsTall},
     {"EveryFileIsReached", everyFileIsReached},
     {"EveryViewIsComplete", everyViewIsComplete},
     {"EveryCatalogueIsWellFormed", everyCatalogueIsWellFormed},

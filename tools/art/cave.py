@@ -10,6 +10,7 @@ from rows import (
     save_rows, save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
+    stood,
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
     save_frames,
 )
@@ -293,8 +294,11 @@ def rubble():
     return group(
         "rubble",
         ground_shadow(26, 7),
-        [lit(oval(x, y, rx, ry, fill), COAL[1], depth=(2.5, 2)) for x, y, rx, ry, fill in rocks],
-        line("M-6 -12 Q-2 -15 3 -14", "#9A8EAC", 2.2),
+        stood(
+            2.3,
+            [lit(oval(x, y, rx, ry, fill), COAL[1], depth=(2.5, 2)) for x, y, rx, ry, fill in rocks],
+            line("M-6 -12 Q-2 -15 3 -14", "#9A8EAC", 2.2),
+        ),
         at=(0, 5),
         scale=1.2,
     )
@@ -307,8 +311,11 @@ def ore_pile():
         ground_shadow(26, 7),
         line("M14 -4 L26 -34", "#8A5A3C", 4),
         box(20, -44, 12, 12, 3, "#B8B4CC"),
-        lit(path("M-26 2 Q-20 -18 0 -20 Q20 -18 24 2 Q0 6 -26 2Z", "#6C5F7C"), COAL[1], depth=(3, 2)),
-        [path(f"M{x - 4} {y + 3} L{x} {y - 5} L{x + 4} {y + 3}Z", c) for x, y, c in ((-10, -8, TEAL[1]), (6, -12, GOLD), (12, -2, TEAL[1]), (-2, -2, "#FF8FB0"))],
+        stood(
+            1.9,
+            lit(path("M-26 2 Q-20 -18 0 -20 Q20 -18 24 2 Q0 6 -26 2Z", "#6C5F7C"), COAL[1], depth=(3, 2)),
+            [path(f"M{x - 4} {y + 3} L{x} {y - 5} L{x + 4} {y + 3}Z", c) for x, y, c in ((-10, -8, TEAL[1]), (6, -12, GOLD), (12, -2, TEAL[1]), (-2, -2, "#FF8FB0"))],
+        ),
         at=(0, 5),
         scale=1.2,
     )
@@ -343,7 +350,7 @@ def scenery():
     save("Cave/Obstacles/stalagmite_2", stalagmite(50, -3))
     save("Cave/Obstacles/mushroom_1", mushroom(((-6, 36, 17, TEAL[1]), (12, 20, 9, "#E59CF2"))))
     save("Cave/Obstacles/mushroom_2", mushroom(((4, 42, 19, "#E59CF2"), (-14, 18, 8, TEAL[1]))))
-    save("Cave/Obstacles/mushroom_low", mushroom(((-9, 12, 9, TEAL[1]), (6, 9, 7, "#E59CF2"), (14, 14, 6, TEAL[1]))))
+    save("Cave/Obstacles/mushroom_low", mushroom(((-9, 30, 9, TEAL[1]), (6, 22, 7, "#E59CF2"), (14, 36, 6, TEAL[1]))))
     save("Cave/Obstacles/rubble_low", rubble())
     save("Cave/Obstacles/ore_low", ore_pile())
     save("Cave/Obstacles/lamp_low", lantern_post())

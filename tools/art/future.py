@@ -266,15 +266,15 @@ def crate(width, tall, stripe):
 
 
 def hedge():
+    """A clipped hedge in a low steel planter, standing well above the scatter."""
     return group(
         "hedge",
-        ground_shadow(26, 6),
-        lit(box(-24, -11, 48, 13, 5, STEEL[2]), STEEL[0]),
-        oval(-12, -13, 11, 7, MINT[1]),
-        oval(2, -14, 12, 8, MINT[1]),
-        oval(14, -12, 9, 6, MINT[2]),
-        oval(-4, -17, 9, 5, MINT[0]),
-        dot(8, -16, 1.8, PINK[0]),
+        ground_shadow(25, 7),
+        lit(box(-19, -40, 38, 32, 13, MINT[1]), MINT[2], oval(-7, -34, 9, 5, MINT[0]), oval(8, -28, 5, 4, MINT[0])),
+        dot(9, -20, 1.8, PINK[0]),
+        dot(-10, -26, 1.6, PINK[0]),
+        lit(box(-22, -11, 44, 13, 5, STEEL[2]), STEEL[0]),
+        box(-22, -11, 44, 3, 1.5, MINT[0], opacity=0.8),
         at=(0, 5),
         scale=1.25,
     )
@@ -289,10 +289,10 @@ def bollards():
 
     return group(
         "bollards",
-        ground_shadow(24, 6),
-        bollard(-14, 2, 14),
-        bollard(0, -2, 18),
-        bollard(14, 2, 13),
+        ground_shadow(25, 7),
+        bollard(-14, 2, 30),
+        bollard(0, -2, 38),
+        bollard(14, 2, 28),
         at=(0, 5),
         scale=1.25,
     )
@@ -315,7 +315,7 @@ def scenery():
     save("Future/Obstacles/crate_2", crate(40, 44, PINK[0]))
     save("Future/Obstacles/hedge_low", hedge())
     save("Future/Obstacles/bollards_low", bollards())
-    save("Future/Obstacles/crate_low", crate(46, 16, MINT[1]))
+    save("Future/Obstacles/crate_low", crate(48, 32, MINT[0]))
 
 
 # Traffic: outlined, facing right, lying along the road.

@@ -14,6 +14,7 @@ from rows import (
     wave,
 )
 from svg import (
+    stood,
     CREAM, GOLD, INK, WHITE, box, dot, fade, glow, ground_shadow, group, inlaid, line, lit, oval, path, save,
     save_frames,
 )
@@ -280,8 +281,11 @@ def low_rock():
     return group(
         "rocks",
         ground_shadow(26, 7),
-        [lit(oval(x, y, rx, ry, fill), GRANITE[2], depth=(2.5, 2)) for x, y, rx, ry, fill in rocks],
-        oval(-14, -6, 6, 3, MOSS[0]),
+        stood(
+            2.4,
+            [lit(oval(x, y, rx, ry, fill), GRANITE[2], depth=(2.5, 2)) for x, y, rx, ry, fill in rocks],
+            oval(-14, -6, 6, 3, MOSS[0]),
+        ),
         at=(0, 5),
         scale=1.2,
     )
@@ -291,10 +295,10 @@ def flowers():
     """Low: a cushion of moss starred with edelweiss and bluebells."""
     return group(
         "flowers",
-        ground_shadow(24, 6),
-        lit(path("M-24 2 Q-22 -16 0 -18 Q22 -16 24 2 Q0 6 -24 2Z", MOSS[0]), MOSS[3], depth=(3, 2)),
-        [edelweiss(x, y) for x, y in ((-10, -6), (8, -10), (14, 0))],
-        [bluebell(x, y) for x, y in ((-2, -2), (-16, 0))],
+        ground_shadow(24, 7),
+        lit(path("M-24 2 Q-24 -30 -8 -38 Q0 -42 8 -38 Q24 -30 24 2 Q0 6 -24 2Z", MOSS[0]), MOSS[3], depth=(3, 2)),
+        [edelweiss(x, y) for x, y in ((-10, -22), (8, -30), (14, -8), (-4, -6))],
+        [bluebell(x, y) for x, y in ((-2, -16), (-16, -4), (12, -20))],
         at=(0, 5),
         scale=1.2,
     )
@@ -304,13 +308,13 @@ def stump():
     """Low: an old pine stump with its rings."""
     return group(
         "stump",
-        ground_shadow(22, 6),
+        ground_shadow(22, 7),
         path("M-20 2 Q-26 4 -28 0 M20 2 Q26 4 28 0", BARK[1]),
-        lit(box(-18, -20, 36, 22, 8, BARK[0]), BARK[1], depth=(3, 2)),
-        oval(0, -20, 18, 7, "#D9A77A"),
-        oval(0, -20, 11, 4, "#C08A60"),
-        oval(0, -20, 4, 1.6, "#9A6446"),
-        oval(-12, -2, 6, 3, MOSS[0]),
+        lit(box(-18, -38, 36, 40, 8, BARK[0]), BARK[1], depth=(3, 2)),
+        oval(0, -38, 18, 7, "#D9A77A"),
+        oval(0, -38, 11, 4, "#C08A60"),
+        oval(0, -38, 4, 1.6, "#9A6446"),
+        oval(-12, -4, 6, 4, MOSS[0]),
         at=(0, 5),
         scale=1.2,
     )
@@ -320,11 +324,11 @@ def bell_post():
     """Low: a herder's bell on a short post."""
     return group(
         "bell",
-        ground_shadow(14, 5),
-        lit(box(-3, -26, 6, 28, 2, BARK[0]), BARK[1]),
-        lit(box(-10, -30, 20, 5, 2, BARK[0]), BARK[1]),
-        lit(path("M-8 -10 Q-8 -24 0 -24 Q8 -24 8 -10 Z", GOLD), "#D9A02B"),
-        dot(0, -8, 2.6, "#B87A22"),
+        ground_shadow(15, 6),
+        lit(box(-3, -40, 6, 42, 2, BARK[0]), BARK[1]),
+        lit(box(-11, -44, 22, 5, 2, BARK[0]), BARK[1]),
+        lit(path("M-9 -22 Q-9 -38 0 -38 Q9 -38 9 -22 Z", GOLD), "#D9A02B"),
+        dot(0, -20, 2.8, "#B87A22"),
         at=(0, 5),
         scale=1.2,
     )

@@ -11,6 +11,7 @@ from rows import (
     save_signal, save_states, scatter, topsoil, warning_post, wave,
 )
 from svg import (
+    stood,
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, mirror, oval, path,
     save, save_frames, save_set, star,
 )
@@ -324,13 +325,13 @@ def sandcastle(towers):
     )
 
 
-def conch():
-    """A big conch shell lying on the sand."""
+def conch(stretch=1.6):
+    """A big conch shell standing on the sand; the badge of the sea lays it down (`stretch` 1)."""
     whorl = path("M-26 -4 Q-28 -22 -6 -24 Q18 -26 28 -10 Q22 -6 24 2 Q0 8 -26 -4Z", SHELL[0])
     spiral = line("M-20 -8 Q-18 -18 -8 -18 Q2 -18 2 -10 Q2 -4 -6 -4", SHELL[2], 2.4)
     spikes = [path(f"M{x - 4} -20 L{x} -30 L{x + 4} -21Z", SHELL[1]) for x in (-6, 6)]
     lip = path("M10 -14 Q30 -16 30 0 Q20 -4 12 -2Z", CORAL[0])
-    return group("conch", ground_shadow(28, 7), spikes, lit(whorl, SHELL[1], spiral, depth=(3, 3)), lip,
+    return group("conch", ground_shadow(28, 7), stood(stretch, spikes, lit(whorl, SHELL[1], spiral, depth=(3, 3)), lip),
                  at=(0, 5), scale=1.2)
 
 
@@ -341,21 +342,25 @@ def bucket():
         ground_shadow(28, 7),
         line("M12 -2 L30 -22", WOOD[1], 4),
         path("M26 -26 Q34 -34 38 -24 Q36 -16 28 -18Z", GOLD),
-        lit(path("M-24 -24 L-14 0 H10 L18 -24 Q-4 -30 -24 -24Z", "#5FB8F0"), "#3A8FD0",
-            box(-22, -17, 40, 5, 0, WHITE, opacity=0.8), depth=(3, 1)),
-        oval(-3, -24, 21, 5, "#8DD0F8"),
-        line("M-20 -22 Q-4 -40 14 -22", INK, 1.6, opacity=0.6),
+        stood(
+            1.6,
+            lit(path("M-24 -24 L-14 0 H10 L18 -24 Q-4 -30 -24 -24Z", "#5FB8F0"), "#3A8FD0",
+                box(-22, -17, 40, 5, 0, WHITE, opacity=0.8), depth=(3, 1)),
+            oval(-3, -24, 21, 5, "#8DD0F8"),
+            line("M-20 -22 Q-4 -40 14 -22", INK, 1.6, opacity=0.6),
+        ),
         at=(0, 5),
         scale=1.2,
     )
 
 
 def lifebuoy():
-    """A lifebuoy lying on the sand."""
-    ring = [oval(0, -6, 26, 12, CORAL[2]), oval(0, -8, 26, 12, CORAL[1])]
-    bands = [path(f"M{x} -19 Q{x + 5} -18 {x + 8} -15 L{x + 4} -2 Q{x} -3 {x - 3} -4Z", WHITE) for x in (-18, 12)]
-    return group("ring", ground_shadow(28, 8), ring, bands, oval(0, -8, 12, 5, BEACH[2]),
-                 line("M-18 -14 Q-8 -19 2 -19", CORAL[0], 2.4), at=(0, 5), scale=1.15)
+    """A lifebuoy propped on its edge in the sand."""
+    ring = [oval(1, -23, 23, 24, CORAL[2]), oval(0, -24, 23, 24, CORAL[1])]
+    bands = [box(-5, -49, 10, 9, 2, WHITE), box(-5, -8, 10, 9, 2, WHITE), box(-24, -29, 9, 10, 2, WHITE),
+             box(15, -29, 9, 10, 2, WHITE)]
+    return group("ring", ground_shadow(26, 7), ring, bands, oval(0, -24, 11, 12, BEACH[2]),
+                 line("M-16 -38 Q-8 -45 2 -46", CORAL[0], 2.4), at=(0, 5), scale=1.15)
 
 
 def driftwood():
@@ -839,7 +844,7 @@ def world_icon():
         path("M-100 44 Q0 24 100 44 V100 H-100Z", BEACH[0]),
         group("turtle", turtles(2), at=(4, 22), scale=0.75),
         group("star", lit(path(star(22, 10), CORAL[1], ink=True), CORAL[2]), at=(-46, 70), turn=-12),
-        group("shell", conch(), at=(50, 80), scale=0.9),
+        group("shell", conch(1), at=(50, 80), scale=0.9),
     ]
     save("Worlds/sea_icon", inlaid(disc, scene), view=ICON_VIEW, note="The badge of the sea.")
 

@@ -10,6 +10,7 @@ from rows import (
     save_signal, save_states, save_world_pictures, scatter, topsoil, warning_post, wave,
 )
 from svg import (
+    stood,
     CREAM, GOLD, INK, WHITE, box, dot, fade, ground_shadow, group, inlaid, line, lit, oval, path, save,
     save_frames,
 )
@@ -266,10 +267,13 @@ def snowbank():
     return group(
         "snowbank",
         ground_shadow(28, 7),
-        line("M12 -6 L24 -34", "#A0683E", 3.6),
-        path("M18 -32 L30 -40 L34 -32 L24 -26Z", RED),
-        lit(path("M-28 2 Q-26 -14 -12 -16 Q-6 -24 6 -20 Q22 -20 26 2 Q0 7 -28 2Z", SNOW[0]), SNOW[3], depth=(4, 3)),
-        path("M-18 -10 Q-10 -16 -2 -14", WHITE, opacity=0.9),
+        line("M12 -6 L24 -50", "#A0683E", 3.6),
+        path("M18 -48 L30 -56 L34 -48 L24 -42Z", RED),
+        stood(
+            1.9,
+            lit(path("M-28 2 Q-26 -14 -12 -16 Q-6 -24 6 -20 Q22 -20 26 2 Q0 7 -28 2Z", SNOW[0]), SNOW[3], depth=(4, 3)),
+            path("M-18 -10 Q-10 -16 -2 -14", WHITE, opacity=0.9),
+        ),
         at=(0, 5),
         scale=1.2,
     )
@@ -279,10 +283,10 @@ def stump():
     """Low: a cut stump with a cushion of snow and its rings showing."""
     return group(
         "stump",
-        ground_shadow(20, 6),
-        lit(box(-16, -20, 32, 22, 6, "#9A6444"), "#6E4430", [line(f"M{x} -14 V0", "#6E4430", 2) for x in (-8, 2, 10)]),
-        oval(0, -20, 16, 5, "#D9A878"),
-        path("M-17 -20 Q-14 -30 0 -29 Q14 -30 17 -20 Q8 -16 0 -19 Q-8 -16 -17 -20Z", SNOW[0]),
+        ground_shadow(20, 7),
+        lit(box(-16, -36, 32, 38, 6, "#9A6444"), "#6E4430", [line(f"M{x} -28 V0", "#6E4430", 2) for x in (-8, 2, 10)]),
+        oval(0, -36, 16, 5, "#D9A878"),
+        path("M-17 -36 Q-14 -46 0 -45 Q14 -46 17 -36 Q8 -32 0 -35 Q-8 -32 -17 -36Z", SNOW[0]),
         path("M-24 2 Q-16 -8 -10 0 Q0 -4 10 0 Q16 -8 24 2 Q0 6 -24 2Z", SNOW[1]),
         at=(0, 5),
         scale=1.2,

@@ -141,6 +141,12 @@ def group(name, *children, at=(0, 0), turn=0, scale=1, opacity=None):
     return Node("g", attributes, reach, nodes, mirrors=sx < 0)
 
 
+def stood(stretch, *children):
+    """Draws `children` `stretch` times as tall about their foot at y = 0. A low piece that blocks its tile is
+    drawn so: it must stand out of the ground's scatter, and show over a member who waits in the row in front."""
+    return group("stood", children, scale=(1, stretch)) if stretch != 1 else list(flatten(children))
+
+
 def mirror(*children):
     return group("mirrored", children, scale=(-1, 1))
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Material;
-}
+class Renderer;
+} // namespace engine
 
 struct DailyLevelItem;
 class GameCameraController;
@@ -217,6 +218,10 @@ private:
 
     void resetRun(bool rebuildField);
     void disableFigure();
+    /// Draws `killer` over the figure's defeat pose until the figure leaves, so that the death shows its
+    /// cause.
+    void showWhatStruck(engine::Object* killer);
+    void lowerWhatStruck();
     void returnEffects();
     void destroyFigures();
     void openScene();
@@ -295,6 +300,8 @@ private:
     /// One figure for each member.
     std::vector<engine::Ref<engine::Object>> _characterPrefabsList;
     std::vector<engine::Ref<engine::Object>> _playedVFX;
+    /// What struck the member last, each part with the order it is drawn in when nothing has struck.
+    std::vector<std::pair<engine::Ref<engine::Renderer>, int>> raisedHazard;
 
     std::shared_ptr<engine::Material> shadowInstance;
     std::vector<ShadowUnderPlayer> shadowObjects;

@@ -1,4 +1,5 @@
 #include "core/notifications/NotificationServer.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/sound/SoundController.h"
 #include "run/camera/DarkenScene.h"
@@ -29,6 +30,15 @@ constexpr float untilRunEnd = 0.95f;
 
 constexpr float dropHeight = 4;
 constexpr float dropSeconds = 0.5f;
+
+bool isWithin(const engine::Object& object, const engine::Object& root) {
+    for (const engine::Object* step = &object; step; step = step->parent()) {
+        if (step == &root) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -67,6 +77,7 @@ void GameplayControl::playerDied(engine::Object* whatKilledThem) {
 
     tellFigure("PlayAnim", "death");
     tellFigure("setTrigger", death.look);
+    showWhatStruck(whatKilledThem);
     haltPlay();
     if (const auto haptics = HapticsController::instance()) {
         haptics->TriggerHaptic(HapticType::ImpactHeavy);
@@ -87,6 +98,46 @@ void GameplayControl::followDeath() {
         previouslyDeductedLives.push_back(GetCurrPlayer());
     }
     later(untilRespawn, [this] { SpawnNewCharacter(); });
+}
+
+void GameplayControl::showWhatStruck(engine::Object* killer) {
+    lowerWhatStruck();
+    const engine::Object* figure = GetPlayerCharacterObject();
+    // A row that drowns or swallows a member lies under them anyway, and its art is shared with its
+    // neighbours.
+    if (!killer || !figure || killer->get<TerrainSlice>()) {
+        return;
+    }
+    // The figure's picture is the first part that stands; its shadow lies on the ground.
+    const engine::Renderer* picture = nullptr;
+    for (const engine::Renderer* part : figure->findAllInChildren<engine::Renderer>()) {
+        if (part->sortingLayer() > engine::SortingLayer::parse("Ground")) {
+            picture = part;
+            break;
+        }
+    }
+    if (!picture) {
+        return;
+    }
+    for (engine::Renderer* part : killer->findAllInChildren<engine::Renderer>()) {
+        // The member stands on the tile that kills them, and hangs from it.
+        if (isWithin(part->object(), *figure) || isWithin(part->object(), character->object())) {
+            continue;
+        }
+        if (part->sortingLayer() == picture->sortingLayer() &&
+            part->sortingOrder() <= picture->sortingOrder()) {
+            raisedHazard.emplace_back(part, part->sortingOrder());
+            part->setSortingOrder(picture->sortingOrder() + 1);
+        }
+    }
+}
+
+void GameplayControl::lowerWhatStruck() {
+    for (const auto& [part, order] : std::exchange(raisedHazard, {})) {
+        if (part) {
+            part->setSortingOrder(order);
+        }
+    }
 }
 
 GameplayControl::Death GameplayControl::classifyDeath(engine::Object* killer) {

@@ -76,6 +76,7 @@ void GameplayControl::clearLevel() {
 }
 
 void GameplayControl::disableFigure() {
+    lowerWhatStruck();
     character->hide();
     for (ShadowUnderPlayer& shadow : shadowObjects) {
         shadow.KillAndReset();

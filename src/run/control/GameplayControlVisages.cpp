@@ -7,6 +7,7 @@
 #include "presentation/animator/SimpleAnimator.h"
 #include "presentation/glue/FinderTag.h"
 #include "presentation/sound/SoundController.h"
+#include "presentation/tweens/TweenExtensions.h"
 #include "run/control/GameplayControl.h"
 #include "run/pools/GameParticlePool.h"
 #include "run/roster/PlayerCharacter.h"
@@ -58,7 +59,8 @@ engine::VectorImage* pictureIn(const Object& part, std::size_t child) {
 }
 
 engine::Tween fadeAway(engine::VectorImage* picture) {
-    return picture ? tween::fade(*picture, 0, fadeSeconds).ease(Ease::Linear) : tween::timer(fadeSeconds);
+    return picture ? TweenExtensionMethods::FadeTween(*picture, 0, fadeSeconds).ease(Ease::Linear)
+                   : tween::timer(fadeSeconds);
 }
 
 engine::Tween floatUp(Object& part) {

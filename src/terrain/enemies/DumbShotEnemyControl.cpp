@@ -58,7 +58,7 @@ void DumbShotEnemyControl::takeAction() {
     isShooting = true;
     windUpLeft = preFireDelay;
     recovery.stop();
-    object().sendDown("PlayAnim", "attack" + text::toLower(engine::enumName(facing)));
+    object().sendDown("PlayAnim", "attack" + text::toLower(engine::enumName(attackDirection())));
 }
 
 // Counted here and not by a timer, so that a pause holds the shot and a death cancels it.

@@ -23,6 +23,9 @@ protected:
     /// Null when the enemy cannot shoot just now.
     EnemyProjectile* nextProjectile();
 
+    /// The way the wind-up pose points: the way it fires.
+    virtual CharacterDirection attackDirection() const { return initDir; }
+
     /// From the start of the wind-up to the shot.
     bool isShooting = false;
 

@@ -10,5 +10,7 @@ public:
 
 private:
     void onFrame() override;
+    /// It fires at the player, so it winds up facing them and not the way it was laid.
+    CharacterDirection attackDirection() const override { return facing; }
     CharacterDirection directionToPlayer() const;
 };

@@ -22,6 +22,18 @@
 
 namespace {
 
+/// `from` and the active objects below it, leaving out `skipped` and what it holds.
+void gatherAllBut(engine::Object& from, const engine::Object& skipped,
+                  std::vector<engine::Ref<engine::Object>>& into) {
+    if (&from == &skipped || !from.isActive()) {
+        return;
+    }
+    into.emplace_back(&from);
+    for (const auto& child : from.children()) {
+        gatherAllBut(*child, skipped, into);
+    }
+}
+
 /// Puts a passable piece behind whoever stands on it.
 constexpr float passableDepth = 0.25f;
 constexpr float deathSeconds = 1;
@@ -213,9 +225,18 @@ void TerrainTile::landOnTile(engine::Object& charObject, const CharacterControl&
         charObject.setPosition(charObject.position() + engine::Vec3(pull, 0));
     }
     SoundController::playSoundEvent(GetImpactSound(), &object());
-    // The rider hangs from this tile too.
-    if (engine::Object* view = animatorObject()) {
-        view->sendDown("PlayAnim", "dip");
+    dipAllBut(charObject);
+}
+
+void TerrainTile::dipAllBut(const engine::Object& rider) {
+    // The rider hangs from this tile too, and has no dip of its own. Whatever else the tile holds dips with
+    // it.
+    std::vector<engine::Ref<engine::Object>> dipping;
+    gatherAllBut(object(), rider, dipping);
+    for (const engine::Ref<engine::Object>& each : dipping) {
+        if (each) {
+            each->send("PlayAnim", "dip");
+        }
     }
 }
 

@@ -68,6 +68,8 @@ public:
     float collisionWidth = 1.4f;
 
 private:
+    /// Sends "PlayAnim" "dip" to the tile and all below it but the rider.
+    void dipAllBut(const engine::Object& rider);
     void clearContents();
     void showPiece();
     void placePiece(engine::Object& view, float x) const;

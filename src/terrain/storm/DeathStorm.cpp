@@ -37,10 +37,6 @@ void DeathStorm::describe(engine::Type<DeathStorm>& type) {
     type.field("moveOutOffset", &DeathStorm::moveOutOffset);
     type.field("scaleInterpolation", &DeathStorm::scaleInterpolation);
     type.field("moveInShake", &DeathStorm::moveInShake);
-    type.field("darkenSceneIncrement", &DeathStorm::darkenSceneIncrement);
-    type.field("warningIndex", &DeathStorm::warningIndex);
-    type.field("moveInTime", &DeathStorm::moveInTime);
-    type.field("moveOutTime", &DeathStorm::moveOutTime);
     type.field("stormAmbientKey", &DeathStorm::stormAmbientKey);
     type.field("stormMoveKey", &DeathStorm::stormMoveKey);
     type.field("stormCaptureKey", &DeathStorm::stormCaptureKey);

@@ -75,11 +75,13 @@ private:
     /// Shapes the lunge and the retreat.
     engine::Curve scaleInterpolation;
     ShakeParams moveInShake;
-    float darkenSceneIncrement = 0.15f;
+    // The storm's pace is the game's rule and not a look, so content does not set these.
+    /// How much each row lost of the widest gap dims the scene.
+    static constexpr float darkenSceneIncrement = 0.15f;
     /// The widest gap at which the storm shows.
-    int warningIndex = 3;
-    float moveInTime = 1.5f;
-    float moveOutTime = 0.75f;
+    static constexpr int warningIndex = 3;
+    static constexpr float moveInTime = 1.5f;
+    static constexpr float moveOutTime = 0.75f;
     SoundKey stormAmbientKey;
     SoundKey stormMoveKey;
     SoundKey stormCaptureKey;

@@ -1,9 +1,13 @@
+#include "core/notifications/NotificationServer.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "run/abilities/CharacterAbility.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "run/powerups/PowerupController.h"
 #include "run/roster/PlayerCharacter.h"
 #include "support/RunTest.h"
+#include "terrain/grid/TerrainTile.h"
+#include "terrain/pieces/GamePieceController.h"
 #include "ui_framework/PLSR.h"
 #include "ui_framework/views/UIView.h"
 
@@ -133,6 +137,43 @@ TEST_F(GameplayControlTest, AWebHoldsThePlayerUnderATappingHandUntilThreeTapsTea
     EXPECT_FALSE(run().movementPrevented);
     EXPECT_TRUE(prompt->isHidden());
     EXPECT_FALSE(prompt->object().isActive());
+}
+
+// The member stands on the trap that kills them, and would hide it; the trap shows over them until they
+// leave.
+TEST_F(GameplayControlTest, ASpringingTrapIsDrawnOverTheMemberItKillsUntilTheNextOneComes) {
+    PowerupController::instance()->ClearActivePowerups();
+    TerrainTile& tile = *run().character->currentTile;
+    tile.reset(GamePieceController::pieceWithName("desert_spikes"), *tile.parentSlice, tile.xIndex,
+               tile.yIndex);
+    stepFrames(2);
+    ASSERT_TRUE(tile.animatorObject());
+    const auto ordersOf = [](const engine::Object& object) {
+        std::vector<int> orders;
+        for (const engine::Renderer* part : object.findAllInChildren<engine::Renderer>()) {
+            if (part->sortingLayer() == engine::SortingLayer::parse("Default")) {
+                orders.push_back(part->sortingOrder());
+            }
+        }
+        return orders;
+    };
+    const engine::Object& figure = *run().GetPlayerCharacterObject();
+    ASSERT_THAT(ordersOf(*tile.animatorObject()), testing::Each(0));
+
+    NotificationServer::postNotification("CharacterIsHit", engine::Ref<engine::Object>(&tile.object()));
+    stepFrames(1);
+    ASSERT_FALSE(run().playerIsAlive);
+    EXPECT_THAT(ordersOf(*tile.animatorObject()),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(1)));
+    EXPECT_THAT(ordersOf(figure), testing::Each(0));
+
+    ASSERT_TRUE(stepUntil(
+        [] {
+            return run().GetPlayerCharacterObject() != nullptr &&
+                   run().GetPlayerCharacterObject()->isActive() && run().playerIsAlive;
+        },
+        5));
+    EXPECT_THAT(ordersOf(*tile.animatorObject()), testing::Each(0));
 }
 
 } // namespace
