@@ -69,6 +69,8 @@ struct Overlay {
     bool isDisplayed = false;
     /// A close or a replacement is moving the panel out.
     bool movingOut = false;
+    /// The overlay is pressing an element on the player's behalf.
+    bool pressingElement = false;
 };
 
 Overlay& overlay() {
@@ -487,6 +489,20 @@ void TutorialPanel::OverrideElementSorting(bool enable) {
 
 // Closing
 
+bool TutorialPanel::takePlayerPress(const TutorialElement& element) {
+    const Overlay& state = overlay();
+    const auto controller = TutorialController::instance();
+    const auto panel = instance();
+    if (state.pressingElement || state.movingOut || !state.isDisplayed || !state.definition || !controller ||
+        !panel || !overlayIsUp() ||
+        controller->GetTutorialElement(state.definition->tutorialID) != &element) {
+        return false;
+    }
+    panel->_element = controller->GetTutorialElement(state.definition->tutorialID);
+    panel->closeTutorial();
+    return true;
+}
+
 void TutorialPanel::closeTutorial() {
     Overlay& state = overlay();
     if (state.movingOut) {
@@ -514,7 +530,9 @@ void TutorialPanel::afterMovedOut(const TutorialDefinitionPtr& definition,
     overlay().movingOut = false;
     doPostAction(definition);
     if (element) {
+        overlay().pressingElement = true;
         element->ElementOnClick();
+        overlay().pressingElement = false;
         if (auto* canvas = element->object().get<engine::Canvas>()) {
             canvas->removeNow();
         }
