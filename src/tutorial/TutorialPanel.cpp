@@ -14,6 +14,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/map/YorvWorldPanel.h"
+#include "screens/navigation/ScreenGroups.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/run/GamePausePanel.h"
 #include "screens/run/YorvGameplayPanel.h"
@@ -36,8 +37,6 @@ namespace {
 // The screens that post actions lead to and that have no class of their own in the game yet.
 constexpr std::array<std::string_view, 2> charSelectGroup{"UI/CharSelectPanelTEST",
                                                           "UI/BottomEdgeNavigation"};
-constexpr std::array<std::string_view, 3> dailyLevelsGroup{"UI/EventsPanel", "UI/BottomEdgeNavigation",
-                                                           "UI/TopEdgeNavigation"};
 
 constexpr float elementSearchSeconds = 1;
 constexpr float highlightSeconds = 0.3f;
@@ -493,9 +492,9 @@ bool TutorialPanel::takePlayerPress(const TutorialElement& element) {
     const Overlay& state = overlay();
     const auto controller = TutorialController::instance();
     const auto panel = instance();
-    if (state.pressingElement || state.movingOut || !state.isDisplayed || !state.definition || !controller ||
-        !panel || !overlayIsUp() ||
-        controller->GetTutorialElement(state.definition->tutorialID) != &element) {
+    // Not `isDisplayed`, which the panel clears as it is made for its first step.
+    if (state.pressingElement || state.movingOut || !state.definition || !controller || !panel ||
+        !overlayIsUp() || controller->GetTutorialElement(state.definition->tutorialID) != &element) {
         return false;
     }
     panel->_element = controller->GetTutorialElement(state.definition->tutorialID);
@@ -537,7 +536,10 @@ void TutorialPanel::afterMovedOut(const TutorialDefinitionPtr& definition,
             canvas->removeNow();
         }
     }
-    PLSR::DoIn(frameSeconds(), [definition] { notifyTutorialClosed(definition); });
+    // In the next frame, whatever part of this one the move out ended in.
+    const std::int64_t closedIn = engine::time::frame();
+    PLSR::DoWhen([closedIn] { return engine::time::frame() > closedIn; },
+                 [definition] { notifyTutorialClosed(definition); });
     openWaiting();
 }
 
@@ -589,7 +591,7 @@ void TutorialPanel::doPostAction(const TutorialDefinitionPtr& definition) {
         PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
         break;
     case Action::GOTO_DAILY_LEVEL:
-        PanelHelper::clearToPanels(dailyLevelsGroup);
+        PanelHelper::clearToPanels(screenGroups::events);
         break;
     case Action::GOTO_PLAY_LEVEL:
     case Action::GOTO_PLAY_LEVELCHAR:
