@@ -272,6 +272,8 @@ private:
     enum class PriceState { counted, queued, sent };
 
     /// One server function: what to send, what of its reply to apply, and how to tell of a failure.
+    bool tutorialRestartedInCloud = false;
+
     struct FunctionCall {
         std::string operation;
         std::string function;
@@ -328,6 +330,7 @@ private:
     void onLogInReport(bool success, Completion completion);
     void applyLoginData(const Json& loginData);
     void checkTutorialInCloud();
+    void restartTutorialInCloud();
     void setRandomDisplayName(Completion completion, int triesLeft);
     /// Links the Google account to the player who is logged in, then logs in with it.
     void linkGoogle(std::string_view code, Completion completion);

@@ -470,7 +470,20 @@ void PlayFabController::checkTutorialInCloud() {
         }
     } else if (TutorialController::FTUEComplete()) {
         updateUserData("TutorialRailroadComplete", "True");
+    } else if (!tutorialRestartedInCloud) {
+        restartTutorialInCloud();
     }
+}
+
+void PlayFabController::restartTutorialInCloud() {
+    // Each start of the app begins the tutorial afresh here, so the account does too, once a start: what the
+    // last try earned and bought would otherwise be paid and sold again on top of it.
+    tutorialRestartedInCloud = true;
+    runFunction({.operation = "restartTutorialInCloud",
+                 .function = "RestartTutorial",
+                 .failure = "[PlayFabController] Starting the tutorial over on the backend failed.",
+                 .currencySource = ChangeSource::Unknown,
+                 .inventory = SyncDownOptions::Default});
 }
 
 void PlayFabController::setRandomDisplayName(Completion completion, int triesLeft) {

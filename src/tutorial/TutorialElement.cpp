@@ -4,6 +4,7 @@
 #include "core/text/Text.h"
 #include "engine/ui/Button.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPanel.h"
 
 void TutorialElement::describe(engine::Type<TutorialElement>& type) {
     type.field("ftueIDList", &TutorialElement::ftueIDList);
@@ -14,6 +15,11 @@ void TutorialElement::describe(engine::Type<TutorialElement>& type) {
 void TutorialElement::onEnable() {
     makeDisappear();
     _uiElement = object().get<engine::Button>();
+    if (_uiElement) {
+        _uiElement->setClickGate([element = engine::Ref<TutorialElement>(this)] {
+            return element && TutorialPanel::takePlayerPress(*element);
+        });
+    }
     if (!_uiElement || ftueIDList.empty()) {
         return;
     }

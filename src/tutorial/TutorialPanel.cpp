@@ -14,6 +14,7 @@
 #include "run/roster/CharacterSaveController.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/map/YorvWorldPanel.h"
+#include "screens/navigation/ScreenGroups.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/run/GamePausePanel.h"
 #include "screens/run/YorvGameplayPanel.h"
@@ -36,8 +37,6 @@ namespace {
 // The screens that post actions lead to and that have no class of their own in the game yet.
 constexpr std::array<std::string_view, 2> charSelectGroup{"UI/CharSelectPanelTEST",
                                                           "UI/BottomEdgeNavigation"};
-constexpr std::array<std::string_view, 3> dailyLevelsGroup{"UI/EventsPanel", "UI/BottomEdgeNavigation",
-                                                           "UI/TopEdgeNavigation"};
 
 constexpr float elementSearchSeconds = 1;
 constexpr float highlightSeconds = 0.3f;
@@ -69,6 +68,8 @@ struct Overlay {
     bool isDisplayed = false;
     /// A close or a replacement is moving the panel out.
     bool movingOut = false;
+    /// The overlay is pressing an element on the player's behalf.
+    bool pressingElement = false;
 };
 
 Overlay& overlay() {
@@ -487,6 +488,20 @@ void TutorialPanel::OverrideElementSorting(bool enable) {
 
 // Closing
 
+bool TutorialPanel::takePlayerPress(const TutorialElement& element) {
+    const Overlay& state = overlay();
+    const auto controller = TutorialController::instance();
+    const auto panel = instance();
+    // Not `isDisplayed`, which the panel clears as it is made for its first step.
+    if (state.pressingElement || state.movingOut || !state.definition || !controller || !panel ||
+        !overlayIsUp() || controller->GetTutorialElement(state.definition->tutorialID) != &element) {
+        return false;
+    }
+    panel->_element = controller->GetTutorialElement(state.definition->tutorialID);
+    panel->closeTutorial();
+    return true;
+}
+
 void TutorialPanel::closeTutorial() {
     Overlay& state = overlay();
     if (state.movingOut) {
@@ -514,12 +529,17 @@ void TutorialPanel::afterMovedOut(const TutorialDefinitionPtr& definition,
     overlay().movingOut = false;
     doPostAction(definition);
     if (element) {
+        overlay().pressingElement = true;
         element->ElementOnClick();
+        overlay().pressingElement = false;
         if (auto* canvas = element->object().get<engine::Canvas>()) {
             canvas->removeNow();
         }
     }
-    PLSR::DoIn(frameSeconds(), [definition] { notifyTutorialClosed(definition); });
+    // In the next frame, whatever part of this one the move out ended in.
+    const std::int64_t closedIn = engine::time::frame();
+    PLSR::DoWhen([closedIn] { return engine::time::frame() > closedIn; },
+                 [definition] { notifyTutorialClosed(definition); });
     openWaiting();
 }
 
@@ -571,7 +591,7 @@ void TutorialPanel::doPostAction(const TutorialDefinitionPtr& definition) {
         PanelHelper::clearToPanels(YorvWorldPanel::panelGroup);
         break;
     case Action::GOTO_DAILY_LEVEL:
-        PanelHelper::clearToPanels(dailyLevelsGroup);
+        PanelHelper::clearToPanels(screenGroups::events);
         break;
     case Action::GOTO_PLAY_LEVEL:
     case Action::GOTO_PLAY_LEVELCHAR:

@@ -89,6 +89,10 @@ public:
 
     void checkForElements();
     void closeTutorial();
+    /// The player has pressed `element`, by a tap or its key. When the step on screen points there, the press
+    /// closes the step as a tap on the highlight does, which then presses the element in its turn; the answer
+    /// is whether it did.
+    static bool takePlayerPress(const TutorialElement& element);
     void clickCurrElement() { closeTutorial(); }
     void AddCanvas();
     void RemoveCanvas();

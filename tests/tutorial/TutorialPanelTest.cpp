@@ -99,6 +99,42 @@ TEST_F(TutorialPanelTest, ARetryBringsTheElementToTheMiddleOfItsListAndThenOnByT
     EXPECT_NEAR(scroller.normalizedPosition(), 1 - 542.0f / 1304 - 0.2f, 0.001f);
 }
 
+TEST_F(TutorialPanelTest, APressOnThePointedAtButtonClosesTheStepAndPressesTheButtonOnceItHasGone) {
+    engine::Object& made = engine::Object::create("Price", canvas.get());
+    made.add<engine::Rect>().setSize({200, 100});
+    auto& button = made.add<engine::Button>();
+    auto& element = made.add<TutorialElement>();
+    element.ftueIDList = {"first"};
+    element.ForceOnEnable();
+    std::vector<std::int64_t> pressedIn;
+    button.onClick.listen([&pressedIn] { pressedIn.push_back(engine::time::frame()); });
+    std::vector<std::int64_t> closedIn;
+    const engine::Ref<engine::Object> ear = engine::Object::create("Ear");
+    NotificationServer::addObserver(*ear, "TutorialNextClicked", [&closedIn](const engine::Value&) {
+        closedIn.push_back(engine::time::frame());
+    });
+    stepFrames(1);
+    ASSERT_EQ(controller().GetTutorialElement("first"), &element);
+    NotificationServer::postNotification("GameStart");
+    stepSeconds(2);
+    ASSERT_TRUE(overlayShows("first"));
+
+    // As a tap or its key would.
+    button.click();
+    EXPECT_TRUE(pressedIn.empty()) << "pressed before the card has gone";
+    settle();
+    EXPECT_THAT(closed, ElementsAre("first"));
+    ASSERT_EQ(pressedIn.size(), 1);
+    // The step is heard closed in the frame after the one in which the card went and the button was pressed.
+    ASSERT_EQ(closedIn.size(), 1);
+    EXPECT_EQ(closedIn.front(), pressedIn.front() + 1);
+
+    // With no step pointing there, a press is the button's own.
+    button.click();
+    EXPECT_EQ(pressedIn.size(), 2);
+    EXPECT_THAT(closed, ElementsAre("first"));
+}
+
 TEST_F(TutorialPanelTest, TheOverlayShowsTheElementsThatItsStepNames) {
     NotificationServer::postNotification("GameStart");
     settle();

@@ -20,7 +20,9 @@ void Button::describe(Type<Button>& type) {
 void Button::click() {
     if (acceptsInput()) {
         sunkUntil = time::realNow() + sunkSecondsAfterClick;
-        onClicked();
+        if (!clickGate || !clickGate()) {
+            onClicked();
+        }
     }
 }
 

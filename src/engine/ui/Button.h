@@ -3,6 +3,8 @@
 #include "engine/types/Event.h"
 #include "engine/ui/Selectable.h"
 
+#include <functional>
+
 namespace engine {
 
 /// A control that raises `onClick` when it is tapped, or when one of its keys goes down.
@@ -14,6 +16,10 @@ public:
 
     /// Does what a tap does, if the button accepts input; it may be covered.
     void click();
+
+    /// Something that may take a click before the button does, as a guide that points at the button does:
+    /// when it answers true, the button does nothing more with that click.
+    void setClickGate(std::function<bool()> gate) { clickGate = std::move(gate); }
 
     bool answersTo(Key key) const { return std::ranges::find(keys, key) != keys.end(); }
 
@@ -33,6 +39,7 @@ private:
     void onPointerExit(const PointerEvent&) override { hovered = false; }
     void onPointerClick(const PointerEvent&) override { click(); }
 
+    std::function<bool()> clickGate;
     Ref<Object> faceObject;
     float sink = 14;
     std::vector<Key> keys;

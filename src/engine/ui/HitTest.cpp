@@ -104,22 +104,19 @@ Box visiblePixels(const Object& object) {
     return visible;
 }
 
-/// Tries a grid of points from the middle outwards.
-std::optional<Vec2> findPointIn(const Box& area, const Object& receiver) {
-    static constexpr std::array fractions{0.5f, 0.27f, 0.73f, 0.04f, 0.96f};
-    if (area.isEmpty()) {
-        return std::nullopt;
-    }
-    for (const float y : fractions) {
-        for (const float x : fractions) {
-            if (const Vec2 point = area.pointAt({x, y}); pressReceiverOf(objectAt(point)) == &receiver) {
-                return point;
-            }
-        }
-    }
-    return std::nullopt;
+/// Whether the object draws something of its own that a player can see.
+bool showsFace(const Object& object) {
+    const auto* graphic = runningComponent<Graphic>(object);
+    return graphic && graphic->alpha() > 0 && !visiblePixels(object).isEmpty();
 }
 
+/// What a player sees of a control and aims at: its own graphic, or else the first one inside it. A control
+/// that draws nothing at all is aimed at by its own rectangle.
+const Object& faceOf(const Object& object) {
+    const Object* face = nullptr;
+    object.visit([&face](const Object& part) { face = !face && showsFace(part) ? &part : face; });
+    return face ? *face : object;
+}
 std::vector<Button*> shownButtonsFromFront() {
     std::vector<Button*> buttons;
     for (const Canvas* canvas : screenCanvases()) {
@@ -180,11 +177,13 @@ std::optional<Vec2> findTapPoint(Object& object) {
     if (!receiver || (control && !control->acceptsInput())) {
         return std::nullopt;
     }
-    std::optional<Vec2> point;
-    (receiver->isInside(object) ? *receiver : object).visit([&](const Object& part) {
-        point = point ? point : findPointIn(visiblePixels(part), *receiver);
-    });
-    return point;
+    // A finger presses the middle of what it sees; whatever stands over that middle takes the press.
+    const Box face = visiblePixels(faceOf(receiver->isInside(object) ? *receiver : object));
+    const Vec2 middle = face.center();
+    if (face.isEmpty() || pressReceiverOf(objectAt(middle)) != receiver) {
+        return std::nullopt;
+    }
+    return middle;
 }
 
 std::vector<Button*> tappableButtons() {

@@ -32,8 +32,10 @@ Object* objectAt(Vec2 screenPoint);
 /// The object that a press on `hit` goes to: the nearest, from there upwards, with a press or click handler.
 Object* pressReceiverOf(Object* hit);
 
-/// A screen point, near the middle, at which a tap reaches `object`: its own handler, or else the first one
-/// inside it, or else the nearest above it. None when that is covered, clipped, disabled or off the screen.
+/// The screen point that a finger presses to tap `object`: the middle of its visible face, which is its own
+/// graphic, or else the first visible one inside it, as the screen and the masks clip it. The tap must reach
+/// its handler (its own, or else the first one inside it, or else the nearest above it). None when that
+/// middle reaches anything else or nothing, or the handler is disabled.
 std::optional<Vec2> findTapPoint(Object& object);
 
 /// The buttons that a tap can reach now, from the front to the back.

@@ -55,7 +55,8 @@ void GameplayControl::describe(engine::Type<GameplayControl>& type) {
 void GameplayControl::onCreate() {
     registerSelf();
     PLSR::Listener(*this, "RestartLevel", &GameplayControl::RestartLevel);
-    // The first level's lesson in hopping, which no step's trigger opens.
+    // The first level's lesson in hopping, which no step's trigger opens. Once: a respawn or a retry of the
+    // level asks again, and the lesson is not given twice.
     PLSR::Listener(
         "ShowTapToMoveTutorial",
         [](const PLSR::Arguments& arguments) {
@@ -67,7 +68,7 @@ void GameplayControl::onCreate() {
                 TutorialPanel::displayTutorial(definition);
             }
         },
-        false, this);
+        true, this);
     watchWebPrompt();
 }
 

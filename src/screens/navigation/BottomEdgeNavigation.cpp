@@ -21,6 +21,7 @@ void BottomEdgeNavigation::describe(engine::Type<BottomEdgeNavigation>& type) {
     type.field("homeSelected", &BottomEdgeNavigation::homeSelected);
     type.field("shopSelected", &BottomEdgeNavigation::shopSelected);
     type.field("characterSelected", &BottomEdgeNavigation::characterSelected);
+    type.field("awardsSelected", &BottomEdgeNavigation::awardsSelected);
     type.field("characterAlert", &BottomEdgeNavigation::characterAlert);
     type.field("newLevelAlert", &BottomEdgeNavigation::newLevelAlert);
     type.field("dailyEventAlert", &BottomEdgeNavigation::dailyEventAlert);
@@ -59,7 +60,26 @@ void BottomEdgeNavigation::onFirstFrame() {
     Bus::addObserver(*this, "QuickAccessEvents", [this] { selectItem(eventsSelected); });
     Bus::addObserver(*this, "QuickAccessChar", [this] { selectItem(characterSelected); });
     Bus::addObserver(*this, "WorldSelected", [this] { selectItem(worldsSelected); });
-    selectItem(worldsSelected);
+    // The screen that came with the bar has told of itself already, before the bar listened.
+    selectItem(highlightOfScreenShown());
+}
+
+engine::Object* BottomEdgeNavigation::highlightOfScreenShown() const {
+    const std::pair<std::string_view, engine::Object*> screens[] = {
+        {screenGroups::characterSelect.front(), characterSelected.get()},
+        {screenGroups::hub.front(), homeSelected.get()},
+        {screenGroups::events.front(), eventsSelected.get()},
+        {screenGroups::collections.front(), awardsSelected.get()},
+        {ShopPanel::resourcePath, shopSelected.get()},
+    };
+    const auto panels = PanelHelper::instance();
+    for (const auto& [path, highlight] : screens) {
+        const PanelMover* screen = panels ? panels->panelWithResourcePath(path) : nullptr;
+        if (screen && screen->isOpen()) {
+            return highlight;
+        }
+    }
+    return worldsSelected.get();
 }
 
 void BottomEdgeNavigation::onDestroy() {
@@ -135,7 +155,7 @@ void BottomEdgeNavigation::achievementsButtonWasPressed() {
 }
 
 void BottomEdgeNavigation::collectionsButtonWasPressed() {
-    useTab(worldsSelected, screenGroups::collections);
+    useTab(awardsSelected, screenGroups::collections);
 }
 
 void BottomEdgeNavigation::dailyMissionWasPressed() {
@@ -157,7 +177,7 @@ void BottomEdgeNavigation::shopButtonWasPressed() {
 
 void BottomEdgeNavigation::selectItem(engine::Object* item) {
     for (engine::Object* highlight : {eventsSelected.get(), worldsSelected.get(), homeSelected.get(),
-                                      shopSelected.get(), characterSelected.get()}) {
+                                      shopSelected.get(), characterSelected.get(), awardsSelected.get()}) {
         if (highlight) {
             highlight->setActive(highlight == item);
         }
@@ -166,7 +186,7 @@ void BottomEdgeNavigation::selectItem(engine::Object* item) {
 
 engine::Object* BottomEdgeNavigation::selectedItem() const {
     for (engine::Object* highlight : {eventsSelected.get(), worldsSelected.get(), homeSelected.get(),
-                                      shopSelected.get(), characterSelected.get()}) {
+                                      shopSelected.get(), characterSelected.get(), awardsSelected.get()}) {
         if (highlight && highlight->isActiveSelf()) {
             return highlight;
         }

@@ -38,6 +38,8 @@ public:
     bool tabIsChanging() const { return _tabChanging; }
     /// The highlight shown, or null.
     engine::Object* selectedItem() const;
+    /// The highlight of the tab whose screen is open, the worlds' when none is.
+    engine::Object* highlightOfScreenShown() const;
 
 private:
     void onCreate() override;
@@ -53,6 +55,8 @@ private:
     engine::Ref<engine::Object> homeSelected;
     engine::Ref<engine::Object> shopSelected;
     engine::Ref<engine::Object> characterSelected;
+    /// The awards tab's, which leads to the collections.
+    engine::Ref<engine::Object> awardsSelected;
     engine::Ref<engine::Object> characterAlert;
     engine::Ref<engine::Object> newLevelAlert;
     engine::Ref<engine::Object> dailyEventAlert;

@@ -743,6 +743,23 @@ Json clearSave(Call& call, const Json& arguments) {
     return balancesAndItemsReply(call, account);
 }
 
+/// A first-time tutorial that starts over on the device starts over here too, so that it is paid once and
+/// sells its character once. An account past the tutorial keeps everything.
+Json restartTutorial(Call& call, const Json& /*arguments*/) {
+    if (tutorialComplete(call)) {
+        refuse("The first-time tutorial is over for this account");
+    }
+    for (const char* table : {"items", "rewards"}) {
+        call.database.run(fmt::format("DELETE FROM {} WHERE player = ?", table), call.player);
+    }
+    Account account(call.database, call.player);
+    for (std::size_t index = 0; index < currencyCodes.size(); ++index) {
+        account.setBalance(static_cast<Currency>(index), 0);
+    }
+    grantFreeItems(account, call.content);
+    return balancesAndItemsReply(call, account);
+}
+
 Json deleteAccount(Call& call, const Json& arguments) {
     checkOwnId(call, arguments, "playfabIdToDelete");
     // The links, tickets, items and scores go with it.
@@ -781,6 +798,7 @@ const std::map<std::string, Function, std::less<>>& functions() {
         {"TryRedeemLeaderboardReward", {tryRedeemLeaderboardReward}},
         {"GetRemoteConfig", {getRemoteConfig, true}},
         {"ClearSave", {clearSave}},
+        {"RestartTutorial", {restartTutorial}},
         {"DeleteAccount", {deleteAccount}},
     };
     return table;

@@ -99,14 +99,22 @@ TEST_F(DispatcherTest, ATapAndTheSearchForATapPointAgreeOnWhatIsReachable) {
     }
 }
 
-TEST_F(DispatcherTest, AHalfCoveredButtonIsTappedWhereItShows) {
-    showButtons(R"(<Object name="Play"><Rect size="400"/><Button/></Object>
-                   <Object name="Lid" position="0 100"><Rect size="400"/><Button/></Object>
+TEST_F(DispatcherTest, AButtonIsTappedInTheMiddleOfTheFaceItShowsAndNotWhenThatIsCovered) {
+    showButtons(R"(<Object name="Play"><Rect size="400"/><Button/>
+                     <Object name="Face" position="0 -100"><Rect size="200"/><Image/></Object>
+                   </Object>
+                   <Object name="Lid" position="0 200"><Rect size="400 200"/><Button/></Object>
                    <Object name="Away" position="900 0"><Rect size="400"/><Button/></Object>)");
     const Vec2 point = findTapPoint(named("Play")).value();
+    EXPECT_EQ(point, pixel({0, -100}));
     send({InputEvent::pointerDown(point), InputEvent::pointerUp(point)});
     EXPECT_THAT(clicks, ElementsAre("Play"));
     EXPECT_THAT(tappableButtons(), ElementsAre(&the<Button>("Lid"), &the<Button>("Play")));
+
+    // Even with most of the button uncovered, a lid over the middle of its face takes the finger.
+    named("Lid").setPosition({0, -150, 0});
+    EXPECT_FALSE(findTapPoint(named("Play")));
+    EXPECT_THAT(tappableButtons(), ElementsAre(&the<Button>("Lid")));
 }
 
 TEST_F(DispatcherTest, CanvasesAreHitByTheirOrderAndOnlyOnTheirLayers) {
