@@ -62,6 +62,7 @@ void PlayFabController::onDestroy() {
 void PlayFabController::onFrame() {
     const bool ready = PlayfabIsVeryReady();
     if (ready && !wasReady && bootstrapped) {
+        resendOutbox();
         settleAfterConnecting();
     }
     wasReady = ready;
@@ -100,25 +101,20 @@ int PlayFabController::connectionDelay() {
 }
 
 bool PlayFabController::HasPendingEarnings() {
-    return queue().pendingEarnings > 0;
+    return queue().pendingEarnings > 0 || outbox().holdsEarnings();
 }
 
-namespace {
-
-std::int64_t chargeOf(const std::map<std::string, std::int64_t, std::less<>>& charges,
-                      std::string_view currencyCode) {
-    const auto found = charges.find(currencyCode);
-    return found == charges.end() ? 0 : found->second;
-}
-
-} // namespace
-
+// A purchase made out of reach is not in the outbox: the wallet's offline log charges its price.
 std::int64_t PlayFabController::QueuedCharges(std::string_view currencyCode) {
-    return chargeOf(queue().queuedCharges, currencyCode);
+    return outbox().charges(currencyCode, false);
 }
 
 std::int64_t PlayFabController::ChargesOnTheirWay(std::string_view currencyCode) {
-    return chargeOf(queue().chargesOnTheirWay, currencyCode);
+    return outbox().charges(currencyCode, true);
+}
+
+PlayFabOutbox& PlayFabController::outbox() {
+    return engine::service<PlayFabOutbox>();
 }
 
 std::size_t PlayFabController::queuedActionCount() {
@@ -177,7 +173,7 @@ std::optional<std::vector<PlayFabController::ScheduledAction>> PlayFabController
         if (!next.action) {
             continue;
         }
-        if (shared.wasDisconnected && isCurrencyAffecting(next.kind)) {
+        if (shared.wasDisconnected && isCurrencyAffecting(next.kind) && !next.durable) {
             next.action = {};
             taken.push_back(std::move(next));
         } else if (next.isPurchase && holding) {
@@ -343,6 +339,7 @@ void PlayFabController::Bootstrap(engine::Action completion) {
     bootstrapped = true;
     PLSR::Send("PlayfabStartLoading");
     InitializeScheduler();
+    resendOutbox();
     InitializeBindings();
     InitializeResolveConnectionStability();
 
