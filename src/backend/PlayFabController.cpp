@@ -135,8 +135,9 @@ void PlayFabController::InitializeScheduler() {
                            .ownedBy(*this));
 }
 
+// Not before the frame that has seen the connection: it puts what the outbox holds in front first.
 bool PlayFabController::shouldProcessScheduledActions() const {
-    return PlayfabIsVeryReady() && !queue().actionsAfterConnection.empty() &&
+    return PlayfabIsVeryReady() && wasReady && !queue().actionsAfterConnection.empty() &&
            queue().actionsProcessingNow < processingLimit;
 }
 

@@ -378,13 +378,15 @@ constexpr const PricedFunction* pricedFunctions[] = {
 
 } // namespace
 
-// Only the backend grants experience, so the report's reply updates the team as well as the level. The team
-// is given it here too, at once, as the backend will: the reply then finds the roster where it stands.
+// Only the backend grants experience, so the report's reply updates the team as well as the level. Out of
+// reach the team is given it here, at once, as the backend will: the reply then finds the roster where it
+// stands, and the backend's own copy of each member is raised only after the report, which is sent first.
 void PlayFabController::CallLevelCompletedFunction(const PlayFabLevelCompletedData& data,
                                                    Completion completion) {
+    const bool outOfReach = !PlayfabIsVeryReady();
     FunctionCall call = levelCompletedCall(data.LevelName, data.toJson());
     call.completion = std::move(completion);
-    if (queueDurably(std::move(call), false)) {
+    if (queueDurably(std::move(call), false) && outOfReach) {
         grantExperienceLocally(data);
     }
 }
