@@ -69,6 +69,10 @@ public:
     static constexpr int processingLimit = 5;
     static constexpr int defaultTries = 3;
     static constexpr float defaultRetrySeconds = 5;
+    /// A login that the backend does not answer is tried again after this, then after twice as long each
+    /// time.
+    static constexpr float firstLoginRetrySeconds = 2;
+    static constexpr float longestLoginRetrySeconds = 60;
 
     static void describe(engine::Type<PlayFabController>& type);
 
@@ -346,6 +350,7 @@ private:
 
     // Login
     void onLogInReport(bool success, Completion completion);
+    void retryLoginLater(const Completion& handler);
     void applyLoginData(const Json& loginData);
     void checkTutorialInCloud();
     void setRandomDisplayName(Completion completion, int triesLeft);
@@ -371,6 +376,8 @@ private:
     engine::Tween delayedLogin;
     std::vector<engine::Tween> watchers;
     bool loginInProgress = false;
+    /// Logins tried in vain since the last one that succeeded, while the backend was out of reach.
+    int loginRetries = 0;
     bool wasReady = false;
     /// From a new connection until its balances have been fetched.
     bool fetchingBalances = false;
