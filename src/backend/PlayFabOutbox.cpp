@@ -151,6 +151,30 @@ std::int64_t PlayFabOutbox::charges(std::string_view currencyCode, bool sent) co
     return total;
 }
 
+bool PlayFabOutbox::touches(std::string_view itemId) const {
+    return std::ranges::any_of(waiting, [itemId](const Entry& entry) {
+        const Json& arguments = entry.arguments;
+        for (const std::string_view key : {"characterId", "levelId", "narrativeId"}) {
+            if (arguments[key].stringOr() == itemId) {
+                return true;
+            }
+        }
+        const std::string* report = arguments["data"].asString();
+        if (!report) {
+            return false;
+        }
+        const std::optional<Json> data = Json::parse(*report);
+        if (!data) {
+            return false;
+        }
+        if ("level_" + (*data)["LevelName"].stringOr() == itemId) {
+            return true;
+        }
+        return std::ranges::any_of((*data)["CharactersUsed"].elements(),
+                                   [itemId](const Json& member) { return member.stringOr() == itemId; });
+    });
+}
+
 bool PlayFabOutbox::holdsEarnings() const {
     return std::ranges::any_of(waiting, [](const Entry& entry) { return isEarning(entry.operation); });
 }

@@ -58,6 +58,9 @@ public:
     bool holdsEarnings() const;
 
     static bool isEarning(std::string_view operation);
+    /// A call waiting here will change that item ("character_delvi", "level_desertlevel01"): the backend's
+    /// copy of it is behind the player's until the call is answered.
+    bool touches(std::string_view itemId) const;
 
     const std::string& path() const { return file; }
 
