@@ -37,12 +37,11 @@ std::pair<BackendReply, Transport> readAnswer(const HttpResponse& response) {
         return {BackendReply::failure(BackendErrorCode::MalformedReply, "The answer is too large"),
                 Transport::Answered};
     }
-    if (response.error == HttpError::Unreachable) {
-        return {connectionFailed(response.errorText), Transport::Lost};
-    }
     // A server that is down is out of reach as surely as a network that is off, and is reported alike.
     if (response.error != HttpError::None || response.status == 0) {
-        return {connectionFailed(fmt::format("{} ({})", unreachableText, response.errorText)),
+        return {connectionFailed(response.errorText.starts_with(unreachableText)
+                                     ? response.errorText
+                                     : fmt::format("{} ({})", unreachableText, response.errorText)),
                 Transport::Lost};
     }
     const auto body = Json::parse(response.body);
