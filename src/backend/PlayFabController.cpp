@@ -29,6 +29,11 @@ bool isCurrencyAffecting(std::string_view kind) {
     return std::ranges::find(currencyAffectingMethods, kind) != std::end(currencyAffectingMethods);
 }
 
+/// The wallet's additions and subtractions, with which it settles after a connection.
+bool isSettlement(std::string_view kind) {
+    return kind == "AddCurrencyInPlayFab" || kind == "RemoveCurrencyInPlayFab";
+}
+
 PlayFabQueue& queue() {
     return engine::service<PlayFabQueue>();
 }
@@ -177,7 +182,9 @@ std::optional<std::vector<PlayFabController::ScheduledAction>> PlayFabController
         if (shared.wasDisconnected && isCurrencyAffecting(next.kind) && !next.durable) {
             next.action = {};
             taken.push_back(std::move(next));
-        } else if (next.isPurchase && holding) {
+        } else if ((next.isPurchase && holding) || (!held.empty() && !isSettlement(next.kind))) {
+            // What follows a purchase that waits may concern what it buys, so it waits behind it; but not the
+            // wallet's own settlement, which is what the purchase waits for.
             held.push_back(std::move(next));
         } else {
             ZDebug::Log("[PlayFabController] Processing scheduled action: {}", next.kind);

@@ -339,8 +339,6 @@ private:
     static void grantExperienceLocally(const PlayFabLevelCompletedData& data);
     /// Gives the player `itemId` ("character_brisa") free of charge.
     static FunctionCall forcedUnlock(std::string itemId, Completion completion);
-    /// Sets the backend's copy of a character to the player's experience, level and lives.
-    static void sendCharacterRecord(std::string_view characterId);
     /// Without a `failure`, the log line names `id` and the price.
     static FunctionCall pricedCall(const PricedFunction& kind, std::string_view id, std::string_view code,
                                    int amount, std::string failure);

@@ -23,8 +23,9 @@ struct PricedFunction {
     /// What of the inventory in the reply to take; none without.
     const SyncDownOptions* inventory = nullptr;
     bool postsStarsSpent = false;
-    /// What the backend is told in place of a dropped call, so that it still knows what the player has.
-    enum class InPlaceOfDrop { nothing, theItem, theCharacter } inPlaceOfDrop = InPlaceOfDrop::nothing;
+    /// Bought out of reach it still goes, at no price, since the offline log charges the price: what it gives
+    /// must reach the backend in its turn. A revive gives nothing that lasts.
+    bool sentOutOfReach = false;
 };
 
 namespace {
@@ -38,7 +39,7 @@ constexpr PricedFunction unlockLevel{.operation = "CallUnlockLevelFunction",
                                      .source = ChangeSource::LevelUnlock,
                                      .inventory = &SyncDownOptions::LevelsOnly,
                                      .postsStarsSpent = true,
-                                     .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
+                                     .sentOutOfReach = true};
 constexpr PricedFunction progressiveContinue{.operation = "CallProgressiveContinueFunction",
                                              .function = "PayForProgressiveContinue",
                                              .source = ChangeSource::ProgressiveContinue};
@@ -50,7 +51,7 @@ constexpr PricedFunction unlockCharacter{.operation = "CallUnlockCharacterFuncti
                                          .source = ChangeSource::CharacterUnlock,
                                          .inventory = &SyncDownOptions::CharactersOnly,
                                          .postsStarsSpent = true,
-                                         .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
+                                         .sentOutOfReach = true};
 constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunction",
                                           .function = "RestoreCharacter",
                                           .idKey = "characterId",
@@ -59,7 +60,7 @@ constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunc
                                           .source = ChangeSource::CharacterRestore,
                                           .inventory = &SyncDownOptions::CharactersOnly,
                                           .postsStarsSpent = true,
-                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
+                                          .sentOutOfReach = true};
 constexpr PricedFunction addLifeCharacter{.operation = "CallAddLifeCharacterFunction",
                                           .function = "AddLifeCharacter",
                                           .idKey = "characterId",
@@ -67,7 +68,7 @@ constexpr PricedFunction addLifeCharacter{.operation = "CallAddLifeCharacterFunc
                                           .doing = "Adding a life to character",
                                           .source = ChangeSource::CharacterLife,
                                           .inventory = &SyncDownOptions::CharactersOnly,
-                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
+                                          .sentOutOfReach = true};
 constexpr PricedFunction levelUpCharacter{.operation = "CallLevelUpCharacterFunction",
                                           .function = "LevelUpCharacter",
                                           .idKey = "characterId",
@@ -75,7 +76,7 @@ constexpr PricedFunction levelUpCharacter{.operation = "CallLevelUpCharacterFunc
                                           .doing = "Leveling up character",
                                           .source = ChangeSource::CharacterLevelUp,
                                           .inventory = &SyncDownOptions::CharactersOnly,
-                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
+                                          .sentOutOfReach = true};
 constexpr PricedFunction unlockNarrative{.operation = "CallUnlockNarrativeFunction",
                                          .function = "UnlockNarrative",
                                          .idKey = "narrativeId",
@@ -83,7 +84,7 @@ constexpr PricedFunction unlockNarrative{.operation = "CallUnlockNarrativeFuncti
                                          .doing = "Unlocking narrative",
                                          .source = ChangeSource::NarrativeUnlock,
                                          .inventory = &SyncDownOptions::NarrativesOnly,
-                                         .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
+                                         .sentOutOfReach = true};
 
 using platform::Json;
 
@@ -502,25 +503,15 @@ void PlayFabController::callPricedFunction(const PricedFunction& kind, std::stri
         queueDurably(std::move(call), true);
         return;
     }
-    // Bought out of reach, the wallet's offline log carries the price. Should the queue drop the call, the
-    // backend is given the item instead.
-    const std::string itemId = call.arguments[idKey].stringOr();
-    const auto inPlaceOfDrop =
-        whileAlive([this, itemId, characterId = std::string(id), inPlace = kind.inPlaceOfDrop] {
-            switch (inPlace) {
-            case PricedFunction::InPlaceOfDrop::nothing:
-                break;
-            case PricedFunction::InPlaceOfDrop::theItem:
-                // Sent at once, ahead of what the drain runs next, which may well concern the item.
-                runFunction(forcedUnlock(itemId, {}));
-                break;
-            case PricedFunction::InPlaceOfDrop::theCharacter:
-                // As the player has it; queued, so it lands after what this drain sends.
-                sendCharacterRecord(characterId);
-                break;
-            }
-        });
-    queueFunction(std::move(call), false, {.onDropped = inPlaceOfDrop, .isPurchase = true});
+    // Bought out of reach, the wallet's offline log carries the price, which the next balances charge. What
+    // was bought is kept in the outbox all the same, at no price, so that the backend learns of it in its
+    // turn: after the run reports made before it and before what comes after it.
+    if (!kind.sentOutOfReach) {
+        queueFunction(std::move(call), false, {.isPurchase = true});
+        return;
+    }
+    call.arguments.set("currencyAmount", 0);
+    queueDurably(std::move(call), true);
 }
 
 PlayFabController::FunctionCall PlayFabController::pricedCall(const PricedFunction& kind, std::string_view id,
@@ -543,20 +534,7 @@ PlayFabController::FunctionCall PlayFabController::pricedCall(const PricedFuncti
             .currencySource = kind.source,
             .currencySubId = std::string(id),
             .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
-            .starsSpent = kind.postsStarsSpent && code == "WS" ? amount : -1};
-}
-
-void PlayFabController::sendCharacterRecord(std::string_view characterId) {
-    const auto roster = CharacterSaveController::instance();
-    const CharacterPtr character = roster ? roster->GetCharacterID(characterId) : nullptr;
-    if (!character) {
-        return;
-    }
-    SyncUpward(CatalogItemType::Character, characterId,
-               {{"level", std::to_string(roster->GetCharacterLevel(character))},
-                {"lives", std::to_string(roster->GetCharacterLives(character))}});
-    // Custom data only ever raises experience, which a level-up spends.
-    instance()->CallSetCharacterXPFunction(characterId, roster->GetCharacterXP(character), {});
+            .starsSpent = kind.postsStarsSpent && code == "WS" && amount > 0 ? amount : -1};
 }
 
 void PlayFabController::CallUnlockLevelFunction(std::string_view levelId, std::string_view currencyCode,
