@@ -93,10 +93,11 @@ def world_change(rng, state):
     return []
 
 
-# Where a kill hurts most: a run, whose report pays, and the prize wheel, whose spins and bar pay.
+# Where a kill hurts most: a run, whose report pays, and the prize wheel, whose spins and bar pay. A fresh install
+# plays the first-time tutorial's runs and rewards instead.
 earning_flows = [
-    ["level desertlevel01", "monkey 60", "home"],
-    ["level desertlevel02", "monkey 80", "home"],
+    ["levelinfo desertlevel01", "monkey 80", "home"],
+    ["levelinfo desertlevel02", "monkey 80", "home"],
     ["show UI/WheelOfTreasurePanel", "monkey 30", "home"],
 ]
 
@@ -388,7 +389,7 @@ def kill_chain(setup, chain, kills, rng_seed):
                 journal.read_launch(findings, name)
                 break
             started = Launch(setup, folder, journal, rng_seed * 1000 + round, late,
-                             endless_script(rng_seed + round, flows=True), name, server.url)
+                             endless_script(rng_seed + round, flows=late), name, server.url)
             # Most kills come during play, the rest during the boot.
             if rng.random() < 0.8:
                 started.await_boot(180)
