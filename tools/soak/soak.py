@@ -113,8 +113,10 @@ def session_script(seed, actions, extra_errors=(), restarts=True, flows=False):
         if flows:
             # Shorter bursts, so that a kill often comes in the middle of one of the flows.
             burst = min(burst, 40)
-            lines += rng.choice(earning_flows)
         lines += [f"monkey {burst}", "expect wallet at-least 0", "home", "expect wallet at-least 0"]
+        if flows:
+            # After `home`, which passes the age gate of a start after the account was deleted.
+            lines += rng.choice(earning_flows)
         change = world_change(rng, state)
         if restarts or change not in (["restart"], ["crash"]):
             lines += change
@@ -328,13 +330,19 @@ class Launch:
 # Kills
 
 
-def settle_script(seed):
+def settle_script(seed, late):
     """The last start after the kills: back in reach, the wallet and the backend's balances must come to agree,
-    and the outbox must empty, so that nothing shown as earned is missing or paid twice on either side."""
+    and the outbox must empty, so that nothing shown as earned is missing or paid twice on either side. So must
+    the team's experience and the levels' records, once the first-time tutorial is done: until then the game
+    takes none of the backend's, by design, and a fresh install's kills may have kept it from ending."""
     lines = [f"# The settlement after the kills.", f"seed {seed}"]
     lines += [f'allow-error "{text}"' for text in expected_errors]
-    lines += ["network on", "home", "until backend wallet 90", "until backend progress 60", "print wallet", "wait 5",
-              "expect backend wallet", "expect backend progress"]
+    lines += ["network on", "home", "until backend wallet 90"]
+    if late:
+        lines += ["until backend progress 60"]
+    lines += ["print wallet", "wait 5", "expect backend wallet"]
+    if late:
+        lines += ["expect backend progress"]
     return "\n".join(lines) + "\n"
 
 
@@ -370,7 +378,7 @@ def kill_chain(setup, chain, kills, rng_seed):
         for round in range(kills + 1):
             if round == kills:
                 # The last launch shows that the game starts on what the kills left, and that both sides agree.
-                started = Launch(setup, folder, journal, rng_seed * 1000 + round, late, settle_script(rng_seed),
+                started = Launch(setup, folder, journal, rng_seed * 1000 + round, late, settle_script(rng_seed, late),
                                  name, server.url)
                 if not started.await_boot(180):
                     findings.append(f"{name}: the game did not boot after the last kill")
