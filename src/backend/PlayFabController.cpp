@@ -29,6 +29,11 @@ bool isCurrencyAffecting(std::string_view kind) {
     return std::ranges::find(currencyAffectingMethods, kind) != std::end(currencyAffectingMethods);
 }
 
+/// The wallet's additions and subtractions, with which it settles after a connection.
+bool isSettlement(std::string_view kind) {
+    return kind == "AddCurrencyInPlayFab" || kind == "RemoveCurrencyInPlayFab";
+}
+
 PlayFabQueue& queue() {
     return engine::service<PlayFabQueue>();
 }
@@ -62,6 +67,7 @@ void PlayFabController::onDestroy() {
 void PlayFabController::onFrame() {
     const bool ready = PlayfabIsVeryReady();
     if (ready && !wasReady && bootstrapped) {
+        resendOutbox();
         settleAfterConnecting();
     }
     wasReady = ready;
@@ -100,25 +106,20 @@ int PlayFabController::connectionDelay() {
 }
 
 bool PlayFabController::HasPendingEarnings() {
-    return queue().pendingEarnings > 0;
+    return queue().pendingEarnings > 0 || outbox().holdsEarnings();
 }
 
-namespace {
-
-std::int64_t chargeOf(const std::map<std::string, std::int64_t, std::less<>>& charges,
-                      std::string_view currencyCode) {
-    const auto found = charges.find(currencyCode);
-    return found == charges.end() ? 0 : found->second;
-}
-
-} // namespace
-
+// A purchase made out of reach is not in the outbox: the wallet's offline log charges its price.
 std::int64_t PlayFabController::QueuedCharges(std::string_view currencyCode) {
-    return chargeOf(queue().queuedCharges, currencyCode);
+    return outbox().charges(currencyCode, false);
 }
 
 std::int64_t PlayFabController::ChargesOnTheirWay(std::string_view currencyCode) {
-    return chargeOf(queue().chargesOnTheirWay, currencyCode);
+    return outbox().charges(currencyCode, true);
+}
+
+PlayFabOutbox& PlayFabController::outbox() {
+    return engine::service<PlayFabOutbox>();
 }
 
 std::size_t PlayFabController::queuedActionCount() {
@@ -139,8 +140,9 @@ void PlayFabController::InitializeScheduler() {
                            .ownedBy(*this));
 }
 
+// Not before the frame that has seen the connection: it puts what the outbox holds in front first.
 bool PlayFabController::shouldProcessScheduledActions() const {
-    return PlayfabIsVeryReady() && !queue().actionsAfterConnection.empty() &&
+    return PlayfabIsVeryReady() && wasReady && !queue().actionsAfterConnection.empty() &&
            queue().actionsProcessingNow < processingLimit;
 }
 
@@ -177,10 +179,12 @@ std::optional<std::vector<PlayFabController::ScheduledAction>> PlayFabController
         if (!next.action) {
             continue;
         }
-        if (shared.wasDisconnected && isCurrencyAffecting(next.kind)) {
+        if (shared.wasDisconnected && isCurrencyAffecting(next.kind) && !next.durable) {
             next.action = {};
             taken.push_back(std::move(next));
-        } else if (next.isPurchase && holding) {
+        } else if ((next.isPurchase && holding) || (!held.empty() && !isSettlement(next.kind))) {
+            // What follows a purchase that waits may concern what it buys, so it waits behind it; but not the
+            // wallet's own settlement, which is what the purchase waits for.
             held.push_back(std::move(next));
         } else {
             ZDebug::Log("[PlayFabController] Processing scheduled action: {}", next.kind);
@@ -343,6 +347,7 @@ void PlayFabController::Bootstrap(engine::Action completion) {
     bootstrapped = true;
     PLSR::Send("PlayfabStartLoading");
     InitializeScheduler();
+    resendOutbox();
     InitializeBindings();
     InitializeResolveConnectionStability();
 

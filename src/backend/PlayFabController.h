@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabDailyLevelData.h"
 #include "backend/PlayFabJsonItem.h"
+#include "backend/PlayFabOutbox.h"
 #include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
 #include "engine/tween/Tween.h"
@@ -42,6 +43,8 @@ public:
         engine::Action onDropped;
         /// Purchases wait until the balances have settled after a connection.
         bool isPurchase = false;
+        /// Sends a call kept in the outbox, which a lost connection never drops.
+        bool durable = false;
     };
 
     /// What a server function answered.
@@ -66,6 +69,10 @@ public:
     static constexpr int processingLimit = 5;
     static constexpr int defaultTries = 3;
     static constexpr float defaultRetrySeconds = 5;
+    /// A login that the backend does not answer is tried again after this, then after twice as long each
+    /// time.
+    static constexpr float firstLoginRetrySeconds = 2;
+    static constexpr float longestLoginRetrySeconds = 60;
 
     static void describe(engine::Type<PlayFabController>& type);
 
@@ -96,6 +103,8 @@ public:
     static std::int64_t ChargesOnTheirWay(std::string_view currencyCode);
     /// Actions waiting in the queue.
     static std::size_t queuedActionCount();
+    /// The calls kept on the disk until the backend answers them.
+    static PlayFabOutbox& outbox();
 
     // Login
 
@@ -178,8 +187,11 @@ public:
     void CallProgressiveContinueFunction(std::string_view currencyCode, int currencyAmount,
                                          Completion completion);
     void CallAddTicketsFromAdFunction(int ticketCount, Completion completion);
-    void CallTryRedeemGenericRewardFunction(ChangeSource rewardSource, std::string_view rewardId,
-                                            std::string_view rewardContents, Completion completion);
+    /// With a `requestId`, a repeat of the same reward (after a quit before its award was saved) is paid
+    /// once. False when that id has been answered already, or is on its way: the reward is paid, or will be.
+    bool CallTryRedeemGenericRewardFunction(ChangeSource rewardSource, std::string_view rewardId,
+                                            std::string_view rewardContents, Completion completion,
+                                            std::string requestId = {});
     void CallUnlockCharacterFunction(std::string_view characterId, std::string_view currencyCode,
                                      int currencyAmount, Completion completion);
     void CallRestoreCharacterFunction(std::string_view characterId, std::string_view currencyCode,
@@ -269,8 +281,6 @@ public:
     std::optional<Json> lastSavedInventoryArray;
 
 private:
-    enum class PriceState { counted, queued, sent };
-
     /// One server function: what to send, what of its reply to apply, and how to tell of a failure.
     bool tutorialRestartedInCloud = false;
 
@@ -287,8 +297,8 @@ private:
         bool checkInventoryPresence = false;
         int starsSpent = -1;
         Completion completion;
-        /// Where the price in `arguments` is counted until the call is answered or dropped.
-        std::shared_ptr<PriceState> price;
+        /// The request id of a call kept in the outbox until it is answered; empty for one that is not.
+        std::string outboxId;
     };
 
     void onCreate() override;
@@ -316,18 +326,31 @@ private:
     void queueFunction(FunctionCall call, bool isEarning, ScheduledAction dropped);
     void applyFunctionReply(const FunctionCall& call, const FunctionResult& result);
     static Completion countedAsEarning(Completion completion);
-    static void releaseCharge(const FunctionCall& call);
-    static void markChargeSent(const FunctionCall& call);
+    /// Keeps the call in the outbox and queues it. False when the outbox had it already, or the backend
+    /// has answered its id: then nothing is queued, and the completion hears nothing.
+    bool queueDurably(FunctionCall call, bool isPurchase, std::string requestId = {});
+    /// Queues, at the front and in their order, what the outbox holds that is neither queued nor on its way.
+    void resendOutbox();
+    static FunctionCall levelCompletedCall(std::string levelName, std::string report);
+    static FunctionCall rewardCall(ChangeSource rewardSource, std::string_view sourceName,
+                                   std::string_view rewardId, std::string_view rewardContents);
+    /// What to apply of the reply to a call that a run before this one made.
+    static FunctionCall callForEntry(const PlayFabOutbox::Entry& entry);
+    /// Gives the local roster a run's experience as the backend will: a third of the score to each owned
+    /// member of the team, up to what its level holds.
+    static void grantExperienceLocally(const PlayFabLevelCompletedData& data);
     /// Gives the player `itemId` ("character_brisa") free of charge.
     static FunctionCall forcedUnlock(std::string itemId, Completion completion);
-    /// Sets the backend's copy of a character to the player's experience, level and lives.
-    static void sendCharacterRecord(std::string_view characterId);
+    /// Without a `failure`, the log line names `id` and the price.
+    static FunctionCall pricedCall(const PricedFunction& kind, std::string_view id, std::string_view code,
+                                   int amount, std::string failure);
     /// Without a `failure`, the log line names `id` and the price.
     void callPricedFunction(const PricedFunction& kind, std::string_view id, std::string_view code,
                             int amount, Completion completion, std::string failure = {});
 
     // Login
     void onLogInReport(bool success, Completion completion);
+    void retryLoginLater(const Completion& handler);
     void applyLoginData(const Json& loginData);
     void checkTutorialInCloud();
     void restartTutorialInCloud();
@@ -354,6 +377,8 @@ private:
     engine::Tween delayedLogin;
     std::vector<engine::Tween> watchers;
     bool loginInProgress = false;
+    /// Logins tried in vain since the last one that succeeded, while the backend was out of reach.
+    int loginRetries = 0;
     bool wasReady = false;
     /// From a new connection until its balances have been fetched.
     bool fetchingBalances = false;

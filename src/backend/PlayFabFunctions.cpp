@@ -7,6 +7,8 @@
 #include "progression/wallet/WealthController.h"
 #include "run/roster/CharacterSaveController.h"
 
+#include <set>
+
 /// A server function that charges a price, which the wallet has taken already, for something.
 struct PricedFunction {
     std::string_view operation;
@@ -21,8 +23,9 @@ struct PricedFunction {
     /// What of the inventory in the reply to take; none without.
     const SyncDownOptions* inventory = nullptr;
     bool postsStarsSpent = false;
-    /// What the backend is told in place of a dropped call, so that it still knows what the player has.
-    enum class InPlaceOfDrop { nothing, theItem, theCharacter } inPlaceOfDrop = InPlaceOfDrop::nothing;
+    /// Bought out of reach it still goes, at no price, since the offline log charges the price: what it gives
+    /// must reach the backend in its turn. A revive gives nothing that lasts.
+    bool sentOutOfReach = false;
 };
 
 namespace {
@@ -36,7 +39,7 @@ constexpr PricedFunction unlockLevel{.operation = "CallUnlockLevelFunction",
                                      .source = ChangeSource::LevelUnlock,
                                      .inventory = &SyncDownOptions::LevelsOnly,
                                      .postsStarsSpent = true,
-                                     .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
+                                     .sentOutOfReach = true};
 constexpr PricedFunction progressiveContinue{.operation = "CallProgressiveContinueFunction",
                                              .function = "PayForProgressiveContinue",
                                              .source = ChangeSource::ProgressiveContinue};
@@ -48,7 +51,7 @@ constexpr PricedFunction unlockCharacter{.operation = "CallUnlockCharacterFuncti
                                          .source = ChangeSource::CharacterUnlock,
                                          .inventory = &SyncDownOptions::CharactersOnly,
                                          .postsStarsSpent = true,
-                                         .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
+                                         .sentOutOfReach = true};
 constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunction",
                                           .function = "RestoreCharacter",
                                           .idKey = "characterId",
@@ -57,7 +60,7 @@ constexpr PricedFunction restoreCharacter{.operation = "CallRestoreCharacterFunc
                                           .source = ChangeSource::CharacterRestore,
                                           .inventory = &SyncDownOptions::CharactersOnly,
                                           .postsStarsSpent = true,
-                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
+                                          .sentOutOfReach = true};
 constexpr PricedFunction addLifeCharacter{.operation = "CallAddLifeCharacterFunction",
                                           .function = "AddLifeCharacter",
                                           .idKey = "characterId",
@@ -65,7 +68,7 @@ constexpr PricedFunction addLifeCharacter{.operation = "CallAddLifeCharacterFunc
                                           .doing = "Adding a life to character",
                                           .source = ChangeSource::CharacterLife,
                                           .inventory = &SyncDownOptions::CharactersOnly,
-                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
+                                          .sentOutOfReach = true};
 constexpr PricedFunction levelUpCharacter{.operation = "CallLevelUpCharacterFunction",
                                           .function = "LevelUpCharacter",
                                           .idKey = "characterId",
@@ -73,7 +76,7 @@ constexpr PricedFunction levelUpCharacter{.operation = "CallLevelUpCharacterFunc
                                           .doing = "Leveling up character",
                                           .source = ChangeSource::CharacterLevelUp,
                                           .inventory = &SyncDownOptions::CharactersOnly,
-                                          .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theCharacter};
+                                          .sentOutOfReach = true};
 constexpr PricedFunction unlockNarrative{.operation = "CallUnlockNarrativeFunction",
                                          .function = "UnlockNarrative",
                                          .idKey = "narrativeId",
@@ -81,7 +84,7 @@ constexpr PricedFunction unlockNarrative{.operation = "CallUnlockNarrativeFuncti
                                          .doing = "Unlocking narrative",
                                          .source = ChangeSource::NarrativeUnlock,
                                          .inventory = &SyncDownOptions::NarrativesOnly,
-                                         .inPlaceOfDrop = PricedFunction::InPlaceOfDrop::theItem};
+                                         .sentOutOfReach = true};
 
 using platform::Json;
 
@@ -135,44 +138,52 @@ PlayFabController::Completion PlayFabController::countedAsEarning(Completion com
 
 namespace {
 
-std::int64_t& chargeCount(bool sent, const Json& arguments) {
-    PlayFabQueue& queue = engine::service<PlayFabQueue>();
-    return (sent ? queue.chargesOnTheirWay : queue.queuedCharges)[arguments["currencyCode"].stringOr()];
+/// An answer from the backend, which has carried the call out or refused it: either way it is over. Without
+/// an answer, or with a login that the backend no longer knows, the call waits to be sent again.
+bool wasAnswered(const platform::BackendError* error) {
+    if (!error) {
+        return false;
+    }
+    switch (error->code) {
+    case platform::BackendErrorCode::ConnectionFailed:
+    case platform::BackendErrorCode::MalformedReply:
+    case platform::BackendErrorCode::ServiceUnavailable:
+    case platform::BackendErrorCode::NotAuthenticated:
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace
 
-void PlayFabController::releaseCharge(const FunctionCall& call) {
-    if (call.price && *call.price != PriceState::counted) {
-        chargeCount(*call.price == PriceState::sent, call.arguments) -=
-            call.arguments["currencyAmount"].integerOr(0);
-        *call.price = PriceState::counted;
-    }
-}
-
-void PlayFabController::markChargeSent(const FunctionCall& call) {
-    if (call.price && *call.price == PriceState::queued) {
-        const std::int64_t amount = call.arguments["currencyAmount"].integerOr(0);
-        chargeCount(false, call.arguments) -= amount;
-        chargeCount(true, call.arguments) += amount;
-        *call.price = PriceState::sent;
-    }
-}
-
 void PlayFabController::runFunction(FunctionCall call) {
     auto shared = std::make_shared<FunctionCall>(std::move(call));
-    markChargeSent(*shared);
-    CallFunctionWithRetry(
-        shared->function, shared->arguments, whileAlive([this, shared](const FunctionResult& result) {
-            // The reply's balances have been charged the price.
-            releaseCharge(*shared);
+    const std::string requestId =
+        shared->outboxId.empty() ? platform::BackendClient::newRequestId() : shared->outboxId;
+    if (!shared->outboxId.empty()) {
+        outbox().markSent(requestId);
+    }
+    sendFunction(
+        shared->function, shared->arguments, defaultTries, defaultRetrySeconds,
+        whileAlive([this, shared](const FunctionResult& result) {
+            // The reply's balances hold what the call paid or charged.
+            outbox().answered(shared->outboxId);
             applyFunctionReply(*shared, result);
         }),
         [shared](const platform::BackendError* error) {
-            releaseCharge(*shared);
+            if (!shared->outboxId.empty()) {
+                if (wasAnswered(error)) {
+                    outbox().answered(shared->outboxId);
+                } else {
+                    // Sent again at the next start, or once the backend is in reach again.
+                    outbox().markUnqueued(shared->outboxId);
+                }
+            }
             ZDebug::LogError("{} Got error:\n{}", shared->failure, error ? error->report() : "");
             answer(shared->completion, false);
-        });
+        },
+        requestId);
 }
 
 void PlayFabController::applyFunctionReply(const FunctionCall& call, const FunctionResult& result) {
@@ -229,13 +240,74 @@ void PlayFabController::queueFunction(FunctionCall call, bool isEarning, Schedul
                           .kind = shared->operation,
                           .onDropped =
                               [shared, onDropped] {
-                                  releaseCharge(*shared);
                                   if (onDropped) {
                                       onDropped();
                                   }
                                   answer(shared->completion, false);
                               },
                           .isPurchase = dropped.isPurchase});
+}
+
+bool PlayFabController::queueDurably(FunctionCall call, bool isPurchase, std::string requestId) {
+    if (requestId.empty()) {
+        requestId = platform::BackendClient::newRequestId();
+    }
+    const PlayFabOutbox::Added added =
+        outbox().add({.id = requestId,
+                      .operation = call.operation,
+                      .function = call.function,
+                      .arguments = call.arguments,
+                      .player = platform::backend().isLoggedIn() ? GetPlayerId() : std::string(),
+                      .queued = true});
+    if (added != PlayFabOutbox::Added::added) {
+        return false;
+    }
+    call.outboxId = std::move(requestId);
+    auto shared = std::make_shared<FunctionCall>(std::move(call));
+    AddToPlayfabSchedule({.action = whileAlive([this, shared] { runFunction(*shared); }),
+                          .kind = shared->operation,
+                          .isPurchase = isPurchase,
+                          .durable = true});
+    return true;
+}
+
+void PlayFabController::resendOutbox() {
+    PlayFabOutbox& box = outbox();
+    const std::string player = platform::backend().isLoggedIn() ? GetPlayerId() : std::string();
+    std::vector<ScheduledAction> resent;
+    std::vector<std::string> othersCalls;
+    for (PlayFabOutbox::Entry& entry : std::deque(box.entries())) {
+        PlayFabOutbox::Entry* kept = box.find(entry.id);
+        if (!kept || kept->queued) {
+            continue;
+        }
+        // Another player's earnings are not this one's to collect.
+        if (!player.empty() && !kept->player.empty() && kept->player != player) {
+            othersCalls.push_back(kept->id);
+            continue;
+        }
+        kept->queued = true;
+        FunctionCall call = callForEntry(*kept);
+        const bool isPurchase = !PlayFabOutbox::isEarning(call.operation);
+        auto shared = std::make_shared<FunctionCall>(std::move(call));
+        ZDebug::Log("[PlayFabController] Sending again: {} ({})", shared->operation, shared->outboxId);
+        resent.push_back({.action = whileAlive([this, shared] { runFunction(*shared); }),
+                          .kind = shared->operation,
+                          .isPurchase = isPurchase,
+                          .durable = true});
+    }
+    for (const std::string& id : othersCalls) {
+        ZDebug::LogWarning("[PlayFabController] Forgetting a backend call of another player: {}", id);
+        box.answered(id);
+    }
+    // Older than anything queued since.
+    std::deque<ScheduledAction>& waiting = engine::service<PlayFabQueue>().actionsAfterConnection;
+    for (auto action = resent.rbegin(); action != resent.rend(); ++action) {
+        waiting.push_front(std::move(*action));
+    }
+    if (!resent.empty() && !PlayfabIsVeryReady()) {
+        engine::service<PlayFabQueue>().wasDisconnected = true;
+    }
 }
 
 void PlayFabController::CallCheckPlayerInventoryForUpdatesFunction(Completion completion) {
@@ -266,18 +338,120 @@ void PlayFabController::CallCheckPlayerInventoryForUpdatesFunction(Completion co
          .kind = "CallCheckPlayerInventoryForUpdatesFunction"});
 }
 
-// Only the backend grants experience, so the report's reply updates the team as well as the level.
+PlayFabController::FunctionCall PlayFabController::levelCompletedCall(std::string levelName,
+                                                                      std::string report) {
+    return {.operation = "CallLevelCompletedFunction",
+            .function = "LevelCompleted",
+            .arguments = Json::object({{"data", std::move(report)}}),
+            .failure = "[PlayFabController] Calling the 'LevelCompleted' function failed.",
+            .currencySource = ChangeSource::CollectedInLevel,
+            .currencySubId = std::move(levelName),
+            .inventory = SyncDownOptions::CharactersAndLevels};
+}
+
+PlayFabController::FunctionCall PlayFabController::rewardCall(ChangeSource rewardSource,
+                                                              std::string_view sourceName,
+                                                              std::string_view rewardId,
+                                                              std::string_view rewardContents) {
+    return {.operation = "CallTryRedeemGenericRewardFunction",
+            .function = "TryRedeemGenericReward",
+            .arguments = Json::object(
+                {{"rewardSource", sourceName}, {"rewardId", rewardId}, {"rewardContents", rewardContents}}),
+            .failure = "[PlayFabController] Calling the 'TryRedeemGenericReward' function failed.",
+            .currencySource = rewardSource,
+            .currencySubId = std::string(rewardId),
+            .reportMissingCurrency = false};
+}
+
+namespace {
+
+constexpr std::pair<ChangeSource, std::string_view> rewardSources[] = {
+    {ChangeSource::AchievementReward, "Achievement"},
+    {ChangeSource::DailyMissionReward, "DailyMission"},
+    {ChangeSource::HubInteractionReward, "HubInteraction"},
+    {ChangeSource::LevelFirstCompleteReward, "LevelFirstComplete"},
+    {ChangeSource::WheelSpin, "WheelSpin"},
+};
+
+constexpr const PricedFunction* pricedFunctions[] = {
+    &unlockLevel,      &progressiveContinue, &unlockCharacter, &restoreCharacter,
+    &addLifeCharacter, &levelUpCharacter,    &unlockNarrative};
+
+} // namespace
+
+// Only the backend grants experience, so the report's reply updates the team as well as the level. Out of
+// reach the team is given it here, at once, as the backend will: the reply then finds the roster where it
+// stands, and the backend's own copy of each member is raised only after the report, which is sent first.
 void PlayFabController::CallLevelCompletedFunction(const PlayFabLevelCompletedData& data,
                                                    Completion completion) {
-    queueFunction({.operation = "CallLevelCompletedFunction",
-                   .function = "LevelCompleted",
-                   .arguments = Json::object({{"data", data.toJson()}}),
-                   .failure = "[PlayFabController] Calling the 'LevelCompleted' function failed.",
-                   .currencySource = ChangeSource::CollectedInLevel,
-                   .currencySubId = data.LevelName,
-                   .inventory = SyncDownOptions::CharactersAndLevels,
-                   .completion = std::move(completion)},
-                  true, {});
+    const bool outOfReach = !PlayfabIsVeryReady();
+    FunctionCall call = levelCompletedCall(data.LevelName, data.toJson());
+    call.completion = std::move(completion);
+    if (queueDurably(std::move(call), false) && outOfReach) {
+        grantExperienceLocally(data);
+    }
+}
+
+void PlayFabController::grantExperienceLocally(const PlayFabLevelCompletedData& data) {
+    const auto roster = CharacterSaveController::instance();
+    if (!roster || data.Score <= 0) {
+        return;
+    }
+    const int gain = data.Score / 3;
+    std::set<std::string, std::less<>> granted;
+    for (const std::string& member : data.CharactersUsed) {
+        constexpr std::string_view prefix = "character_";
+        if (!member.starts_with(prefix) || !granted.insert(member).second) {
+            continue;
+        }
+        const CharacterPtr character = roster->GetCharacterID(std::string_view(member).substr(prefix.size()));
+        if (!character || !roster->IsCharacterUnlocked(character)) {
+            continue;
+        }
+        const int xp = roster->GetCharacterXP(character);
+        const int cap = character->levelAt(roster->GetCharacterLevel(character)).xpCost;
+        const int raised = std::max(xp, std::min(xp + gain, cap < 0 ? xp : cap));
+        if (raised != xp) {
+            roster->SetCharacterInt(character, CharacterSaveKeys::currXP, raised);
+        }
+    }
+}
+
+PlayFabController::FunctionCall PlayFabController::callForEntry(const PlayFabOutbox::Entry& entry) {
+    const Json& arguments = entry.arguments;
+    FunctionCall call;
+    if (entry.operation == "CallLevelCompletedFunction") {
+        const std::optional<Json> report = Json::parse(arguments["data"].stringOr());
+        call = levelCompletedCall(report ? (*report)["LevelName"].stringOr() : std::string(),
+                                  arguments["data"].stringOr());
+    } else if (entry.operation == "CallTryRedeemGenericRewardFunction") {
+        const std::string sourceName = arguments["rewardSource"].stringOr();
+        const auto source =
+            std::ranges::find(rewardSources, sourceName, &std::pair<ChangeSource, std::string_view>::second);
+        call =
+            rewardCall(source == std::end(rewardSources) ? ChangeSource::Unknown : source->first, sourceName,
+                       arguments["rewardId"].stringOr(), arguments["rewardContents"].stringOr());
+    } else if (const auto priced =
+                   std::ranges::find(pricedFunctions, entry.operation, &PricedFunction::operation);
+               priced != std::end(pricedFunctions)) {
+        const PricedFunction& kind = **priced;
+        const std::string named = arguments[kind.idKey].stringOr();
+        const std::string id = kind.idKey.empty()               ? std::string("ProgressiveContinue")
+                               : named.starts_with(kind.prefix) ? named.substr(kind.prefix.size())
+                                                                : named;
+        call = pricedCall(kind, id, arguments["currencyCode"].stringOr(),
+                          static_cast<int>(arguments["currencyAmount"].integerOr(0)), {});
+    } else {
+        // Of a later version: it is sent as it stands, and its reply's balances and items are fetched.
+        call = {.operation = entry.operation,
+                .function = entry.function,
+                .failure =
+                    fmt::format("[PlayFabController] Calling the '{}' function failed.", entry.function)};
+    }
+    call.function = entry.function;
+    call.arguments = arguments;
+    call.outboxId = entry.id;
+    return call;
 }
 
 void PlayFabController::CallDoubleLevelRewardFromAdFunction(std::string_view levelId, int crystalCount,
@@ -321,68 +495,46 @@ void PlayFabController::callPricedFunction(const PricedFunction& kind, std::stri
         refuseBelow(operation, "currencyAmount", amount, kind.lowestAmount, completion)) {
         return;
     }
+    FunctionCall call = pricedCall(kind, id, code, amount, std::move(failure));
+    call.completion = std::move(completion);
+    // The wallet has spent the price already, and what it paid for is the player's. Bought in reach, the call
+    // is kept until the backend has answered it, and the price counts as the wallet's until then.
+    if (PlayfabIsVeryReady()) {
+        queueDurably(std::move(call), true);
+        return;
+    }
+    // Bought out of reach, the wallet's offline log carries the price, which the next balances charge. What
+    // was bought is kept in the outbox all the same, at no price, so that the backend learns of it in its
+    // turn: after the run reports made before it and before what comes after it.
+    if (!kind.sentOutOfReach) {
+        queueFunction(std::move(call), false, {.isPurchase = true});
+        return;
+    }
+    call.arguments.set("currencyAmount", 0);
+    queueDurably(std::move(call), true);
+}
+
+PlayFabController::FunctionCall PlayFabController::pricedCall(const PricedFunction& kind, std::string_view id,
+                                                              std::string_view code, int amount,
+                                                              std::string failure) {
     if (failure.empty()) {
         failure = fmt::format("[PlayFabController] {} '{}' by spending '{}' of '{}' virtual currency failed.",
                               kind.doing, id, amount, code);
     }
-    // The wallet has spent the price already, and what it paid for is the player's. Should the queue drop the
-    // call, the wallet's offline log charges the price instead, and the backend is given the item.
-    const bool spentOffline = !PlayfabIsVeryReady();
-    const std::string itemId = idKey.empty() ? std::string() : std::string(kind.prefix) + std::string(id);
-    const auto chargeLater = whileAlive([this, code = std::string(code), amount, spentOffline, itemId,
-                                         characterId = std::string(id), inPlace = kind.inPlaceOfDrop] {
-        const auto currency = WealthController::currencyWithCode(code);
-        if (const auto wallet = WealthController::instance(); wallet && currency && !spentOffline) {
-            wallet->logOfflineSpend(*currency, amount);
-        }
-        switch (inPlace) {
-        case PricedFunction::InPlaceOfDrop::nothing:
-            break;
-        case PricedFunction::InPlaceOfDrop::theItem:
-            // Sent at once, ahead of what the drain runs next, which may well concern the item.
-            runFunction(forcedUnlock(itemId, {}));
-            break;
-        case PricedFunction::InPlaceOfDrop::theCharacter:
-            // As the player has it; queued, so it lands after what this drain sends.
-            sendCharacterRecord(characterId);
-            break;
-        }
-    });
     Json arguments = Json::object();
-    if (!itemId.empty()) {
-        arguments.set(idKey, itemId);
+    if (!kind.idKey.empty()) {
+        arguments.set(kind.idKey, std::string(kind.prefix) + std::string(id));
     }
     arguments.set("currencyCode", code);
     arguments.set("currencyAmount", amount);
-    // A call queued out of reach is always dropped, and the offline log carries its price already.
-    if (!spentOffline) {
-        engine::service<PlayFabQueue>().queuedCharges[std::string(code)] += amount;
-    }
-    queueFunction(
-        {.operation = std::string(operation),
-         .function = std::string(kind.function),
-         .arguments = std::move(arguments),
-         .failure = std::move(failure),
-         .currencySource = kind.source,
-         .currencySubId = std::string(id),
-         .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
-         .starsSpent = kind.postsStarsSpent && code == "WS" ? amount : -1,
-         .completion = std::move(completion),
-         .price = std::make_shared<PriceState>(spentOffline ? PriceState::counted : PriceState::queued)},
-        false, {.onDropped = chargeLater, .isPurchase = true});
-}
-
-void PlayFabController::sendCharacterRecord(std::string_view characterId) {
-    const auto roster = CharacterSaveController::instance();
-    const CharacterPtr character = roster ? roster->GetCharacterID(characterId) : nullptr;
-    if (!character) {
-        return;
-    }
-    SyncUpward(CatalogItemType::Character, characterId,
-               {{"level", std::to_string(roster->GetCharacterLevel(character))},
-                {"lives", std::to_string(roster->GetCharacterLives(character))}});
-    // Custom data only ever raises experience, which a level-up spends.
-    instance()->CallSetCharacterXPFunction(characterId, roster->GetCharacterXP(character), {});
+    return {.operation = std::string(kind.operation),
+            .function = std::string(kind.function),
+            .arguments = std::move(arguments),
+            .failure = std::move(failure),
+            .currencySource = kind.source,
+            .currencySubId = std::string(id),
+            .inventory = kind.inventory ? std::optional(*kind.inventory) : std::nullopt,
+            .starsSpent = kind.postsStarsSpent && code == "WS" && amount > 0 ? amount : -1};
 }
 
 void PlayFabController::CallUnlockLevelFunction(std::string_view levelId, std::string_view currencyCode,
@@ -440,49 +592,27 @@ void PlayFabController::CallAddTicketsFromAdFunction(int ticketCount, Completion
                  .completion = countedAsEarning(std::move(completion))});
 }
 
-void PlayFabController::CallTryRedeemGenericRewardFunction(ChangeSource rewardSource,
+bool PlayFabController::CallTryRedeemGenericRewardFunction(ChangeSource rewardSource,
                                                            std::string_view rewardId,
                                                            std::string_view rewardContents,
-                                                           Completion completion) {
+                                                           Completion completion, std::string requestId) {
     constexpr std::string_view operation = "CallTryRedeemGenericRewardFunction";
-    const std::string_view sourceName = [rewardSource] {
-        switch (rewardSource) {
-        case ChangeSource::AchievementReward:
-            return "Achievement";
-        case ChangeSource::DailyMissionReward:
-            return "DailyMission";
-        case ChangeSource::HubInteractionReward:
-            return "HubInteraction";
-        case ChangeSource::LevelFirstCompleteReward:
-            return "LevelFirstComplete";
-        case ChangeSource::WheelSpin:
-            return "WheelSpin";
-        default:
-            return "";
-        }
-    }();
-    if (sourceName.empty()) {
+    const auto source =
+        std::ranges::find(rewardSources, rewardSource, &std::pair<ChangeSource, std::string_view>::first);
+    if (source == std::end(rewardSources)) {
         ZDebug::LogError("[PlayFabController] CallTryRedeemGenericRewardFunction was passed a value for "
                          "'rewardSource' of '{}' which is not supported by this cloud function",
                          static_cast<int>(rewardSource));
         answer(completion, false);
-        return;
+        return false;
     }
     if (refuseEmpty(operation, "rewardId", rewardId, completion) ||
         refuseEmpty(operation, "rewardContents", rewardContents, completion)) {
-        return;
+        return false;
     }
-    queueFunction(
-        {.operation = std::string(operation),
-         .function = "TryRedeemGenericReward",
-         .arguments = Json::object(
-             {{"rewardSource", sourceName}, {"rewardId", rewardId}, {"rewardContents", rewardContents}}),
-         .failure = "[PlayFabController] Calling the 'TryRedeemGenericReward' function failed.",
-         .currencySource = rewardSource,
-         .currencySubId = std::string(rewardId),
-         .reportMissingCurrency = false,
-         .completion = std::move(completion)},
-        true, {});
+    FunctionCall call = rewardCall(rewardSource, source->second, rewardId, rewardContents);
+    call.completion = std::move(completion);
+    return queueDurably(std::move(call), false, std::move(requestId));
 }
 
 void PlayFabController::CallUnlockCharacterFunction(std::string_view characterId,

@@ -116,6 +116,11 @@ void PlayFabController::ProcessInventoryItem(const PlayFabJsonItem& item, SyncDo
         ZDebug::LogWarning("[PlayFabController] Invalid itemId after substring");
         return;
     }
+    // A call in the outbox will change it: the backend's copy is older than the player's, and the call's
+    // reply brings the newer one.
+    if (item.ItemId && outbox().touches(*item.ItemId)) {
+        return;
+    }
     if (options.ShouldSyncCharacters && item.IsCharacterClass()) {
         const PlayFabCharacterInstanceCustomData data = *item.PlayFabCharacterCustomData();
         if (const auto roster = CharacterSaveController::instance()) {

@@ -104,6 +104,8 @@ void PlayFabController::PerformLogin(Completion completion) {
 void PlayFabController::onLogInReport(bool success, Completion completion) {
     loginInProgress = false;
     if (success) {
+        loginRetries = 0;
+        LoginRetryer.kill();
         if (completion) {
             completion(true);
         }
@@ -111,6 +113,11 @@ void PlayFabController::onLogInReport(bool success, Completion completion) {
     }
     const Completion handler =
         whileAlive([this, completion](bool again) { onLogInReport(again, completion); });
+    // The device is online but the backend gave no answer: it is tried again, ever less often, until it does.
+    if (platform::reachability().isReachable() && !platform::backend().isReachable()) {
+        retryLoginLater(handler);
+        return;
+    }
     if (platform::reachability().isReachable()) {
         if (LastUsedLogInType() == LogInType::Anonymous) {
             BootErrorPanel::showPanel("boot_error_generic",
@@ -130,6 +137,32 @@ void PlayFabController::onLogInReport(bool success, Completion completion) {
     }
     LoginRetryer = PLSR::DoWhen([] { return platform::reachability().isReachable(); },
                                 whileAlive([this, handler] { AutomaticLogin(handler); }))
+                       .ownedBy(*this);
+}
+
+// While the boot screen shows, its error panel says so and offers a retry; later the controls that need the
+// backend stay faded. Either way the login is tried again by itself.
+void PlayFabController::retryLoginLater(const Completion& handler) {
+    if (LoginRetryer.isActive()) {
+        return;
+    }
+    const float delay = std::min(firstLoginRetrySeconds * static_cast<float>(1 << std::min(loginRetries, 8)),
+                                 longestLoginRetrySeconds);
+    ++loginRetries;
+    ZDebug::LogWarning("[PlayFabController] The backend is out of reach; logging in again in {} seconds",
+                       delay);
+    if (BootErrorPanel::canShow()) {
+        BootErrorPanel::showPanel("boot_error_generic", whileAlive([this, handler] {
+                                      LoginRetryer.kill();
+                                      AutomaticLogin(handler);
+                                  }));
+    }
+    LoginRetryer = PLSR::DoIn(delay, whileAlive([this, handler] {
+                                  if (BootErrorPanel::canShow()) {
+                                      BootErrorPanel::hidePanel(true);
+                                  }
+                                  AutomaticLogin(handler);
+                              }))
                        .ownedBy(*this);
 }
 
@@ -521,18 +554,22 @@ void PlayFabController::markAchievementsSynced() {
 }
 
 void PlayFabController::updateUserData(std::string_view key, std::string_view value, Completion completion) {
-    platform::backend().send({BackendCall::UpdateUserData,
-                              Json::object({{"data", Json::object({{std::string(key), Json(value)}})}})},
-                             [key = std::string(key), completion](const BackendReply& reply) {
-                                 if (reply.succeeded()) {
-                                     ZDebug::Log("[PlayFabController] Setting {} user data succeeded", key);
-                                 } else {
-                                     ZDebug::LogError(
-                                         "[PlayFabController] Setting {} user data failed. Got error:\n{}",
-                                         key, reply.error->report());
-                                 }
-                                 if (completion) {
-                                     completion(reply.succeeded());
-                                 }
-                             });
+    platform::backend().send(
+        {BackendCall::UpdateUserData,
+         Json::object({{"data", Json::object({{std::string(key), Json(value)}})}})},
+        [key = std::string(key), completion](const BackendReply& reply) {
+            if (reply.succeeded()) {
+                ZDebug::Log("[PlayFabController] Setting {} user data succeeded", key);
+            } else if (reply.error->code == platform::BackendErrorCode::ConnectionFailed) {
+                // Sent again at the next login.
+                ZDebug::LogWarning("[PlayFabController] Setting {} user data failed. Got error:\n{}", key,
+                                   reply.error->report());
+            } else {
+                ZDebug::LogError("[PlayFabController] Setting {} user data failed. Got error:\n{}", key,
+                                 reply.error->report());
+            }
+            if (completion) {
+                completion(reply.succeeded());
+            }
+        });
 }

@@ -12,10 +12,6 @@ struct PlayFabQueue {
     bool scheduledActionsProcessing = false;
     /// Server functions sent and not yet answered.
     int actionsProcessingNow = 0;
-    /// Run reports and rewards between their call and their completion.
+    /// Earnings outside the outbox between their call and their completion.
     int pendingEarnings = 0;
-    /// By currency code: prices that the wallet has taken, of purchases still in the queue.
-    std::map<std::string, std::int64_t, std::less<>> queuedCharges;
-    /// By currency code: prices of purchases sent and not yet answered, which the backend may have charged.
-    std::map<std::string, std::int64_t, std::less<>> chargesOnTheirWay;
 };

@@ -39,7 +39,9 @@ struct Sends {
     std::function<Interference(const BackendRequest&)> respond;
 };
 
-TEST_F(ClientFlows, AfterALostConnectionTheQueueDropsWhatChangesCurrenciesAndRunsTheRest) {
+// A reward waits in the outbox, whatever happens to the connection; a price paid out of reach is the offline
+// log's to charge, so the queue drops its call.
+TEST_F(ClientFlows, AfterALostConnectionTheQueueDropsOnlyWhatTheOfflineLogChargesAndRunsTheRest) {
     Sends sends;
     std::vector<std::pair<std::string, bool>> answers;
     const auto note = [&answers](std::string name) {
@@ -48,22 +50,24 @@ TEST_F(ClientFlows, AfterALostConnectionTheQueueDropsWhatChangesCurrenciesAndRun
     platform::reachability().setReachable(false);
     controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward, "mission_1",
                                                    "crystals:5", note("reward"));
+    controller->CallProgressiveContinueFunction("CR", 5, note("revive"));
     controller->CallSetCharacterXPFunction("delvi", 10, note("experience"));
     platform::reachability().setReachable(true);
     settle(8);
 
-    EXPECT_EQ(sends.count("TryRedeemGenericReward"), 0);
+    EXPECT_EQ(sends.count("TryRedeemGenericReward"), 1);
+    EXPECT_EQ(sends.count("PayForProgressiveContinue"), 0);
     EXPECT_EQ(sends.count("SetCharacterXP"), 1);
-    EXPECT_THAT(answers, testing::UnorderedElementsAre(std::pair<std::string, bool>("reward", false),
+    EXPECT_THAT(answers, testing::UnorderedElementsAre(std::pair<std::string, bool>("reward", true),
+                                                       std::pair<std::string, bool>("revive", false),
                                                        std::pair<std::string, bool>("experience", true)));
     logs.takeWarnings();
     logs.takeErrors();
 
-    // Once drained, the flag is clear: the next reward is paid.
-    controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward, "mission_2",
-                                                   "crystals:5", note("second reward"));
+    // Once drained, the flag is clear: the next revive is charged.
+    controller->CallProgressiveContinueFunction("CR", 5, note("second revive"));
     settle(4);
-    EXPECT_EQ(answers.back(), (std::pair<std::string, bool>("second reward", true)));
+    EXPECT_EQ(answers.back(), (std::pair<std::string, bool>("second revive", true)));
 }
 
 TEST_F(ClientFlows, AFailingCallIsTriedThreeTimesWithOneIdAndARefusalOnlyOnce) {

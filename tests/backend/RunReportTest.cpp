@@ -126,6 +126,34 @@ TEST_F(RunReportTest, TheReplyToAWinPaysTheWalletAndGivesTheTeamItsExperienceAtO
     }
 }
 
+// Out of reach the team is given its experience at once, as the backend will give it; once the report has
+// reached the backend, both sides hold it once.
+TEST_F(RunReportTest, AWinOutOfReachGivesTheTeamItsExperienceAtOnceAndOnceOnEachSide) {
+    std::vector<int> before;
+    for (const GameplayControl::Member& member : team) {
+        before.push_back(CharacterSaveController::instance()->GetCharacterXP(member));
+    }
+    platform::reachability().setReachable(false);
+    // A third of it, under the cost of any member's level.
+    playTo(30);
+    run().ForceWinGame();
+    stepSeconds(2);
+    for (std::size_t slot = 0; slot < team.size(); ++slot) {
+        EXPECT_EQ(CharacterSaveController::instance()->GetCharacterXP(team[slot]), before[slot] + 10)
+            << team[slot]->id;
+    }
+    platform::reachability().setReachable(true);
+    stepSeconds(8);
+
+    ASSERT_EQ(reports.size(), 1U);
+    for (std::size_t slot = 0; slot < team.size(); ++slot) {
+        EXPECT_EQ(CharacterSaveController::instance()->GetCharacterXP(team[slot]), before[slot] + 10)
+            << team[slot]->id;
+        EXPECT_EQ(serviceXP(team[slot]), before[slot] + 10) << team[slot]->id;
+    }
+    logs.takeErrors();
+}
+
 TEST_F(RunReportTest, APaidReviveIsChargedOnTheBackendAsWell) {
     WealthController& wallet = *WealthController::instance();
     wallet.AddLocalValues(30, 0, 0, 0);

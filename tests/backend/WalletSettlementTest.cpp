@@ -186,8 +186,9 @@ TEST_P(WalletSettlement, AgreementClearsWhatWasSpentOffline) {
     EXPECT_EQ(GameStateController::playerStringForKey("PlayfabCurrencyLog"), "OfflineSpentCrystals,0");
 }
 
-// What was bought is the player's all the same, so the backend is charged its price by the offline log.
-TEST_P(WalletSettlement, APurchaseThatTheQueueDropsIsAnsweredAndStillCharged) {
+// What was bought is the player's all the same. Bought out of reach, the queue drops the call and the offline
+// log charges its price; bought in reach, the outbox keeps the call through the lost connection and sends it.
+TEST_P(WalletSettlement, APurchaseCutOffByALostConnectionIsChargedOnce) {
     for (const bool spentOnline : {false, true}) {
         SCOPED_TRACE(spentOnline ? "spent online" : "spent offline");
         const std::int64_t before = wallet->crystalCount() + 20;
@@ -198,7 +199,7 @@ TEST_P(WalletSettlement, APurchaseThatTheQueueDropsIsAnsweredAndStillCharged) {
         ASSERT_TRUE(wallet->useCrystals(8));
         controller->CallProgressiveContinueFunction("CR", 8, [&](bool charged) { answered = charged; });
         if (spentOnline) {
-            // Lost before the next drain, which then drops whatever was queued.
+            // Lost before the next drain.
             platform::reachability().setReachable(false);
             controller->CallSetCharacterXPFunction("brisa", 1, {});
         }
@@ -206,7 +207,7 @@ TEST_P(WalletSettlement, APurchaseThatTheQueueDropsIsAnsweredAndStillCharged) {
         platform::reachability().setReachable(true);
         settleFully();
 
-        EXPECT_EQ(answered, false);
+        EXPECT_EQ(answered, spentOnline);
         EXPECT_EQ(wallet->crystalCount(), before - 8);
         EXPECT_EQ(serviceCrystals(), before - 8);
         logs.takeErrors();

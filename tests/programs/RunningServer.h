@@ -13,10 +13,12 @@
 
 extern char** environ;
 
-/// orvel-server on a free loopback port, until it is killed. `options` are passed on, such as a clock file.
+/// orvel-server on a free loopback port, or on `fixedPort`, until it is killed. `options` are passed on, such
+/// as a clock file.
 class RunningServer {
 public:
-    explicit RunningServer(const std::string& database, const std::vector<std::string>& options = {}) {
+    explicit RunningServer(const std::string& database, const std::vector<std::string>& options = {},
+                           int fixedPort = 0) {
         int output[2];
         if (pipe(output) != 0) {
             throw std::runtime_error("no pipe");
@@ -26,7 +28,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, output[0]);
         const std::string program = platform::OperatingSystem().programFolder() + "/../bin/orvel-server";
-        std::vector<std::string> words{program, "--db", database, "--port", "0"};
+        std::vector<std::string> words{program, "--db", database, "--port", std::to_string(fixedPort)};
         words.insert(words.end(), options.begin(), options.end());
         std::vector<char*> arguments;
         for (std::string& word : words) {

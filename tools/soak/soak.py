@@ -14,6 +14,7 @@ build folder. Sessions that fail keep their folder, script and output under DIR/
 
 import argparse
 import concurrent.futures
+import json
 import os
 import random
 import shutil
@@ -92,7 +93,16 @@ def world_change(rng, state):
     return []
 
 
-def session_script(seed, actions, extra_errors=(), restarts=True):
+# Where a kill hurts most: a run, whose report pays, and the prize wheel, whose spins and bar pay. A fresh install
+# plays the first-time tutorial's runs and rewards instead.
+earning_flows = [
+    ["levelinfo desertlevel01", "monkey 80", "home"],
+    ["levelinfo desertlevel02", "monkey 80", "home"],
+    ["show UI/WheelOfTreasurePanel", "monkey 30", "home"],
+]
+
+
+def session_script(seed, actions, extra_errors=(), restarts=True, flows=False):
     rng = random.Random(seed)
     state = {"online": True}
     lines = [f"# A soak session of {actions} random actions.", f"seed {seed}"]
@@ -100,7 +110,13 @@ def session_script(seed, actions, extra_errors=(), restarts=True):
     done = 0
     while done < actions:
         burst = min(burst_actions, actions - done)
+        if flows:
+            # Shorter bursts, so that a kill often comes in the middle of one of the flows.
+            burst = min(burst, 40)
         lines += [f"monkey {burst}", "expect wallet at-least 0", "home", "expect wallet at-least 0"]
+        if flows:
+            # After `home`, which passes the age gate of a start after the account was deleted.
+            lines += rng.choice(earning_flows)
         change = world_change(rng, state)
         if restarts or change not in (["restart"], ["crash"]):
             lines += change
@@ -267,8 +283,8 @@ class Journal:
         return before[-1] if before else 0
 
 
-def endless_script(seed, extra_errors=(), restarts=True):
-    return session_script(seed, 1_000_000, extra_errors, restarts)
+def endless_script(seed, extra_errors=(), restarts=True, flows=False):
+    return session_script(seed, 1_000_000, extra_errors, restarts, flows)
 
 
 class Launch:
@@ -314,6 +330,33 @@ class Launch:
 # Kills
 
 
+def settle_script(seed, late):
+    """The last start after the kills: back in reach, the wallet and the backend's balances must come to agree,
+    and the outbox must empty, so that nothing shown as earned is missing or paid twice on either side. So must
+    the team's experience and the levels' records, once the first-time tutorial is done: until then the game
+    takes none of the backend's, by design, and a fresh install's kills may have kept it from ending."""
+    lines = [f"# The settlement after the kills.", f"seed {seed}"]
+    lines += [f'allow-error "{text}"' for text in expected_errors]
+    lines += ["network on", "home", "until backend wallet 90"]
+    if late:
+        lines += ["until backend progress 60"]
+    lines += ["print wallet", "wait 5", "expect backend wallet"]
+    if late:
+        lines += ["expect backend progress"]
+    return "\n".join(lines) + "\n"
+
+
+def outbox_left(folder):
+    """The backend calls that the outbox still holds."""
+    path = folder / "backend-outbox.json"
+    if not path.exists():
+        return []
+    try:
+        return [entry.get("operation", "?") for entry in json.loads(path.read_text()).get("waiting", [])]
+    except ValueError:
+        return ["an outbox that cannot be read"]
+
+
 def kill_chain(setup, chain, kills, rng_seed):
     rng = random.Random(rng_seed)
     late = setup.starts[chain % len(setup.starts)] == "late"
@@ -321,28 +364,52 @@ def kill_chain(setup, chain, kills, rng_seed):
     folder = data_folder(setup, name + "-data", late)
     journal = Journal(setup.work / f"{name}.progress")
     journal.path.unlink(missing_ok=True)
+    # The backend on a loopback port of its own, which lives through the game's kills: it may have carried out
+    # a call whose answer the kill cut off, and the resend must not pay twice.
+    database = setup.work / f"{name}-backend.db"
+    for part in folder.glob("backend.db*"):
+        shutil.move(part, database.with_name(database.name + part.name.removeprefix("backend.db")))
+    clock_file = setup.work / f"{name}.clock"
+    clock_file.write_text((setup.late_clock if late else "2027-01-04T10:00:00Z") + "\n")
+    server = Server(setup, name, database, clock_file)
     findings = []
     done = 0
-    for round in range(kills + 1):
-        started = Launch(setup, folder, journal, rng_seed * 1000 + round, late, endless_script(rng_seed + round),
-                         name)
-        if round == kills:
-            # The last launch only shows that the game starts on what the kills left.
-            if not started.await_boot(180):
-                findings.append(f"{name}: the game did not boot after the last kill")
-            started.ended_by_itself(findings) or started.kill()
+    try:
+        for round in range(kills + 1):
+            if round == kills:
+                # The last launch shows that the game starts on what the kills left, and that both sides agree.
+                started = Launch(setup, folder, journal, rng_seed * 1000 + round, late, settle_script(rng_seed, late),
+                                 name, server.url)
+                if not started.await_boot(180):
+                    findings.append(f"{name}: the game did not boot after the last kill")
+                try:
+                    started.process.wait(300)
+                except subprocess.TimeoutExpired:
+                    started.kill()
+                    findings.append(f"{name}: the settlement after the last kill did not end")
+                if started.process.returncode != 0:
+                    tail = started.output_path.read_text().strip().splitlines()[-8:]
+                    findings.append(f"{name}: the wallet and the backend did not agree after the kills:\n    "
+                                    + "\n    ".join(tail))
+                left = outbox_left(folder)
+                if left:
+                    findings.append(f"{name}: the outbox still holds {', '.join(left)}")
+                journal.read_launch(findings, name)
+                break
+            started = Launch(setup, folder, journal, rng_seed * 1000 + round, late,
+                             endless_script(rng_seed + round, flows=late), name, server.url)
+            # Most kills come during play, the rest during the boot.
+            if rng.random() < 0.8:
+                started.await_boot(180)
+            time.sleep(rng.uniform(0.05, 6))
+            if started.ended_by_itself(findings):
+                journal.read_launch(findings, name)
+                break
+            started.kill()
+            done += 1
             journal.read_launch(findings, name)
-            break
-        # Most kills come during play, the rest during the boot.
-        if rng.random() < 0.8:
-            started.await_boot(180)
-        time.sleep(rng.uniform(0.05, 6))
-        if started.ended_by_itself(findings):
-            journal.read_launch(findings, name)
-            break
-        started.kill()
-        done += 1
-        journal.read_launch(findings, name)
+    finally:
+        server.close()
     setup.findings.extend(findings)
     if not findings:
         shutil.rmtree(folder, ignore_errors=True)

@@ -24,6 +24,9 @@ constexpr TimeSpan probeInterval = TimeSpan::fromSeconds(3);
 /// How a request ended on its way, before its reply is read.
 enum class Transport { Pending, Answered, Lost, NotSent };
 
+/// What the HTTP client says of every request while the network is off.
+constexpr std::string_view unreachableText = "The network is not reachable";
+
 BackendReply connectionFailed(std::string message) {
     return BackendReply::failure(BackendErrorCode::ConnectionFailed, std::move(message));
 }
@@ -34,8 +37,12 @@ std::pair<BackendReply, Transport> readAnswer(const HttpResponse& response) {
         return {BackendReply::failure(BackendErrorCode::MalformedReply, "The answer is too large"),
                 Transport::Answered};
     }
+    // A server that is down is out of reach as surely as a network that is off, and is reported alike.
     if (response.error != HttpError::None || response.status == 0) {
-        return {connectionFailed(response.errorText), Transport::Lost};
+        return {connectionFailed(response.errorText.starts_with(unreachableText)
+                                     ? response.errorText
+                                     : fmt::format("{} ({})", unreachableText, response.errorText)),
+                Transport::Lost};
     }
     const auto body = Json::parse(response.body);
     const auto malformed = [&] {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "platform/Platform.h"
+#include "platform/backend/BackendClient.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "presentation/sound/SoundController.h"
 #include "progression/wallet/WealthController.h"
@@ -65,6 +66,7 @@ void WheelController::describe(engine::Type<WheelController>& type) {
 void WheelController::onCreate() {
     registerSelf();
     wheelState.emplace(std::string(WHEEL_STATE_KEY));
+    rewardIds.emplace(std::string(RewardIdsKey));
     LoadLastSpinDate();
     LoadSpecialFreeSpinState();
 }
@@ -115,11 +117,25 @@ void WheelController::store(std::string_view key, std::string_view text, std::op
 void WheelController::keepPendingPrize(std::string_view text) {
     if (text.empty()) {
         wheelState->removeKey(PendingPrizeKey);
+        rewardIds->removeKey(PendingPrizeIdKey);
     } else {
         wheelState->setValueForKey(PendingPrizeKey, std::string(text));
+        rewardIds->setValueForKey(PendingPrizeIdKey, platform::BackendClient::newRequestId());
     }
     wheelState->save();
+    rewardIds->save();
     GameStateController::save();
+}
+
+// The prize leaves the record in the same save that holds what pays it: the award's grant saves, once the
+// backend's outbox holds the call. A quit before that save finds the prize pending, and its id pays once.
+std::string WheelController::takePendingPrizeId() {
+    std::string id = rewardIds->stringForKey(PendingPrizeIdKey);
+    wheelState->removeKey(PendingPrizeKey);
+    rewardIds->removeKey(PendingPrizeIdKey);
+    wheelState->save();
+    rewardIds->save();
+    return id.empty() ? platform::BackendClient::newRequestId() : id;
 }
 
 void WheelController::LoadLastSpinDate() {
@@ -150,6 +166,12 @@ void WheelController::setSpecialFreeSpin(bool held) {
 
 void WheelController::setCompletionPending(bool pending) {
     hasCompletionRewardPending = pending;
+    if (pending) {
+        rewardIds->setValueForKey(CompletionRewardIdKey, platform::BackendClient::newRequestId());
+    } else {
+        rewardIds->removeKey(CompletionRewardIdKey);
+    }
+    rewardIds->save();
     store(CompletionPendingKey, pending ? "1" : "0", pending ? 1 : 0);
 }
 
@@ -298,12 +320,25 @@ void WheelController::GrantCompletionReward() {
         return;
     }
     // The chest pays as it appears. Were the mark cleared only once the claim ends, leaving the game on the
-    // chest would pay the bar a second time at the next visit.
-    ResetSpinCount();
-    CheckPendingRewards();
+    // chest would pay the bar a second time at the next visit. It is cleared in the save that the grant
+    // writes once the backend's outbox holds the reward; a quit before then leaves it, and its id pays once.
+    std::string requestId = rewardIds->stringForKey(CompletionRewardIdKey);
+    if (requestId.empty()) {
+        requestId = platform::BackendClient::newRequestId();
+    }
+    currentSpinCount = 0;
+    hasCompletionRewardPending = false;
+    wheelState->setValueForKey(SpinCountKey, "0");
+    wheelState->setValueForKey(CompletionPendingKey, "0");
+    rewardIds->removeKey(CompletionRewardIdKey);
+    wheelState->save();
+    rewardIds->save();
     AwardOpenPanel::showAwards(
         {fmt::format("crystals:{}", completionRewardAmount)}, ChangeSource::WheelSpin, completionRewardSource,
-        completionRewardSource, true, [] { PanelHelper::clearToPanels(YorvWorldPanel::panelGroup); }, false);
+        completionRewardSource, true, [] { PanelHelper::clearToPanels(YorvWorldPanel::panelGroup); }, false,
+        requestId);
+    ResetSpinCount();
+    CheckPendingRewards();
 }
 
 // A spin
@@ -332,14 +367,12 @@ void WheelController::SpinWheel() {
 void WheelController::payTokenForSpin() {
     WealthController& wallet = *WealthController::instance();
     wallet.useTokens(1);
-    // Out of reach, the wallet logs the token as spent offline, and the next reply charges it from there.
-    if (!PlayFabController::PlayfabIsVeryReady()) {
-        return;
+    // Logged as spent offline in reach too, in the save that holds the spend: the next reply's balances
+    // charge it from there, whenever the game has quit meanwhile. Out of reach the wallet has logged it
+    // already.
+    if (PlayFabController::PlayfabIsVeryReady()) {
+        wallet.logOfflineSpend(WealthController::Tokens, 1);
     }
-    PlayFabController::RemoveCurrencyInPlayFab(1, "TK", [] {
-        ZDebug::Log("Successfully spent tokens and removed it from playfab. Local token count {}",
-                    WealthController::instance()->tokenCount());
-    });
 }
 
 void WheelController::ExecuteSpin() {
@@ -450,7 +483,7 @@ std::string WheelController::pendingTextOf(const DailyIncentiveReward& prize) {
 
 void WheelController::payPrize(const DailyIncentiveReward& prize) {
     // Kept until now; the chest saves what it pays at once.
-    keepPendingPrize("");
+    const std::string requestId = takePendingPrizeId();
     if (text::toLower(prize.rewardName) == "spin") {
         setSpecialFreeSpin(true);
         UpdateSpinButtonsAndRewards();
@@ -462,7 +495,7 @@ void WheelController::payPrize(const DailyIncentiveReward& prize) {
     // Through the backend's reward function: a prize counted only here would be undone by the balances of
     // the next purchase's reply.
     AwardOpenPanel::showAwards({award}, ChangeSource::WheelSpin, spinRewardSource, spinRewardSource, true,
-                               whileAlive([this] { awardClaimed(); }), false);
+                               whileAlive([this] { awardClaimed(); }), false, requestId);
 }
 
 void WheelController::payPendingPrize() {
@@ -471,14 +504,14 @@ void WheelController::payPendingPrize() {
         return;
     }
     ZDebug::LogWarning("[WheelController] Paying the prize of a spin that did not end: {}", pending);
-    keepPendingPrize("");
+    const std::string requestId = takePendingPrizeId();
     if (pending == "spin") {
         setSpecialFreeSpin(true);
         UpdateSpinButtonsAndRewards();
         return;
     }
     AwardOpenPanel::showAwards({pending}, ChangeSource::WheelSpin, spinRewardSource, spinRewardSource, true,
-                               whileAlive([this] { awardClaimed(); }), false);
+                               whileAlive([this] { awardClaimed(); }), false, requestId);
 }
 
 void WheelController::awardClaimed() {

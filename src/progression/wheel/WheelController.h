@@ -30,6 +30,11 @@ public:
     static constexpr std::string_view CompletionPendingKey = "HasCompletionRewardPending";
     /// The prize of a spin under way, known from its start, so that a spin cut short by a crash still pays.
     static constexpr std::string_view PendingPrizeKey = "PendingSpinPrize";
+    /// A record of the request ids that pay the pending prize and the bar's reward, so that paying either
+    /// again after a quit pays nothing twice.
+    static constexpr std::string_view RewardIdsKey = "wheel_reward_ids";
+    static constexpr std::string_view PendingPrizeIdKey = "PendingSpinPrize";
+    static constexpr std::string_view CompletionRewardIdKey = "CompletionReward";
     static constexpr std::string_view spinRewardSource = "wheel_of_treasure";
     static constexpr std::string_view completionRewardSource = "wheel_of_treasure_completion";
 
@@ -105,6 +110,8 @@ private:
     static std::string pendingTextOf(const DailyIncentiveReward& prize);
     void payPendingPrize();
     void keepPendingPrize(std::string_view text);
+    /// Takes the pending prize out of the record, in memory only, and answers the request id that pays it.
+    std::string takePendingPrizeId();
 
     /// The stored value of a key: the record's, else the preference's, which the record then takes over.
     std::optional<std::string> storedText(std::string_view key);
@@ -131,6 +138,7 @@ private:
     float finalStopAngle = 0;
     bool hasCompletionRewardPending = false;
     std::optional<GameStateHash> wheelState;
+    std::optional<GameStateHash> rewardIds;
     bool hasSpecialFreeSpin = false;
 
     double angle = 0;

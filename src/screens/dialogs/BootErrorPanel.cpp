@@ -34,6 +34,11 @@ void BootErrorPanel::showPanel(const TextKey& errorTextLocKey, engine::Action ac
     }
 }
 
+bool BootErrorPanel::canShow() {
+    const BootUI* bootUI = engine::scenes().find<BootUI>();
+    return bootUI && bootUI->bootErrorPanel;
+}
+
 void BootErrorPanel::hidePanel(bool immediate, engine::Action completion) {
     if (BootErrorPanel* panel = findPanel("hidePanel")) {
         panel->hide(immediate, std::move(completion));

@@ -14,6 +14,8 @@ public:
     /// `actionOnRetry` runs once the panel has gone again.
     static void showPanel(const TextKey& errorTextLocKey, engine::Action actionOnRetry);
     static void hidePanel(bool immediate, engine::Action completion = {});
+    /// The boot screen is there to show it.
+    static bool canShow();
 
     void hide(bool immediate, engine::Action completion = {});
     void retryButtonWasPressed();

@@ -35,14 +35,15 @@ void AwardOpenPanel::describe(engine::Type<AwardOpenPanel>& type) {
 
 void AwardOpenPanel::showAwards(const std::vector<std::string>& awards, ChangeSource rewardType,
                                 std::string_view rewardId, std::string_view source,
-                                bool useGenericRewardCloudFunction, engine::Action completion,
-                                bool dontClear) {
+                                bool useGenericRewardCloudFunction, engine::Action completion, bool dontClear,
+                                std::string_view requestId) {
     request({{"action", std::move(completion)},
              {"awards", awards},
              {"rewardType", rewardType},
              {"rewardId", std::string(rewardId)},
              {"source", std::string(source)},
-             {"useGenericRewardCloudFunction", useGenericRewardCloudFunction}},
+             {"useGenericRewardCloudFunction", useGenericRewardCloudFunction},
+             {"requestId", std::string(requestId)}},
             dontClear);
 }
 
@@ -67,19 +68,20 @@ void AwardOpenPanel::hideAwards() {
 
 void AwardOpenPanel::request(engine::ValueMap context, bool dontClear) {
     context.insert_or_assign("dontClear", dontClear);
-    AwardOpenPanel* chest = theChest();
-    if (!chest || !chest->busy) {
-        PanelHelper::show(resourcePath, std::move(context));
-        return;
-    }
-    // Granted now, so that nothing is lost if the game ends before this chest's turn comes.
+    // Granted now, before any chest shows, so that nothing is lost if the game ends before it does.
     const engine::Value asked = context;
     context.insert_or_assign(
         "granted", grantAwards(splitEntries(contextEntry<std::vector<std::string>>(asked, "awards")),
                                contextEntry<std::string>(asked, "source"),
                                contextEntry<ChangeSource>(asked, "rewardType", ChangeSource::Unknown),
                                contextEntry<std::string>(asked, "rewardId"),
-                               contextEntry<bool>(asked, "useGenericRewardCloudFunction")));
+                               contextEntry<bool>(asked, "useGenericRewardCloudFunction"),
+                               contextEntry<std::string>(asked, "requestId")));
+    AwardOpenPanel* chest = theChest();
+    if (!chest || !chest->busy) {
+        PanelHelper::show(resourcePath, std::move(context));
+        return;
+    }
     chest->waiting.emplace_back(std::move(context), dontClear);
 }
 
@@ -129,7 +131,8 @@ void AwardOpenPanel::setPanelContext(const engine::Value& context) {
 std::vector<std::string> AwardOpenPanel::grantAwards(const std::vector<std::string>& awards,
                                                      std::string_view source, ChangeSource rewardType,
                                                      std::string_view rewardId,
-                                                     bool useGenericRewardCloudFunction) {
+                                                     bool useGenericRewardCloudFunction,
+                                                     std::string_view requestId) {
     std::vector<std::string> processedAwards;
     std::vector<std::string> backendItems;
     for (const std::string& entry : awards) {
@@ -141,14 +144,17 @@ std::vector<std::string> AwardOpenPanel::grantAwards(const std::vector<std::stri
         }
         processedAwards.push_back(std::move(item));
     }
-    if (useGenericRewardCloudFunction && !backendItems.empty()) {
+    // A repeat of a reward whose id the backend has answered was paid, on both sides.
+    const bool paidAlready = !requestId.empty() && PlayFabController::outbox().wasAnswered(requestId);
+    if (useGenericRewardCloudFunction && !backendItems.empty() && !paidAlready) {
         const std::string contents = text::join(backendItems, ",");
-        // The request waits in the backend's queue; offline the player sees the awards in the wallet now.
+        // The request waits in the backend's outbox; offline the player sees the awards in the wallet now.
         if (!PlayFabController::PlayfabIsVeryReady()) {
             WealthController::instance()->SetLocalValues(contents);
         }
         if (const auto backend = PlayFabController::instance()) {
-            backend->CallTryRedeemGenericRewardFunction(rewardType, rewardId, contents, [](bool) {});
+            backend->CallTryRedeemGenericRewardFunction(
+                rewardType, rewardId, contents, [](bool) {}, std::string(requestId));
         }
     }
     GameStateController::save();

@@ -25,10 +25,12 @@ public:
     static constexpr std::array panelGroup{resourcePath};
 
     /// Grants through the backend's reward function when `useGenericRewardCloudFunction`, else locally.
-    /// `completion` runs when the player leaves the claim.
+    /// `completion` runs when the player leaves the claim. The awards are granted before this returns: a
+    /// grant through the backend is kept in its outbox. A `requestId` given again pays nothing twice.
     static void showAwards(const std::vector<std::string>& awards, ChangeSource rewardType,
                            std::string_view rewardId, std::string_view source,
-                           bool useGenericRewardCloudFunction, engine::Action completion, bool dontClear);
+                           bool useGenericRewardCloudFunction, engine::Action completion, bool dontClear,
+                           std::string_view requestId = {});
     /// With the level catalogue's reward chest of that name.
     static void showAwards(std::string_view specialChest, const std::vector<std::string>& awards,
                            std::string_view source, engine::Action completion, bool dontClear);
@@ -57,8 +59,8 @@ private:
     /// The items as granted, loot drawn.
     static std::vector<std::string> grantAwards(const std::vector<std::string>& awards,
                                                 std::string_view source, ChangeSource rewardType,
-                                                std::string_view rewardId,
-                                                bool useGenericRewardCloudFunction);
+                                                std::string_view rewardId, bool useGenericRewardCloudFunction,
+                                                std::string_view requestId = {});
     void showNext();
 
     engine::Ref<engine::Image> theChestImage;

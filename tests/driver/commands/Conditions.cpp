@@ -11,9 +11,11 @@
 #include "platform/Platform.h"
 #include "presentation/sound/SoundController.h"
 #include "progression/wallet/WealthController.h"
+#include "run/roster/CharacterSaveController.h"
 #include "screens/panels/PanelHelper.h"
 #include "services/age_gate/GDPRConsentManager.h"
 #include "services/haptics/HapticsController.h"
+#include "terrain/catalogue/LevelSaveController.h"
 #include "ui_framework/views/UIView.h"
 
 namespace play {
@@ -263,9 +265,67 @@ std::vector<std::string> backendItems(const platform::Json& account) {
     return items;
 }
 
+/// Where the roster's experience and levels, and the levels' records, differ from the backend's: one text a
+/// difference.
+std::vector<std::string> progressDifferences(const platform::Json& account) {
+    const auto record = [&account](std::string_view itemId) -> const platform::Json* {
+        for (const platform::Json& each : account["inventory"].elements()) {
+            if (each["itemId"].stringOr() == itemId) {
+                return &each["customData"];
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::string> differences;
+    if (const auto roster = CharacterSaveController::instance()) {
+        for (const CharacterPtr& character : roster->charactersInOrder()) {
+            if (!roster->IsCharacterUnlocked(character)) {
+                continue;
+            }
+            const std::string local = fmt::format("XP {} Level {}", roster->GetCharacterXP(character),
+                                                  roster->GetCharacterLevel(character));
+            const platform::Json* data = record("character_" + character->id);
+            const std::string held =
+                data ? fmt::format("XP {} Level {}", (*data)["XP"].stringOr(), (*data)["Level"].stringOr())
+                     : "nothing";
+            if (local != held) {
+                differences.push_back(fmt::format("{}: {} here, {} there", character->id, local, held));
+            }
+        }
+    }
+    if (const auto levels = LevelSaveController::instance()) {
+        for (const LevelItem& level : levels->levelsInOrder) {
+            const platform::Json* data = record("level_" + level.levelId);
+            if (!data || !levels->IsLevelCompleted(level.levelId)) {
+                continue;
+            }
+            const std::string local =
+                fmt::format("HighScore {}", levels->GetLevelInt(level.levelId, "highscore"));
+            const std::string held = fmt::format("HighScore {}", (*data)["HighScore"].stringOr());
+            if (local != held || (*data)["CompletedCount"].stringOr("0") == "0") {
+                differences.push_back(fmt::format("{}: {} here, {} CompletedCount {} there", level.levelId,
+                                                  local, held, (*data)["CompletedCount"].stringOr()));
+            }
+        }
+    }
+    return differences;
+}
+
 /// `backend item ID [FIELD VALUE]`: the account holds the item, with that value in its record. `backend
-/// wallet`: its balances are the wallet's.
+/// wallet`: its balances are the wallet's. `backend progress`: the experience and level of each character
+/// that the player owns, and the record of each level completed, are the same on both sides.
 Condition backend(Call& call) {
+    if (call.arguments.accept("progress")) {
+        return {[] {
+                    const platform::Json* account = BackendAccount::shared()->latest();
+                    return account && progressDifferences(*account).empty();
+                },
+                [] {
+                    const platform::Json* account = BackendAccount::shared()->latest();
+                    return account ? text::join(progressDifferences(*account), "; ")
+                                   : std::string("the backend has not answered");
+                }};
+    }
     if (call.arguments.accept("wallet")) {
         return {[] {
                     const platform::Json* account = BackendAccount::shared()->latest();
@@ -278,7 +338,7 @@ Condition backend(Call& call) {
                 }};
     }
     if (!call.arguments.accept("item")) {
-        throw Failure("a backend condition is \"item ID\" or \"wallet\"");
+        throw Failure("a backend condition is \"item ID\", \"wallet\" or \"progress\"");
     }
     const std::string item = call.arguments.word("an item");
     std::optional<std::pair<std::string, std::string>> field;

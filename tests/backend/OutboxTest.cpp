@@ -1,0 +1,111 @@
+#include "backend/BackendClientFixture.h"
+
+#include "platform/Platform.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/Files.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using platform::BackendRequest;
+using platform::Interference;
+using platform::Json;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Outbox : public BackendClientOverEachTransport {
+protected:
+    std::int64_t serviceCrystals() { return serviceBalances()["CR"].integerOr(-1); }
+
+    /// Out of reach for a frame and back: what a reconnection does.
+    void reconnect() {
+        platform::reachability().setReachable(false);
+        frame();
+        platform::reachability().setReachable(true);
+        settle(10);
+    }
+};
+
+// A daily mission's reward pays each time it is asked for: only its request id keeps a repeat from paying.
+TEST_P(Outbox, ARewardWhoseEveryAnswerIsLostIsSentAgainWhenTheBackendIsBackAndPaysOnce) {
+    int carriedOut = 0;
+    platform::backend().interfere = [&carriedOut](const BackendRequest& request) {
+        if (request.functionName() != "TryRedeemGenericReward") {
+            return Interference{};
+        }
+        ++carriedOut;
+        return Interference::loseReply();
+    };
+    std::optional<bool> answered;
+    controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward, "mission_runs",
+                                                   "crystals:30",
+                                                   [&answered](bool paid) { answered = paid; });
+    ASSERT_EQ(PlayFabController::outbox().entries().size(), 1U);
+    settle(20);
+    EXPECT_EQ(carriedOut, PlayFabController::defaultTries);
+    EXPECT_EQ(answered, false);
+    ASSERT_EQ(PlayFabController::outbox().entries().size(), 1U);
+    EXPECT_TRUE(PlayFabController::HasPendingEarnings());
+    logs.takeErrors();
+
+    platform::backend().interfere = {};
+    reconnect();
+
+    EXPECT_TRUE(PlayFabController::outbox().empty());
+    EXPECT_FALSE(PlayFabController::HasPendingEarnings());
+    EXPECT_EQ(serviceCrystals(), 30);
+    EXPECT_EQ(wallet->crystalCount(), 30);
+    // A caller that repeats the reward with its id learns that it is paid, and nothing is sent.
+    const std::string id = [] {
+        std::string last;
+        const std::optional<std::string> text = platform::files().read(PlayFabController::outbox().path());
+        const std::optional<Json> stored = text ? Json::parse(*text) : std::nullopt;
+        for (const Json& answered : stored ? (*stored)["answered"].elements() : Json::Array{}) {
+            last = answered.stringOr();
+        }
+        return last;
+    }();
+    ASSERT_FALSE(id.empty());
+    EXPECT_FALSE(controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward,
+                                                                "mission_runs", "crystals:30", {}, id));
+    settle(3);
+    EXPECT_EQ(serviceCrystals(), 30);
+}
+
+// The next start reads what this one left: its calls may have been carried out, so their prices are on their
+// way, and a file that is not the outbox's is ignored.
+TEST_P(Outbox, WhatARunLeavesInTheOutboxIsReadByTheNextAsOnItsWay) {
+    const std::string path = platform::dataFolder().pathOf("outbox-of-an-earlier-run.json");
+    {
+        PlayFabOutbox earlier(path);
+        EXPECT_EQ(earlier.add({.id = "a1",
+                               .operation = "CallUnlockLevelFunction",
+                               .function = "UnlockLevel",
+                               .arguments = Json::object({{"levelId", "level_desertlevel02"},
+                                                          {"currencyCode", "WS"},
+                                                          {"currencyAmount", 12}}),
+                               .queued = true}),
+                  PlayFabOutbox::Added::added);
+        EXPECT_EQ(earlier.add({.id = "a1", .function = "UnlockLevel"}), PlayFabOutbox::Added::waiting);
+        EXPECT_EQ(earlier.charges("WS", false), 12);
+        EXPECT_TRUE(earlier.touches("level_desertlevel02"));
+    }
+    PlayFabOutbox later(path);
+    ASSERT_EQ(later.entries().size(), 1U);
+    EXPECT_TRUE(later.entries().front().sent);
+    EXPECT_FALSE(later.entries().front().queued);
+    EXPECT_EQ(later.charges("WS", true), 12);
+    later.answered("a1");
+    EXPECT_TRUE(PlayFabOutbox(path).empty());
+    EXPECT_EQ(PlayFabOutbox(path).add({.id = "a1", .function = "UnlockLevel"}),
+              PlayFabOutbox::Added::answered);
+
+    platform::files().writeAtomically(path, "{\"waiting\": [{\"id\": ");
+    EXPECT_TRUE(PlayFabOutbox(path).empty());
+    EXPECT_THAT(logs.takeWarnings(), Contains(HasSubstr("cannot be read")));
+}
+
+BACKEND_CLIENT_TRANSPORTS(Outbox);
+
+} // namespace
