@@ -33,6 +33,7 @@ Shading Shading::with(const Shading& other) const {
             .flash = other.flash.a > flash.a ? other.flash : flash,
             .grey = std::max(grey, other.grey),
             .darken = std::max(darken, other.darken),
+            .darkenReach = darkenReach * other.darkenReach,
             .additive = additive || other.additive};
 }
 
@@ -41,6 +42,7 @@ void Material::describe(Type<Material>& type) {
     type.field("flash", &Material::flash);
     type.field("grey", &Material::grey);
     type.field("darken", &Material::darken);
+    type.field("darkenReach", &Material::darkenReach);
     type.field("additive", &Material::additive);
 }
 

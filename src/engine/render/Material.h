@@ -15,6 +15,9 @@ struct Shading {
     float grey = 0;
     /// Lays black of this opacity over the shape. On a clear image that darkens whatever lies behind it.
     float darken = 0;
+    /// The black that a darkening of 1 lays: a darkening of d lays d times this, up to full black. Below 1 it
+    /// lets values past 1 keep fading in sight instead of standing at black.
+    float darkenReach = 1;
     /// Adds light to what lies behind, instead of covering it.
     bool additive = false;
 

@@ -22,7 +22,7 @@ Bytes toBytes(float r, float g, float b, float a) {
 void shade(Batch::Corner& corner, Color color, const Shading& shading) {
     const Color tinted = color * shading.tint;
     const float opacity = clamp01(tinted.a);
-    const float darken = clamp01(shading.darken);
+    const float darken = clamp01(shading.darken * shading.darkenReach);
     const float flash = clamp01(shading.flash.a);
     const float light = opacity * (1 - darken);
     const float cover = shading.additive ? 0 : opacity + darken * (1 - opacity);

@@ -131,6 +131,7 @@ TEST_F(DrawingTest, MaterialsChangeTheColour) {
         {R"(flash="#00FF0033")", 0xCC3300},
         {R"(darken="0.2")", 0xCC0000},
         {R"(tint="#00000000" darken="0.2")", 0x0000CC},
+        {R"(tint="#00000000" darken="1.6" darkenReach="0.5")", 0x000033},
         {R"(grey="1" tint="#C80000")", 0x3C3C3C},
     };
     for (const auto& [fields, expected] : cases) {
