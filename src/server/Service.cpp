@@ -321,7 +321,10 @@ struct Service::State {
 
     ServiceReply answer(const ServiceRequest& request);
     ServiceReply answerCall(std::string_view name, const ServiceRequest& request);
-    Prepared prepare(const Envelope& envelope);
+    ServiceReply carryOutCall(std::string_view name, const ServiceRequest& request,
+                              std::chrono::milliseconds& hold);
+    Prepared prepare(const Envelope& envelope, const ServiceRequest& request,
+                     std::chrono::milliseconds& hold);
     Json carryOut(Call& call, const Envelope& envelope, const CallSpec& spec);
     void authenticate(Call& call, const ServiceRequest& request);
 
@@ -329,6 +332,7 @@ struct Service::State {
     ServiceContent content;
     platform::SystemClock systemClock;
     PlayerIds playerIds;
+    LoginThrottle loginThrottle{options.signIn.logins};
     std::mutex mutex;
     std::unique_ptr<Database> database;
     bool damaged = false;
@@ -354,6 +358,14 @@ ServiceReply Service::State::answer(const ServiceRequest& request) {
 }
 
 ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequest& request) {
+    std::chrono::milliseconds hold{0};
+    ServiceReply reply = carryOutCall(name, request, hold);
+    reply.delay = hold;
+    return reply;
+}
+
+ServiceReply Service::State::carryOutCall(std::string_view name, const ServiceRequest& request,
+                                          std::chrono::milliseconds& hold) {
     if (request.body.size() > largestRequest) {
         return errorReply(BackendErrorCode::RequestTooLarge,
                           fmt::format("A request may hold at most {} bytes", largestRequest));
@@ -365,7 +377,7 @@ ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequ
         const CallSpec spec = specOf(envelope.call);
         functionName =
             envelope.call == BackendCall::ExecuteFunction ? envelope.arguments["name"].stringOr() : "";
-        Prepared prepared = prepare(envelope);
+        Prepared prepared = prepare(envelope, request, hold);
 
         const std::scoped_lock lock(mutex);
         Database& opened = open();
@@ -407,7 +419,8 @@ ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequ
     }
 }
 
-Prepared Service::State::prepare(const Envelope& envelope) {
+Prepared Service::State::prepare(const Envelope& envelope, const ServiceRequest& request,
+                                 std::chrono::milliseconds& hold) {
     Prepared prepared;
     const Json& arguments = envelope.arguments;
     switch (envelope.call) {
@@ -419,6 +432,12 @@ Prepared Service::State::prepare(const Envelope& envelope) {
     case BackendCall::LoginWithEmail: {
         const std::string email = emailArgument(arguments);
         const std::string& password = textArgument(arguments, "password", 100);
+        const auto turn = loginThrottle.reserve(email, request.clientAddress);
+        if (!turn) {
+            throw Refusal{BackendErrorCode::ServiceUnavailable,
+                          "There were too many wrong passwords; try again in a minute"};
+        }
+        hold = std::chrono::ceil<std::chrono::milliseconds>(*turn);
         std::optional<std::pair<std::string, std::string>> stored;
         {
             const std::scoped_lock lock(mutex);
@@ -432,6 +451,7 @@ Prepared Service::State::prepare(const Envelope& envelope) {
             throw Refusal{BackendErrorCode::InvalidEmailOrPassword,
                           "The e-mail address or the password is wrong"};
         }
+        loginThrottle.succeeded(email, request.clientAddress);
         prepared.verifiedPlayer = stored->first;
         break;
     }
@@ -533,6 +553,11 @@ Json Service::State::carryOut(Call& call, const Envelope& envelope, const CallSp
 Service::Service(ServiceOptions options) : state(std::make_unique<State>(std::move(options))) {}
 
 Service::~Service() = default;
+
+bool Service::hashesPassword(const ServiceRequest& request) {
+    return request.path == "/call/LoginWithEmail" || request.path == "/call/Register" ||
+           request.path == "/call/AddEmailAndPassword";
+}
 
 ServiceReply Service::handle(const ServiceRequest& request) {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/security/LoginThrottle.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +22,9 @@ struct SignInOptions {
     /// Asks a store whose token this is; nothing for a bad token. Without it, store sign-in is unavailable.
     /// Any thread may call it.
     std::function<std::optional<std::string>(const std::string& store, const std::string& token)> storeUserOf;
+
+    /// How far password logins that keep failing are slowed.
+    LoginLimits logins;
 };
 
 struct ServiceOptions {

@@ -6,6 +6,7 @@
 #include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using platform::Json;
@@ -139,3 +140,29 @@ TEST_F(Service, RefusesContentThatItCannotRead) {
 }
 
 } // namespace
+
+TEST_F(Service, HoldsBackWrongPasswordsOnOneAccountAndRefusesThemWhenTheyPileUp) {
+    server::ServiceOptions slowed = options();
+    slowed.signIn.logins = {.freeAttemptsPerAccount = 2, .firstDelay = std::chrono::milliseconds(4000)};
+    server::Service service(std::move(slowed));
+    ASSERT_EQ(post(service, "Register", R"({"arguments": {"email": "a@example.com", "password": "secret1"}})")
+                  .status,
+              200);
+    const auto login = [&](std::string_view password) {
+        return service.handle(
+            {.path = "/call/LoginWithEmail",
+             .body =
+                 fmt::format(R"({{"arguments": {{"email": "A@example.com", "password": "{}"}}}})", password),
+             .clientAddress = "192.0.2.1"});
+    };
+    std::vector<std::pair<std::string, std::int64_t>> seen;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ServiceReply reply = login("wrong");
+        seen.emplace_back(errorCode(reply), reply.delay.count() / 1000);
+    }
+    // Two free and one 4 seconds behind; the fourth would wait 4 + 8 seconds, past the 10 allowed.
+    using Seen = std::pair<std::string, std::int64_t>;
+    EXPECT_THAT(seen,
+                testing::ElementsAre(Seen{"InvalidEmailOrPassword", 0}, Seen{"InvalidEmailOrPassword", 0},
+                                     Seen{"InvalidEmailOrPassword", 4}, Seen{"ServiceUnavailable", 0}));
+}
