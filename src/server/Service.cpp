@@ -206,13 +206,18 @@ void setAside(const std::string& file) {
                          aside);
 }
 
+/// Draws the secret of the daily seeds, unless the database has one.
+void keepDailySecret(Database& database, std::optional<std::uint64_t> seed) {
+    const std::string secret = seed ? fmt::format("{:016x}", *seed) : randomHex(16);
+    database.run("INSERT OR IGNORE INTO meta (key, value) VALUES ('daily secret', ?)", secret);
+}
+
 void prepareSchema(Database& database, std::optional<std::uint64_t> seed) {
     if (const auto check = database.text("PRAGMA quick_check"); check != "ok") {
         throw DatabaseError(11, "the integrity check found " + check.value_or("nothing"));
     }
     database.execute(std::string(schema));
-    const std::string secret = seed ? fmt::format("{:016x}", *seed) : randomHex(16);
-    database.run("INSERT OR IGNORE INTO meta (key, value) VALUES ('daily secret', ?)", secret);
+    keepDailySecret(database, seed);
 }
 
 /// What a repeat of a request is answered with: the present balances and inventory, in the shape of the
@@ -290,7 +295,10 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 struct Service::State {
     explicit State(ServiceOptions chosen)
         : options(std::move(chosen)),
-          content(ServiceContent::load(options.contentFolders)),
+          loaded(options.content
+                     ? options.content
+                     : std::make_shared<const ServiceContent>(ServiceContent::load(options.contentFolders))),
+          content(*loaded),
           playerIds(options.seed) {}
 
     const platform::Clock& clock() const { return options.clock ? *options.clock : systemClock; }
@@ -329,7 +337,8 @@ struct Service::State {
     void authenticate(Call& call, const ServiceRequest& request);
 
     ServiceOptions options;
-    ServiceContent content;
+    std::shared_ptr<const ServiceContent> loaded;
+    const ServiceContent& content;
     platform::SystemClock systemClock;
     PlayerIds playerIds;
     LoginThrottle loginThrottle{options.signIn.logins};
@@ -553,6 +562,24 @@ Json Service::State::carryOut(Call& call, const Envelope& envelope, const CallSp
 Service::Service(ServiceOptions options) : state(std::make_unique<State>(std::move(options))) {}
 
 Service::~Service() = default;
+
+void Service::startAfresh() {
+    const std::scoped_lock lock(state->mutex);
+    Database& database = state->open();
+    std::vector<std::string> tables;
+    for (Rows rows = database.query(
+             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+         rows.next();) {
+        tables.push_back(rows.text(0));
+    }
+    database.execute("PRAGMA foreign_keys=OFF");
+    for (const std::string& table : tables) {
+        database.execute(fmt::format("DELETE FROM \"{}\"", table));
+    }
+    database.execute("PRAGMA foreign_keys=ON");
+    keepDailySecret(database, state->options.seed);
+    state->loginThrottle.clear();
+}
 
 bool Service::hashesPassword(const ServiceRequest& request) {
     return request.path == "/call/LoginWithEmail" || request.path == "/call/Register" ||

@@ -44,6 +44,10 @@ public:
 
     ServiceReply handle(const ServiceRequest& request);
 
+    /// Forgets every player and every login attempt, as a new database would, but keeps the content and
+    /// the prepared statements: for a fuzzer, which must carry nothing from one input to the next.
+    void startAfresh();
+
     /// Whether the request hashes a password, which takes a good part of a second.
     static bool hashesPassword(const ServiceRequest& request);
 

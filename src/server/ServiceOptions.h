@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class Clock;
 }
 
 namespace server {
+
+struct ServiceContent;
 
 /// How the service checks who a player is.
 struct SignInOptions {
@@ -31,6 +34,9 @@ struct ServiceOptions {
     std::string databaseFile;
     /// Each file under Config/ is read from the last of these that has it.
     std::vector<std::string> contentFolders;
+    /// Content read already, in place of reading `contentFolders`; services that are made again and again
+    /// share it.
+    std::shared_ptr<const ServiceContent> content;
     /// Must outlive the service.
     const platform::Clock* clock = nullptr;
     /// Gives a new database its player ids and daily seeds, in place of the system's entropy. Tickets and

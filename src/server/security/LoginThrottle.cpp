@@ -70,4 +70,10 @@ void LoginThrottle::succeeded(const std::string& account, const std::string& add
     }
 }
 
+void LoginThrottle::clear() {
+    const std::scoped_lock lock(mutex);
+    accounts.clear();
+    addresses.clear();
+}
+
 } // namespace server

@@ -41,6 +41,8 @@ public:
                                            Clock::time_point now = Clock::now());
     /// A reserved attempt whose password was right.
     void succeeded(const std::string& account, const std::string& address);
+    /// Forgets every attempt.
+    void clear();
 
 private:
     struct Record {

@@ -5,6 +5,7 @@
 #include "platform/backend/Json.h"
 #include "platform/time/ManualClock.h"
 #include "server/Service.h"
+#include "server/content/ServiceContent.h"
 
 namespace fuzz {
 namespace {
@@ -20,18 +21,27 @@ std::string withTicket(std::string_view header, const std::string& ticket) {
     return result;
 }
 
+/// One service for all inputs, over the game's content read once and a database in memory, which SQLite
+/// reads and writes as it does a file, only without the disk. Each input finds it as new.
+server::Service& freshService(platform::ManualClock& clock) {
+    // The service reads only the time of day, which starts where a new clock's does.
+    clock.setUtc(platform::ManualClock().utcNow());
+    static server::Service service({.databaseFile = ":memory:",
+                                    .contentFolders = {sourcePath("content")},
+                                    .clock = &clock,
+                                    .seed = 7,
+                                    .signIn = {.passwordRounds = 1}});
+    service.startAfresh();
+    return service;
+}
+
 } // namespace
 
 // Each message is a request: "POST /call/GetInventory", then the Authorization header, then the body.
 void serverRequests(std::string_view input) {
     QuietLog log;
-    TemporaryFolder folder;
-    platform::ManualClock clock;
-    server::Service service({.databaseFile = (folder.path() / "backend.db").string(),
-                             .contentFolders = {sourcePath("content")},
-                             .clock = &clock,
-                             .seed = 7,
-                             .signIn = {.passwordRounds = 1}});
+    static platform::ManualClock clock;
+    server::Service& service = freshService(clock);
     const server::ServiceReply login = service.handle(
         {.path = "/call/LoginWithDevice",
          .body = R"({"id": "login", "arguments": {"deviceId": "fuzz", "createAccount": true}})"});
