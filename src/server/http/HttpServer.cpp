@@ -92,6 +92,8 @@ private:
 struct Exchange {
     ServiceRequest request;
     bool tooLarge = false;
+    /// Its connection waits for a worker or a held reply.
+    bool suspended = false;
     std::optional<ServiceReply> reply;
 };
 
@@ -212,6 +214,12 @@ struct HttpServer::State {
                        MHD_ConnectionNotificationCode code);
 
     void carryOut(MHD_Connection* connection, Exchange& exchange);
+    void letGo(Exchange& exchange) {
+        if (exchange.suspended) {
+            exchange.suspended = false;
+            --suspended;
+        }
+    }
     void watch();
 
     Service& service;
@@ -271,7 +279,7 @@ MHD_Result HttpServer::State::answer(void* self, MHD_Connection* connection, con
         return MHD_YES;
     }
     if (exchange->reply) {
-        --state.suspended;
+        state.letGo(*exchange);
         return send(connection, *exchange->reply, false);
     }
     if (exchange->tooLarge) {
@@ -286,6 +294,7 @@ MHD_Result HttpServer::State::answer(void* self, MHD_Connection* connection, con
         }
     }
     MHD_suspend_connection(connection);
+    exchange->suspended = true;
     ++state.suspended;
     Workers& pool = Service::hashesPassword(exchange->request) ? state.passwordWorkers : state.workers;
     if (!pool.post([&state, connection, exchange] { state.carryOut(connection, *exchange); })) {
@@ -315,9 +324,13 @@ void HttpServer::State::carryOut(MHD_Connection* connection, Exchange& exchange)
 
 void HttpServer::State::completed(void* self, MHD_Connection* connection, void** context,
                                   MHD_RequestTerminationCode) {
-    delete static_cast<Exchange*>(*context);
-    *context = nullptr;
     State& state = *static_cast<State*>(self);
+    if (auto* exchange = static_cast<Exchange*>(*context)) {
+        // A client that went away while its reply was on its way ends the request without it.
+        state.letGo(*exchange);
+        delete exchange;
+        *context = nullptr;
+    }
     const std::scoped_lock lock(state.mutex);
     if (const auto found = state.open.find(connection); found != state.open.end()) {
         found->second.answering = false;
