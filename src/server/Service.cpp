@@ -342,6 +342,10 @@ struct Service::State {
     platform::SystemClock systemClock;
     PlayerIds playerIds;
     LoginThrottle loginThrottle{options.signIn.logins};
+    /// What `startAfresh` makes the database hold again.
+    std::vector<std::string> keptTables;
+    bool keepsNothing = false;
+    std::int64_t changesWhenFresh = -1;
     std::mutex mutex;
     std::unique_ptr<Database> database;
     bool damaged = false;
@@ -563,22 +567,56 @@ Service::Service(ServiceOptions options) : state(std::make_unique<State>(std::mo
 
 Service::~Service() = default;
 
-void Service::startAfresh() {
-    const std::scoped_lock lock(state->mutex);
-    Database& database = state->open();
+namespace {
+
+std::vector<std::string> tablesOf(Database& database, std::string_view schemaName) {
     std::vector<std::string> tables;
-    for (Rows rows = database.query(
-             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    for (Rows rows = database.query(fmt::format("SELECT name FROM \"{}\".sqlite_schema WHERE type = 'table' "
+                                                "AND name NOT LIKE 'sqlite_%'",
+                                                schemaName));
          rows.next();) {
         tables.push_back(rows.text(0));
     }
+    return tables;
+}
+
+} // namespace
+
+void Service::keepAsFresh() {
+    const std::scoped_lock lock(state->mutex);
+    Database& database = state->open();
+    database.execute("ATTACH DATABASE ':memory:' AS kept");
+    for (const std::string& table : tablesOf(database, "main")) {
+        database.execute(fmt::format("CREATE TABLE kept.\"{0}\" AS SELECT * FROM main.\"{0}\"", table));
+        state->keptTables.push_back(table);
+    }
+}
+
+void Service::startAfresh() {
+    const std::scoped_lock lock(state->mutex);
+    Database& database = state->open();
+    state->loginThrottle.clear();
+    if (state->keptTables.empty()) {
+        state->keptTables = tablesOf(database, "main");
+        state->keepsNothing = true;
+    } else if (database.totalChanges() == state->changesWhenFresh) {
+        // Nothing has been written since.
+        return;
+    }
     database.execute("PRAGMA foreign_keys=OFF");
-    for (const std::string& table : tables) {
-        database.execute(fmt::format("DELETE FROM \"{}\"", table));
+    {
+        Transaction transaction(database);
+        for (const std::string& table : state->keptTables) {
+            database.run(fmt::format("DELETE FROM main.\"{}\"", table));
+            if (!state->keepsNothing) {
+                database.run(fmt::format("INSERT INTO main.\"{0}\" SELECT * FROM kept.\"{0}\"", table));
+            }
+        }
+        transaction.commit();
     }
     database.execute("PRAGMA foreign_keys=ON");
     keepDailySecret(database, state->options.seed);
-    state->loginThrottle.clear();
+    state->changesWhenFresh = database.totalChanges();
 }
 
 bool Service::hashesPassword(const ServiceRequest& request) {

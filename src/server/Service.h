@@ -44,8 +44,10 @@ public:
 
     ServiceReply handle(const ServiceRequest& request);
 
-    /// Forgets every player and every login attempt, as a new database would, but keeps the content and
-    /// the prepared statements: for a fuzzer, which must carry nothing from one input to the next.
+    // For a fuzzer, which must carry nothing from one input to the next but cannot afford a new service for
+    // each: `startAfresh` forgets every login attempt and makes the database hold what `keepAsFresh` kept,
+    // or nothing without it, while the content and the prepared statements stay.
+    void keepAsFresh();
     void startAfresh();
 
     /// Whether the request hashes a password, which takes a good part of a second.
