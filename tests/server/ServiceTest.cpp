@@ -166,3 +166,29 @@ TEST_F(Service, HoldsBackWrongPasswordsOnOneAccountAndRefusesThemWhenTheyPileUp)
                 testing::ElementsAre(Seen{"InvalidEmailOrPassword", 0}, Seen{"InvalidEmailOrPassword", 0},
                                      Seen{"InvalidEmailOrPassword", 4}, Seen{"ServiceUnavailable", 0}));
 }
+
+TEST_F(Service, StartsAfreshFromWhatItKeptWithNothingOfWhatCameAfter) {
+    server::Service service(options());
+    const ServiceReply login =
+        post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "kept", "createAccount": true}})");
+    const std::string ticket = Json::parse(login.body).value_or(Json())["result"]["ticket"].stringOr();
+    service.keepAsFresh();
+    const auto balance = [&] {
+        const ServiceReply inventory =
+            service.handle({.path = "/call/GetInventory", .authorization = "Bearer " + ticket, .body = "{}"});
+        return Json::parse(inventory.body).value_or(Json())["result"]["virtualCurrency"]["CR"].integerOr(-1);
+    };
+    for (int round = 0; round < 2; ++round) {
+        service.startAfresh();
+        EXPECT_EQ(balance(), 0) << "round " << round;
+        service.handle(
+            {.path = "/call/AddCurrency",
+             .authorization = "Bearer " + ticket,
+             .body = fmt::format(R"({{"id": "add", "arguments": {{"currency": "CR", "amount": 5}}}})")});
+        post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "later", "createAccount": true}})");
+        EXPECT_EQ(balance(), 5) << "round " << round;
+    }
+    service.startAfresh();
+    EXPECT_EQ(errorCode(post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "later"}})")),
+              "AccountNotFound");
+}
