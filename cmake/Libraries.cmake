@@ -14,6 +14,9 @@ pkg_check_modules(Vector REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo fribidi fontconfig)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+# cpp-httplib serves and asks in tests; the server answers through libmicrohttpd, which waits on every
+# connection at once.
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HttpDaemon REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(DesktopBus REQUIRED IMPORTED_TARGET dbus-1)

@@ -3,6 +3,9 @@
 #include "core/logging/ZDebug.h"
 #include "core/text/MathfExtensions.h"
 #include "core/text/Text.h"
+#include "progression/achievements/AchievementDefinition.h"
+#include "terrain/catalogue/LevelItem.h"
+#include "terrain/catalogue/VisualNovelEvent.h"
 
 const SyncDownOptions SyncDownOptions::Default{true, true, true, true};
 const SyncDownOptions SyncDownOptions::CharactersOnly{.ShouldSyncCharacters = true};
@@ -11,6 +14,24 @@ const SyncDownOptions SyncDownOptions::AchievementsOnly{.ShouldSyncAchievements 
 const SyncDownOptions SyncDownOptions::NarrativesOnly{.ShouldSyncNarratives = true};
 const SyncDownOptions SyncDownOptions::CharactersAndLevels{.ShouldSyncCharacters = true,
                                                            .ShouldSyncLevels = true};
+
+PlayFabCharacterCustomData::PlayFabCharacterCustomData(const PlayerCharacter& character)
+    : unlockReq(character.unlockReq), levels(character.levels) {}
+
+PlayFabLevelCustomData::PlayFabLevelCustomData(const LevelItem& level) {
+    if (!level.unlockReq.empty() && !text::equalsIgnoringCase(level.unlockReq, "none")) {
+        unlockPreReqs = level.unlockReq;
+    }
+}
+
+PlayFabNarrativeCustomData::PlayFabNarrativeCustomData(const VisualNovelEvent& event)
+    : unlockPreReq(event.unlockPreReq) {}
+
+PlayFabAchivementCustomData::PlayFabAchivementCustomData(const AchievementDefinition& definition)
+    : goalCount(definition.goalCount),
+      progress(definition.progress),
+      args(definition.args),
+      hasCarryOverCount(definition.hasCarryOverCount) {}
 
 std::string_view nameOf(CatalogItemType type) {
     switch (type) {

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "platform/backend/Json.h"
+#include "run/roster/PlayerCharacter.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+struct LevelItem;
+struct VisualNovelEvent;
+struct AchievementDefinition;
 
 /// The kinds of item whose unlocking and custom data the game writes to the backend. The names are sent.
 enum class CatalogItemType { Character, Level, Narrative };
@@ -70,6 +76,48 @@ struct PlayFabAchievementInstanceCustomData {
     CustomDataMap ToDictionary() const;
 };
 
+// What the catalogue holds of a definition, as opposed to the player's copy of it above.
+
+/// A character's definition.
+struct PlayFabCharacterCustomData {
+    PlayFabCharacterCustomData() = default;
+    explicit PlayFabCharacterCustomData(const PlayerCharacter& character);
+
+    std::string unlockReq;
+    std::vector<CharacterLevel> levels;
+};
+
+/// A level's definition. The score and the completion are left for the player's record to say.
+struct PlayFabLevelCustomData {
+    PlayFabLevelCustomData() = default;
+    /// Without a requirement when the level's is empty or "none".
+    explicit PlayFabLevelCustomData(const LevelItem& level);
+
+    std::optional<std::string> unlockPreReqs;
+    std::string highScore;
+    bool isCompleted = false;
+};
+
+/// A story event's definition.
+struct PlayFabNarrativeCustomData {
+    PlayFabNarrativeCustomData() = default;
+    explicit PlayFabNarrativeCustomData(const VisualNovelEvent& event);
+
+    std::string unlockPreReq;
+};
+
+/// An achievement tier's definition.
+struct PlayFabAchivementCustomData {
+    PlayFabAchivementCustomData() = default;
+    /// The arguments are copied: the definition owns its own.
+    explicit PlayFabAchivementCustomData(const AchievementDefinition& definition);
+
+    int goalCount = 0;
+    float progress = 0;
+    std::vector<std::string> args;
+    bool hasCarryOverCount = false;
+};
+
 /// One backend inventory item: an id behind its class prefix ("character_fox"), a class and custom data.
 struct PlayFabJsonItem {
     static constexpr std::string_view undefined = "UNDEFINED";
@@ -94,6 +142,7 @@ struct PlayFabJsonItem {
     std::string SubstringedItemId() const;
 
     // Each is empty unless the item is of that class.
+    // These two share their names with the catalogue's records, but give the player's.
     std::optional<PlayFabCharacterInstanceCustomData> PlayFabCharacterCustomData() const;
     std::optional<PlayFabLevelInstanceCustomData> PlayFabLevelCustomData() const;
     std::optional<PlayFabAchievementInstanceCustomData> PlayFabAchievementCustomData() const;

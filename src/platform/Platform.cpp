@@ -63,6 +63,7 @@ struct Platform::Parts {
     DeviceFacts device;
     OperatingSystem& operatingSystem;
     GamesService& gamesService;
+    GamesService* activeSocialPlatform = nullptr;
     AppleSignIn& appleSignIn;
     PushMessaging& pushMessaging;
     AddressOpener& addressOpener;
@@ -177,6 +178,14 @@ NtpClient& ntp() {
 
 GamesService& gamesService() {
     return running().gamesService;
+}
+
+GamesService* activeSocialPlatform() {
+    return running().activeSocialPlatform;
+}
+
+void setActiveSocialPlatform(GamesService* service) {
+    running().activeSocialPlatform = service;
 }
 
 AppleSignIn& appleSignIn() {

@@ -105,6 +105,9 @@ Reachability& reachability();
 HttpClient& http();
 NtpClient& ntp();
 GamesService& gamesService();
+/// The games service that the game has made its social service; none until then.
+GamesService* activeSocialPlatform();
+void setActiveSocialPlatform(GamesService* service);
 AppleSignIn& appleSignIn();
 PushMessaging& pushMessaging();
 AddressOpener& addressOpener();

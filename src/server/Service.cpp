@@ -206,13 +206,18 @@ void setAside(const std::string& file) {
                          aside);
 }
 
+/// Draws the secret of the daily seeds, unless the database has one.
+void keepDailySecret(Database& database, std::optional<std::uint64_t> seed) {
+    const std::string secret = seed ? fmt::format("{:016x}", *seed) : randomHex(16);
+    database.run("INSERT OR IGNORE INTO meta (key, value) VALUES ('daily secret', ?)", secret);
+}
+
 void prepareSchema(Database& database, std::optional<std::uint64_t> seed) {
     if (const auto check = database.text("PRAGMA quick_check"); check != "ok") {
         throw DatabaseError(11, "the integrity check found " + check.value_or("nothing"));
     }
     database.execute(std::string(schema));
-    const std::string secret = seed ? fmt::format("{:016x}", *seed) : randomHex(16);
-    database.run("INSERT OR IGNORE INTO meta (key, value) VALUES ('daily secret', ?)", secret);
+    keepDailySecret(database, seed);
 }
 
 /// What a repeat of a request is answered with: the present balances and inventory, in the shape of the
@@ -290,7 +295,10 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 struct Service::State {
     explicit State(ServiceOptions chosen)
         : options(std::move(chosen)),
-          content(ServiceContent::load(options.contentFolders)),
+          loaded(options.content
+                     ? options.content
+                     : std::make_shared<const ServiceContent>(ServiceContent::load(options.contentFolders))),
+          content(*loaded),
           playerIds(options.seed) {}
 
     const platform::Clock& clock() const { return options.clock ? *options.clock : systemClock; }
@@ -321,14 +329,23 @@ struct Service::State {
 
     ServiceReply answer(const ServiceRequest& request);
     ServiceReply answerCall(std::string_view name, const ServiceRequest& request);
-    Prepared prepare(const Envelope& envelope);
+    ServiceReply carryOutCall(std::string_view name, const ServiceRequest& request,
+                              std::chrono::milliseconds& hold);
+    Prepared prepare(const Envelope& envelope, const ServiceRequest& request,
+                     std::chrono::milliseconds& hold);
     Json carryOut(Call& call, const Envelope& envelope, const CallSpec& spec);
     void authenticate(Call& call, const ServiceRequest& request);
 
     ServiceOptions options;
-    ServiceContent content;
+    std::shared_ptr<const ServiceContent> loaded;
+    const ServiceContent& content;
     platform::SystemClock systemClock;
     PlayerIds playerIds;
+    LoginThrottle loginThrottle{options.signIn.logins};
+    /// What `startAfresh` makes the database hold again.
+    std::vector<std::string> keptTables;
+    bool keepsNothing = false;
+    std::int64_t changesWhenFresh = -1;
     std::mutex mutex;
     std::unique_ptr<Database> database;
     bool damaged = false;
@@ -354,6 +371,14 @@ ServiceReply Service::State::answer(const ServiceRequest& request) {
 }
 
 ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequest& request) {
+    std::chrono::milliseconds hold{0};
+    ServiceReply reply = carryOutCall(name, request, hold);
+    reply.delay = hold;
+    return reply;
+}
+
+ServiceReply Service::State::carryOutCall(std::string_view name, const ServiceRequest& request,
+                                          std::chrono::milliseconds& hold) {
     if (request.body.size() > largestRequest) {
         return errorReply(BackendErrorCode::RequestTooLarge,
                           fmt::format("A request may hold at most {} bytes", largestRequest));
@@ -365,7 +390,7 @@ ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequ
         const CallSpec spec = specOf(envelope.call);
         functionName =
             envelope.call == BackendCall::ExecuteFunction ? envelope.arguments["name"].stringOr() : "";
-        Prepared prepared = prepare(envelope);
+        Prepared prepared = prepare(envelope, request, hold);
 
         const std::scoped_lock lock(mutex);
         Database& opened = open();
@@ -407,7 +432,8 @@ ServiceReply Service::State::answerCall(std::string_view name, const ServiceRequ
     }
 }
 
-Prepared Service::State::prepare(const Envelope& envelope) {
+Prepared Service::State::prepare(const Envelope& envelope, const ServiceRequest& request,
+                                 std::chrono::milliseconds& hold) {
     Prepared prepared;
     const Json& arguments = envelope.arguments;
     switch (envelope.call) {
@@ -419,6 +445,12 @@ Prepared Service::State::prepare(const Envelope& envelope) {
     case BackendCall::LoginWithEmail: {
         const std::string email = emailArgument(arguments);
         const std::string& password = textArgument(arguments, "password", 100);
+        const auto turn = loginThrottle.reserve(email, request.clientAddress);
+        if (!turn) {
+            throw Refusal{BackendErrorCode::ServiceUnavailable,
+                          "There were too many wrong passwords; try again in a minute"};
+        }
+        hold = std::chrono::ceil<std::chrono::milliseconds>(*turn);
         std::optional<std::pair<std::string, std::string>> stored;
         {
             const std::scoped_lock lock(mutex);
@@ -432,6 +464,7 @@ Prepared Service::State::prepare(const Envelope& envelope) {
             throw Refusal{BackendErrorCode::InvalidEmailOrPassword,
                           "The e-mail address or the password is wrong"};
         }
+        loginThrottle.succeeded(email, request.clientAddress);
         prepared.verifiedPlayer = stored->first;
         break;
     }
@@ -533,6 +566,63 @@ Json Service::State::carryOut(Call& call, const Envelope& envelope, const CallSp
 Service::Service(ServiceOptions options) : state(std::make_unique<State>(std::move(options))) {}
 
 Service::~Service() = default;
+
+namespace {
+
+std::vector<std::string> tablesOf(Database& database, std::string_view schemaName) {
+    std::vector<std::string> tables;
+    for (Rows rows = database.query(fmt::format("SELECT name FROM \"{}\".sqlite_schema WHERE type = 'table' "
+                                                "AND name NOT LIKE 'sqlite_%'",
+                                                schemaName));
+         rows.next();) {
+        tables.push_back(rows.text(0));
+    }
+    return tables;
+}
+
+} // namespace
+
+void Service::keepAsFresh() {
+    const std::scoped_lock lock(state->mutex);
+    Database& database = state->open();
+    database.execute("ATTACH DATABASE ':memory:' AS kept");
+    for (const std::string& table : tablesOf(database, "main")) {
+        database.execute(fmt::format("CREATE TABLE kept.\"{0}\" AS SELECT * FROM main.\"{0}\"", table));
+        state->keptTables.push_back(table);
+    }
+}
+
+void Service::startAfresh() {
+    const std::scoped_lock lock(state->mutex);
+    Database& database = state->open();
+    state->loginThrottle.clear();
+    if (state->keptTables.empty()) {
+        state->keptTables = tablesOf(database, "main");
+        state->keepsNothing = true;
+    } else if (database.totalChanges() == state->changesWhenFresh) {
+        // Nothing has been written since.
+        return;
+    }
+    database.execute("PRAGMA foreign_keys=OFF");
+    {
+        Transaction transaction(database);
+        for (const std::string& table : state->keptTables) {
+            database.run(fmt::format("DELETE FROM main.\"{}\"", table));
+            if (!state->keepsNothing) {
+                database.run(fmt::format("INSERT INTO main.\"{0}\" SELECT * FROM kept.\"{0}\"", table));
+            }
+        }
+        transaction.commit();
+    }
+    database.execute("PRAGMA foreign_keys=ON");
+    keepDailySecret(database, state->options.seed);
+    state->changesWhenFresh = database.totalChanges();
+}
+
+bool Service::hashesPassword(const ServiceRequest& request) {
+    return request.path == "/call/LoginWithEmail" || request.path == "/call/Register" ||
+           request.path == "/call/AddEmailAndPassword";
+}
 
 ServiceReply Service::handle(const ServiceRequest& request) {
     try {

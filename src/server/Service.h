@@ -2,6 +2,7 @@
 
 #include "server/ServiceOptions.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,12 +16,16 @@ struct ServiceRequest {
     /// The value of the Authorization header.
     std::string authorization;
     std::string body;
+    /// The address that the request came from; empty in the same process.
+    std::string clientAddress;
 };
 
 struct ServiceReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// How long to hold the reply back before sending it: password logins that keep failing wait their turn.
+    std::chrono::milliseconds delay{0};
 };
 
 /// The backend: accounts, balances, inventories and the daily leaderboard, kept in one SQLite file.
@@ -38,6 +43,15 @@ public:
     ~Service();
 
     ServiceReply handle(const ServiceRequest& request);
+
+    // For a fuzzer, which must carry nothing from one input to the next but cannot afford a new service for
+    // each: `startAfresh` forgets every login attempt and makes the database hold what `keepAsFresh` kept,
+    // or nothing without it, while the content and the prepared statements stay.
+    void keepAsFresh();
+    void startAfresh();
+
+    /// Whether the request hashes a password, which takes a good part of a second.
+    static bool hashesPassword(const ServiceRequest& request);
 
 private:
     struct State;

@@ -4,8 +4,13 @@
 #include "backend/PlayFabJsonItem.h"
 #include "backend/PlayFabLevelCompletedData.h"
 #include "platform/encoding/Base64.h"
+#include "progression/achievements/AchievementDefinition.h"
 #include "run/roster/PlayerCharacter.h"
 #include "support/GameStateTest.h"
+#include "terrain/catalogue/LevelItem.h"
+#include "terrain/catalogue/VisualNovelEvent.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -119,6 +124,49 @@ TEST_F(BackendRecords, ItemsAreReadLenientlyAndTheirClassDecidesTheirPrefix) {
     const PlayFabLevelInstanceCustomData record{.AttemptCount = 4, .CompletedCount = 1, .HighScore = 812};
     EXPECT_EQ(PlayFabLevelInstanceCustomData::FromDictionary(record.ToDictionary()).HighScore, 812);
     EXPECT_EQ(record.ToDictionary().at("HighScore"), "812");
+}
+
+TEST_F(BackendRecords, TheCatalogueRecordsCopyWhatADefinitionSaysOfItself) {
+    PlayerCharacter fox;
+    fox.unlockReq = "level02";
+    fox.levels = {{.xpCost = 100, .lives = 3}, {.xpCost = 200, .lives = 4}};
+    PlayFabCharacterCustomData character(fox);
+    fox.levels.front().xpCost = 1;
+    EXPECT_EQ(character.unlockReq, "level02");
+    ASSERT_EQ(character.levels.size(), 2u);
+    EXPECT_EQ(character.levels.front().xpCost, 100) << "the record holds a list of its own";
+    EXPECT_EQ(character.levels.back().lives, 4);
+    EXPECT_TRUE(PlayFabCharacterCustomData(PlayerCharacter()).levels.empty());
+    EXPECT_TRUE(PlayFabCharacterCustomData().unlockReq.empty());
+
+    for (const auto& [requirement, expected] :
+         std::initializer_list<std::pair<std::string, std::optional<std::string>>>{
+             {"level01", "level01"}, {"", std::nullopt}, {"none", std::nullopt}, {"NoNe", std::nullopt}}) {
+        LevelItem level;
+        level.unlockReq = requirement;
+        const PlayFabLevelCustomData record(level);
+        EXPECT_EQ(record.unlockPreReqs, expected) << requirement;
+        EXPECT_EQ(record.highScore, "");
+        EXPECT_FALSE(record.isCompleted);
+    }
+    EXPECT_EQ(PlayFabLevelCustomData().unlockPreReqs, std::nullopt);
+
+    VisualNovelEvent intro;
+    intro.unlockPreReq = "level03";
+    EXPECT_EQ(PlayFabNarrativeCustomData(intro).unlockPreReq, "level03");
+    EXPECT_EQ(PlayFabNarrativeCustomData().unlockPreReq, "");
+
+    const AchievementDefinition jumper{
+        .goalCount = 40, .progress = 12.5f, .args = {"desert", "ice"}, .hasCarryOverCount = true};
+    const PlayFabAchivementCustomData achievement(jumper);
+    EXPECT_EQ(achievement.goalCount, 40);
+    EXPECT_EQ(achievement.progress, 12.5f);
+    EXPECT_THAT(achievement.args, testing::ElementsAre("desert", "ice"));
+    EXPECT_TRUE(achievement.hasCarryOverCount);
+    const PlayFabAchivementCustomData empty;
+    EXPECT_EQ(empty.goalCount, 0);
+    EXPECT_TRUE(empty.args.empty());
+    EXPECT_FALSE(empty.hasCarryOverCount);
 }
 
 TEST_F(BackendRecords, TheDailyCycleEndsAfterItsLastDayAndDayNumbersCountFromTheFirstOfApril) {

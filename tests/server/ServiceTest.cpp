@@ -6,6 +6,7 @@
 #include "support/SourceFolder.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using platform::Json;
@@ -139,3 +140,55 @@ TEST_F(Service, RefusesContentThatItCannotRead) {
 }
 
 } // namespace
+
+TEST_F(Service, HoldsBackWrongPasswordsOnOneAccountAndRefusesThemWhenTheyPileUp) {
+    server::ServiceOptions slowed = options();
+    slowed.signIn.logins = {.freeAttemptsPerAccount = 2, .firstDelay = std::chrono::milliseconds(4000)};
+    server::Service service(std::move(slowed));
+    ASSERT_EQ(post(service, "Register", R"({"arguments": {"email": "a@example.com", "password": "secret1"}})")
+                  .status,
+              200);
+    const auto login = [&](std::string_view password) {
+        return service.handle(
+            {.path = "/call/LoginWithEmail",
+             .body =
+                 fmt::format(R"({{"arguments": {{"email": "A@example.com", "password": "{}"}}}})", password),
+             .clientAddress = "192.0.2.1"});
+    };
+    std::vector<std::pair<std::string, std::int64_t>> seen;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ServiceReply reply = login("wrong");
+        seen.emplace_back(errorCode(reply), reply.delay.count() / 1000);
+    }
+    // Two free and one 4 seconds behind; the fourth would wait 4 + 8 seconds, past the 10 allowed.
+    using Seen = std::pair<std::string, std::int64_t>;
+    EXPECT_THAT(seen,
+                testing::ElementsAre(Seen{"InvalidEmailOrPassword", 0}, Seen{"InvalidEmailOrPassword", 0},
+                                     Seen{"InvalidEmailOrPassword", 4}, Seen{"ServiceUnavailable", 0}));
+}
+
+TEST_F(Service, StartsAfreshFromWhatItKeptWithNothingOfWhatCameAfter) {
+    server::Service service(options());
+    const ServiceReply login =
+        post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "kept", "createAccount": true}})");
+    const std::string ticket = Json::parse(login.body).value_or(Json())["result"]["ticket"].stringOr();
+    service.keepAsFresh();
+    const auto balance = [&] {
+        const ServiceReply inventory =
+            service.handle({.path = "/call/GetInventory", .authorization = "Bearer " + ticket, .body = "{}"});
+        return Json::parse(inventory.body).value_or(Json())["result"]["virtualCurrency"]["CR"].integerOr(-1);
+    };
+    for (int round = 0; round < 2; ++round) {
+        service.startAfresh();
+        EXPECT_EQ(balance(), 0) << "round " << round;
+        service.handle(
+            {.path = "/call/AddCurrency",
+             .authorization = "Bearer " + ticket,
+             .body = fmt::format(R"({{"id": "add", "arguments": {{"currency": "CR", "amount": 5}}}})")});
+        post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "later", "createAccount": true}})");
+        EXPECT_EQ(balance(), 5) << "round " << round;
+    }
+    service.startAfresh();
+    EXPECT_EQ(errorCode(post(service, "LoginWithDevice", R"({"arguments": {"deviceId": "later"}})")),
+              "AccountNotFound");
+}

@@ -9,6 +9,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <pthread.h>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -22,11 +25,12 @@ std::string gameContent() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/orvel/content";
 }
 
-server::HttpServer* running = nullptr;
-
-void stopOnSignal(int) {
-    if (running) {
-        running->stop();
+/// Each connection takes a file; the soft limit is often far below what may be had.
+void openAsManyFilesAsAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
     }
 }
 
@@ -58,7 +62,43 @@ int main(int argc, char** argv) {
     const CLI::Option* seeded =
         program.add_option("--seed", seed, "Make player ids and daily seeds from this number")
             ->type_name("N");
+    server::HttpLimits limits;
+    server::LoginLimits& logins = options.signIn.logins;
+    int requestSeconds = static_cast<int>(limits.requestDeadline.count() / 1000);
+    int idleSeconds = static_cast<int>(limits.idleTimeout.count());
+    program.add_option("--connections", limits.connections, "Connections open at once, 4096 by default")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    program
+        .add_option("--connections-per-address", limits.connectionsPerAddress,
+                    "Connections open at once from one address, 64 by default")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    program
+        .add_option("--request-seconds", requestSeconds,
+                    "A request must be whole this long after its connection opened or its previous reply "
+                    "went, 10 by default")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    program
+        .add_option("--idle-seconds", idleSeconds,
+                    "Close a connection that sends nothing for this long, 5 by default")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    program
+        .add_option("--free-logins-per-account", logins.freeAttemptsPerAccount,
+                    "Password logins on one account that are not slowed until one succeeds, 5 by default")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    program
+        .add_option("--free-logins-per-address", logins.freeAttemptsPerAddress,
+                    "Password logins from one address that are not slowed unless they succeed, 20 by "
+                    "default")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
     CLI11_PARSE(program, argc, argv);
+    limits.requestDeadline = std::chrono::seconds(requestSeconds);
+    limits.idleTimeout = std::chrono::seconds(idleSeconds);
 
     std::optional<server::FileClock> fileClock;
     if (!clockFile.empty()) {
@@ -70,16 +110,26 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
 
+    // The signals that stop the server are taken by one thread that waits for them, never by a handler,
+    // so that stopping may lock what it needs. Every thread started from here on inherits the mask.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    openAsManyFilesAsAllowed();
+
     try {
         server::Service service(std::move(options));
-        server::HttpServer http(service, host, port);
+        server::HttpServer http(service, host, port, limits);
         fmt::print("orvel-server: listening on http://{}:{}/\n", host, http.port());
         std::fflush(stdout);
-        running = &http;
-        std::signal(SIGINT, stopOnSignal);
-        std::signal(SIGTERM, stopOnSignal);
+        std::thread([&http, stopping] {
+            int signal = 0;
+            sigwait(&stopping, &signal);
+            http.stop();
+        }).detach();
         http.listen();
-        running = nullptr;
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "orvel-server: {}\n", failure.what());

@@ -89,6 +89,10 @@ int Database::changes() const {
     return sqlite3_changes(connection.get());
 }
 
+std::int64_t Database::totalChanges() const {
+    return sqlite3_total_changes64(connection.get());
+}
+
 sqlite3_stmt* Database::prepared(std::string_view sql) {
     auto found = statements.find(std::string(sql));
     if (found == statements.end()) {

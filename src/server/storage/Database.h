@@ -84,6 +84,8 @@ public:
 
     /// Rows changed by the last statement.
     int changes() const;
+    /// Rows written since the database was opened.
+    std::int64_t totalChanges() const;
 
 private:
     sqlite3_stmt* prepared(std::string_view sql);

@@ -9,6 +9,7 @@
 #include "platform/network/HttpClient.h"
 #include "progression/wallet/WealthController.h"
 #include "server/Service.h"
+#include "server/content/ServiceContent.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 #include "state/time/TimeController.h"
@@ -20,14 +21,20 @@ namespace {
 
 constexpr std::string_view address = "http://backend.fuzz/";
 
+std::shared_ptr<const server::ServiceContent> serviceContent() {
+    static const auto content =
+        std::make_shared<const server::ServiceContent>(server::ServiceContent::load({sourcePath("content")}));
+    return content;
+}
+
 /// Answers each request with the input's next message: a status line such as "200" and a body, or, for an
 /// empty message, what the real service answers. Once the messages run out, the real service answers all.
 class Answers {
 public:
     Answers(std::string_view input, const platform::Clock& clock)
         : messages(messagesOf(input)),
-          service({.databaseFile = (folder.path() / "backend.db").string(),
-                   .contentFolders = {sourcePath("content")},
+          service({.databaseFile = ":memory:",
+                   .content = serviceContent(),
                    .clock = &clock,
                    .seed = 7,
                    .signIn = {.passwordRounds = 1}}) {}
@@ -65,7 +72,6 @@ private:
     std::mutex guard;
     std::vector<std::string_view> messages;
     std::size_t next = 0;
-    TemporaryFolder folder;
     server::Service service;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/backend/Json.h"
 #include "platform/time/ManualClock.h"
 #include "server/Service.h"
+#include "server/content/ServiceContent.h"
 
 namespace fuzz {
 namespace {
@@ -20,24 +21,41 @@ std::string withTicket(std::string_view header, const std::string& ticket) {
     return result;
 }
 
+/// One service for all inputs, over the game's content read once and a database in memory, which SQLite
+/// reads and writes as it does a file, only without the disk.
+struct FreshService {
+    explicit FreshService(platform::ManualClock& clock)
+        : service({.databaseFile = ":memory:",
+                   .contentFolders = {sourcePath("content")},
+                   .clock = &clock,
+                   .seed = 7,
+                   .signIn = {.passwordRounds = 1}}) {
+        const server::ServiceReply login = service.handle(
+            {.path = "/call/LoginWithDevice",
+             .body = R"({"id": "login", "arguments": {"deviceId": "fuzz", "createAccount": true}})"});
+        ticket = platform::Json::parse(login.body).value_or(platform::Json())["result"]["ticket"].stringOr();
+        expect(!ticket.empty(), "the service logs a new device in");
+        service.keepAsFresh();
+    }
+
+    server::Service service;
+    /// Of the player whom the service has just logged in.
+    std::string ticket;
+};
+
 } // namespace
 
-// Each message is a request: "POST /call/GetInventory", then the Authorization header, then the body.
+// Each message is a request: "POST /call/GetInventory", then the Authorization header, then the body. Each
+// input finds the service as it was just after a new device logged in.
 void serverRequests(std::string_view input) {
     QuietLog log;
-    TemporaryFolder folder;
-    platform::ManualClock clock;
-    server::Service service({.databaseFile = (folder.path() / "backend.db").string(),
-                             .contentFolders = {sourcePath("content")},
-                             .clock = &clock,
-                             .seed = 7,
-                             .signIn = {.passwordRounds = 1}});
-    const server::ServiceReply login = service.handle(
-        {.path = "/call/LoginWithDevice",
-         .body = R"({"id": "login", "arguments": {"deviceId": "fuzz", "createAccount": true}})"});
-    const std::string ticket =
-        platform::Json::parse(login.body).value_or(platform::Json())["result"]["ticket"].stringOr();
-    expect(!ticket.empty(), "the service logs a new device in");
+    static platform::ManualClock clock;
+    // The service reads only the time of day, which starts where a new clock's does.
+    clock.setUtc(platform::ManualClock().utcNow());
+    static FreshService fresh(clock);
+    fresh.service.startAfresh();
+    server::Service& service = fresh.service;
+    const std::string& ticket = fresh.ticket;
 
     for (std::string_view message : messagesOf(input)) {
         const std::string_view requestLine = takeLine(message);
