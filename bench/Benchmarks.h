@@ -25,6 +25,7 @@ Figures busiestLevels();
 Figures openingScreens();
 Figures memoryOverAnHour();
 Figures startToMap();
+Figures residentOnTheMap();
 Figures minimisedProcessor();
 Figures buildTimes();
 

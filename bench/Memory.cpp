@@ -19,6 +19,8 @@ constexpr std::int64_t playFrames = 90 * framesPerSecond;
 constexpr std::int64_t idleFrames = 30 * framesPerSecond;
 /// After the map is shown, until its bars take a tab again.
 constexpr std::int64_t mapFrames = 90;
+/// What the process may hold in private pages, after every world and screen and after the hour.
+constexpr double mostAnonymousMegabytes = 120;
 /// Every step of the hour runs, but only one frame in this many is drawn, which keeps the hour to a few
 /// minutes while the drawing still runs tens of thousands of times.
 constexpr int drawnOneIn = 6;
@@ -55,7 +57,8 @@ Figures memoryOverAnHour() {
     const double visited = anonymousResidentMegabytes();
     // For working on the first figure: the hour takes most of the benchmark's time.
     if (std::getenv("ORVEL_BENCH_VISIT_ONLY")) {
-        return {{"anonymous resident memory, every world and screen visited", visited, 160, "MiB"}};
+        return {{"anonymous resident memory, every world and screen visited", visited, mostAnonymousMegabytes,
+                 "MiB"}};
     }
 
     game.drawnOneIn = drawnOneIn;
@@ -74,8 +77,8 @@ Figures memoryOverAnHour() {
     const double afterHour = anonymousResidentMegabytes();
 
     return {
-        {"anonymous resident memory, every world and screen visited", visited, 160, "MiB"},
-        {"anonymous resident memory, after an hour more", afterHour, 160, "MiB"},
+        {"anonymous resident memory, every world and screen visited", visited, mostAnonymousMegabytes, "MiB"},
+        {"anonymous resident memory, after an hour more", afterHour, mostAnonymousMegabytes, "MiB"},
         // Over the hour's 216,000 frames and some 2,000 hops, a leak of 20 bytes a frame or 2 kB a hop
         // crosses this. Pages of the allocator's caches come and go by a few MiB without any leak.
         {"anonymous resident memory growth over the hour", afterHour - visited, 4, "MiB"},

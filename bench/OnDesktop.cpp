@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -137,6 +138,32 @@ Figures startToMap() {
         {fmt::format("start to the world map, median of {}", starts), percentile(times, 0.5), 0.8, "s"},
         {fmt::format("start to the world map, worst of {}", starts), percentile(times, 1), 0.8, "s"},
     };
+}
+
+namespace {
+
+/// A field of /proc/PID/status in kB, such as "VmRSS", in MiB.
+double statusMegabytes(pid_t process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+    }
+    throw std::runtime_error(fmt::format("/proc/{}/status has no {}", process, field));
+}
+
+} // namespace
+
+Figures residentOnTheMap() {
+    const Desktop desktop;
+    Child game = desktop.start();
+    std::this_thread::sleep_for(settleTime);
+    if (!game.isRunning()) {
+        throw std::runtime_error("the game ended on the map");
+    }
+    return {{"resident memory of orvel on the map", statusMegabytes(game.id(), "VmRSS"), 160, "MiB"},
+            {"its anonymous part", statusMegabytes(game.id(), "RssAnon"), 120, "MiB"}};
 }
 
 Figures minimisedProcessor() {

@@ -23,7 +23,8 @@ constexpr Benchmark benchmarks[] = {
     {"backend", backendReports},       {"run", busyRun},
     {"worlds", busiestLevels},         {"screens", openingScreens},
     {"memory", memoryOverAnHour},      {"start", startToMap},
-    {"minimised", minimisedProcessor}, {"build", buildTimes, true},
+    {"minimised", minimisedProcessor}, {"resident", residentOnTheMap},
+    {"build", buildTimes, true},
 };
 
 /// What a benchmark that runs alone hands back: one figure a line, its fields divided by tabs.

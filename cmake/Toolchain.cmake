@@ -10,6 +10,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+option(ORVEL_TESTS "Also build the tests, the test driver and the benchmarks" ON)
 option(ORVEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(ORVEL_FUZZ "Also build a fuzzer for each reader of outside input, with every source instrumented for it" OFF)
 

@@ -3,8 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/LogFile.h"
 #include "engine/render/ArtFile.h"
 #include "engine/render/Window.h"
+#include "platform/Platform.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -20,6 +22,10 @@ std::atomic<bool> quitSignalled = false;
 
 /// The largest size that desktops ask of a window's icon.
 constexpr engine::Pixels iconSize{256, 256};
+
+/// The log in the data folder, and the one before it beside it.
+constexpr std::string_view logName = "orvel.log";
+constexpr std::size_t logBound = std::size_t{1} << 20;
 
 void catchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM}) {
@@ -41,9 +47,24 @@ void addDevelopmentOptions(CLI::App& program, GameOptions& options) {
         ->check(CLI::NonNegativeNumber.description(""));
 }
 
+/// A player's terminal shows only what went wrong; the development build, every warning too. The whole log
+/// goes to the data folder.
+void chooseWhatIsPrinted(const GameOptions& options, bool verbose) {
+    if (verbose) {
+        engine::log::printFrom(engine::log::Level::Info);
+    } else {
+        engine::log::printFrom(options.developerTools ? engine::log::Level::Warning
+                                                      : engine::log::Level::Error);
+    }
+}
+
 void play(GameOptions options, engine::Pixels windowSize) {
     catchQuitSignals();
+    // Before the game, so that it hears the lines of the game's start and of its end.
+    engine::log::LogFile logFile;
     Game game(std::move(options));
+    // The data folder is locked by now, so no second game rotates the log under the first.
+    logFile.open(platform::dataFolder().pathOf(logName), logBound);
     engine::Window window("Orvel", windowSize);
     window.setIcon(engine::ArtFile("Art/Boot/icon").rasterise(iconSize));
     if (!engine::audio().openDefaultDevice()) {
@@ -59,12 +80,15 @@ int playOnDesktop(int argc, const char* const* argv, GameOptions options) {
     CLI::App program("Hop ahead of the storm.", options.developerTools ? "orvel-dev" : "orvel");
     engine::Pixels windowSize = defaultWindowSize;
     addSharedOptions(program, options, windowSize);
+    bool verbose = false;
+    program.add_flag("--verbose", verbose, "Print the whole log, which the data folder keeps in orvel.log");
     if (options.developerTools) {
         addDevelopmentOptions(program, options);
     }
     if (const std::optional<int> exitCode = parseCommandLine(program, argc, argv)) {
         return *exitCode;
     }
+    chooseWhatIsPrinted(options, verbose);
 
     try {
         play(std::move(options), windowSize);

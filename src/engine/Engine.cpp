@@ -13,10 +13,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dispatcher.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace engine {
 namespace {
+
+void limitAllocatorArenas() {
+    // The allocator gives a thread that allocates while others do an arena of its own, up to eight a core,
+    // and each arena keeps what it has held. Software GL and the rasterising helpers start dozens of threads,
+    // whose arenas held some 25 MiB on the map at 540x960. This runs before the window and its threads start,
+    // since an arena once made stays.
+    constexpr int arenas = 2;
+    mallopt(M_ARENA_MAX, arenas);
+}
 
 Engine* runningEngine = nullptr;
 
@@ -27,6 +38,7 @@ Engine::Engine(const std::vector<std::string>& contentFolders) {
         throw std::logic_error("an engine is running already");
     }
     runningEngine = this;
+    limitAllocatorArenas();
     registerEngineTypes();
     for (const std::string& folder : contentFolders) {
         resources::addFolder(folder);

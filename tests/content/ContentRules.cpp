@@ -3,6 +3,7 @@
 #include "content/FileRules.h"
 #include "content/InterfaceRules.h"
 #include "content/KeyRules.h"
+#include "content/LevelRules.h"
 #include "content/TextRules.h"
 #include "content/ViewRules.h"
 #include "core/config/ConfigurationController.h"
@@ -221,6 +222,10 @@ constexpr ContentRule rules[] = {
     {"EveryButtonSounds", everyButtonSounds},
     {"EveryNumberLabelIsLocked", everyNumberLabelIsLocked},
     {"EveryLevelHasItsPlaceOnTheMap", everyLevelHasItsPlaceOnTheMap},
+    // The fixtures set their levels' goals to what their tests need.
+    {"EveryGoalMatchesItsRows", everyGoalMatchesItsRows, [](const std::filesystem::path&) {}},
+    {"NoTwoMapButtonsOverlap", noTwoMapButtonsOverlap},
+    {"EveryRailHasItsTrains", everyRailHasItsTrains},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "content/ContentRules.h"
+#include "core/text/Text.h"
 #include "devtools/DevtoolsTypes.h"
 #include "support/FixtureTypes.h"
 #include "support/LogCapture.h"
@@ -22,15 +23,17 @@ void PrintTo(const ContentRule& rule, std::ostream* stream) {
 
 namespace {
 
-/// What a rule finds wrong with the game's content, with `extraContent` laid over it.
-std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<std::string>& extraContent) {
+/// What a rule finds wrong with the game's content, with `extraContent` laid over it: with all of it when
+/// `whole`, and else with what the folder brings, where the rule checks that alone.
+std::vector<std::string> breachesOf(const ContentRule& rule, const std::vector<std::string>& extraContent,
+                                    bool whole = false) {
     LogCapture logs;
     const TemporaryFolder data;
     const Game game({.platform = {.dataFolder = data.path()},
                      .extraContent = extraContent,
                      .developerTools = registerDevtoolsTypes});
     registerFixtureTypes();
-    if (rule.checkLaidOver && extraContent.size() == 1) {
+    if (rule.checkLaidOver && extraContent.size() == 1 && !whole) {
         rule.checkLaidOver(extraContent.front());
     } else {
         rule.check();
@@ -141,6 +144,66 @@ TEST(ContentRules, FindEachKindOfTextThatDoesNotFit) {
     EXPECT_THAT(folders, IsEmpty()) << "a fixture of tests/fixtures/textfaults without its fault above";
 }
 
+const ContentRule& ruleNamed(std::string_view name) {
+    const auto rule = std::ranges::find(contentRules(), name, &ContentRule::name);
+    if (rule == contentRules().end()) {
+        throw std::invalid_argument("no content rule " + std::string(name));
+    }
+    return *rule;
+}
+
+TEST(ContentRules, CatchWhatALevelAddedByHandGetsWrong) {
+    const TemporaryFolder content;
+    content.write("Config/config.json", R"({"levels": [
+        ["defineLevelItem", "1", "bare", "desert", "easy", "1", "0", "none"],
+        ["defineLevelItem", "2", "slow", "desert", "easy", "4", "0", "bare"]]})");
+    const std::string land = R"({"tiles": [".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."]})";
+    const std::string rail = R"({"tiles": ["-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"], )"
+                             R"("terrainType": "train", "direction": 1)";
+    const auto rows = [&land](int count) {
+        std::vector<std::string> lands(count, land);
+        return text::join(lands, ", ");
+    };
+    // Seven rows, so the goal is 1; the rail has no mover that carries a train.
+    content.write("LevelData/bare.json",
+                  R"({"fileName": "bare", "genType": "FiniteList", "chunkList": ["start", "rail"],
+                      "tileAliases": {"wallOb": "desert_wall"},
+                      "chunkData": {"start": [)" +
+                      rows(6) + R"(], "rail": [)" + rail + "}]}}");
+    // Eleven rows, so the goal is 5 and not 4; its one train waits 20 to 30 s, and its other has no speed.
+    content.write("LevelData/slow.json",
+                  R"({"fileName": "slow", "genType": "FiniteList", "chunkList": ["a", "b"],
+                      "tileAliases": {"wallOb": "desert_wall"},
+                      "enemyMover": [{"trainMover": "desert_train", "speed": 20, "spawnTiming": "20..30"},
+                                     {"stillTrainMover": "desert_train", "speed": 0}],
+                      "chunkData": {"a": [)" +
+                      rows(6) + R"(], "b": [)" + rows(3) + ", " + rail +
+                      R"(, "overrideMover": "trainMover"}, )" + rail +
+                      R"(, "overrideMover": "stillTrainMover"}]}})");
+    // The third level stands where its "Best" pill covers the second's button.
+    std::ifstream mapFile(sourcePath("content/UI/WorldSelectPanel.xml"));
+    std::string map(std::istreambuf_iterator<char>(mapFile), {});
+    const std::string third = R"(<Point point="43 1500"/>)";
+    ASSERT_NE(map.find(third), std::string::npos);
+    map.replace(map.find(third), third.size(), R"(<Point point="-60 1150"/>)");
+    content.write("UI/WorldSelectPanel.xml", map);
+
+    const std::vector<std::string> goals =
+        breachesOf(ruleNamed("EveryGoalMatchesItsRows"), {content.path()}, true);
+    const std::vector<std::string> buttons =
+        breachesOf(ruleNamed("NoTwoMapButtonsOverlap"), {content.path()});
+    const std::vector<std::string> rails = breachesOf(ruleNamed("EveryRailHasItsTrains"), {content.path()});
+
+    EXPECT_THAT(goals, ElementsAre(HasSubstr(
+                           "the goal of slow is 4, but LevelData/slow.json has 11 rows, so it is 5")));
+    EXPECT_THAT(buttons,
+                ElementsAre(HasSubstr("the buttons of slow at -112 970 and control point 2 at -60 1150")));
+    EXPECT_THAT(rails,
+                ElementsAre(HasSubstr("bare.json: a rail row of the chunk \"rail\" has no train"),
+                            HasSubstr("slow.json: a rail row of the chunk \"b\" waits up to 30 s"),
+                            HasSubstr("slow.json: a rail row of the chunk \"b\" has trains of speed 0")));
+}
+
 } // namespace
 
 TEST(ContentRules, CountTheMapsPlacesAgainstTheLevels) {
@@ -156,7 +219,8 @@ TEST(ContentRules, CountTheMapsPlacesAgainstTheLevels) {
 
     const auto rule = std::ranges::find(contentRules(), "EveryLevelHasItsPlaceOnTheMap", &ContentRule::name);
     ASSERT_NE(rule, contentRules().end());
-    EXPECT_THAT(
-        breachesOf(*rule, {content.path()}),
-        ElementsAre(HasSubstr("has 28 control points on the spline of its levels, and the catalogue 3")));
+    // The map is the game's, with a point for each of its levels, however many there are.
+    EXPECT_THAT(breachesOf(*rule, {content.path()}),
+                ElementsAre(testing::ContainsRegex(
+                    "has [0-9]+ control points on the spline of its levels, and the catalogue 3 levels")));
 }

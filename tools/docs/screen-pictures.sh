@@ -4,6 +4,7 @@
 # Run from the top folder after ./dev build and tools/docs/world-pictures.sh. Needs ImageMagick's montage.
 set -eu
 top=$(pwd)
+"$top/dev" packages tools
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"

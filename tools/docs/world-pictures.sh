@@ -3,6 +3,7 @@
 # autoplayer plays. Run from the top folder after ./dev build.
 set -eu
 top=$(pwd)
+"$top/dev" packages tools
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for pair in future:futurelevel03 desert:desertlevel04 sea:sealevel04 cave:cavelevel04 snow:snowlevel05 \

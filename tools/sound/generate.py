@@ -9,6 +9,9 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
+# The packages of the section [tools] of packages.txt, NumPy and the Vorbis tools among them, come first.
+subprocess.run([Path(__file__).resolve().parents[2] / "dev", "packages", "tools"], check=True)
+
 import numpy as np
 
 import measure

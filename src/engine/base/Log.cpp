@@ -18,6 +18,8 @@ State& state() {
     return instance;
 }
 
+} // namespace
+
 std::string_view prefixOf(Level level) {
     switch (level) {
     case Level::Warning:
@@ -28,8 +30,6 @@ std::string_view prefixOf(Level level) {
         return "";
     }
 }
-
-} // namespace
 
 void write(Level level, std::string_view text) {
     const std::scoped_lock lock(state().mutex);

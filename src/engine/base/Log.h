@@ -7,12 +7,15 @@
 #include <exception>
 #include <string_view>
 
-/// The engine's log. Lines go to standard error and to every listener. Any thread may write.
+/// The engine's log. Lines go to standard error, from a level on, and to every listener. Any thread may
+/// write.
 namespace engine::log {
 
 enum class Level { Info, Warning, Error };
 
 void write(Level level, std::string_view text);
+/// What stands before a line of the level as it is printed: "warning: ", "error: " or nothing.
+std::string_view prefixOf(Level level);
 void writeException(std::string_view where, const std::exception& exception);
 
 /// Lines below `level` still reach the listeners but are not printed. The default is `Warning`.

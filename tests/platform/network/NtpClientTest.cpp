@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(NtpClientTest, ReadsTheTransmitTimeAndAddsHowLongTheAnswerWaited) {
-    ask("localhost");
+    ask("127.0.0.1");
     EXPECT_EQ(server.answer(NtpResponder::reply(3'900'000'000, 2'147'483'648)),
               "\x1B" + std::string(47, '\0'));
     platform::ntp().waitUntilIdle();
