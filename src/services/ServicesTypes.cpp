@@ -31,6 +31,7 @@ void registerServicesTypes() {
     engine::registerType<QualityController>();
     engine::registerType<QualityControllerBooter>();
     engine::registerType<ScreenSafeController>();
+    engine::registerType<ScreenBars>();
 
     engine::registerType<AndroidPerformanceTunerBooter>();
     engine::registerType<CrashlyticsBooter>();

@@ -54,6 +54,7 @@ public:
     /// Hands the game an event for its next frame. Fails while it is in the background.
     void send(engine::InputEvent event);
     void setOnline(bool online);
+    void setBrowser(bool present) { circumstances.browser = present; }
     /// Loads of ads find none, or loaded ads fail to show; both false serves every ad.
     void setAds(bool noFill, bool showFailure);
     void setInBackground(bool background);
@@ -116,9 +117,17 @@ private:
     void loadAddedScene(const std::string& scene);
     void answerAgeGateUnlessFresh();
 
-    /// Opens nothing, and remembers what it was asked to open.
+    /// Opens nothing, and remembers what it was asked to open; without a browser it fails as the desktop's
+    /// opener does when it cannot be started.
     struct RecordingOpener : platform::AddressOpener {
-        void open(const std::string& address) override { opened.push_back(address); }
+        explicit RecordingOpener(const Circumstances& world) : world(world) {}
+        void open(const std::string& address) override {
+            if (!world.browser) {
+                throw std::runtime_error("this desktop has no program that opens addresses");
+            }
+            opened.push_back(address);
+        }
+        const Circumstances& world;
         std::vector<std::string> opened;
     };
 
@@ -131,7 +140,7 @@ private:
     /// Real time that has passed without a frame.
     double unseenSeconds = 0;
     std::set<std::string> heard;
-    RecordingOpener opener;
+    RecordingOpener opener{circumstances};
 
     /// Stands for the desktop's clipboard.
     struct RecordingClipboard : platform::Clipboard {

@@ -13,6 +13,7 @@
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -195,7 +196,11 @@ TEST_F(DailyOnAServer, RanksTwoPlayersOnOneBoardAndPaysEachItsRankOnce) {
         EXPECT_THAT(rows, HasSubstr("\"You\"\n"));
         EXPECT_THAT(rows, HasSubstr(best + "\n"));
         EXPECT_THAT(rows, HasSubstr(second + "\n"));
+        // With a rival on it, the board says nothing of being alone.
+        EXPECT_THAT(rows, Not(HasSubstr("No one else has run")));
     }
+    // Alone on the board before the second run, the first was told so.
+    EXPECT_THAT(firstRun, HasSubstr("\"You lead the board! No one else has run this cycle's level yet.\""));
 
     const Wallet firstBefore = wallets(firstBoard).back();
     const Wallet secondBefore = wallets(secondRun).back();

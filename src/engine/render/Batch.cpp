@@ -1,5 +1,6 @@
 #include "engine/render/Batch.h"
 
+#include "engine/render/Screen.h"
 #include "engine/render/ShaderGlobals.h"
 
 #include <GLES2/gl2.h>
@@ -160,7 +161,9 @@ void Batch::begin(const Box& area) {
     const Pixels size = screenSize;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
+    // The whole window, since the scissor is off: the bars of a wide one keep this colour.
+    const Color bars = screen::barColour();
+    glClearColor(bars.r, bars.g, bars.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

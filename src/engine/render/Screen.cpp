@@ -11,6 +11,7 @@ constexpr float widestAspect = 0.75f;
 
 struct ScreenState {
     Vec2 size{540, 960};
+    Color bars{0, 0, 0, 1};
 };
 
 } // namespace
@@ -28,6 +29,14 @@ Box areaIn(Vec2 windowPixels) {
     const float width = std::min(window.x, std::ceil(window.y * widestAspect));
     const float left = std::floor((window.x - width) / 2);
     return {{left, 0}, {left + width, window.y}};
+}
+
+Color barColour() {
+    return service<ScreenState>().bars;
+}
+
+void setBarColour(Color colour) {
+    service<ScreenState>().bars = colour;
 }
 
 } // namespace engine::screen

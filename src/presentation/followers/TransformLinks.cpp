@@ -98,7 +98,7 @@ void ForceRotation::describe(engine::Type<ForceRotation>& type) {
     type.field("local", &ForceRotation::local);
 }
 
-void ForceRotation::onFrame() {
+void ForceRotation::onLateFrame() {
     if (!differ(glm::mod(object().rotation(), 360.0f), rotation)) {
         return;
     }

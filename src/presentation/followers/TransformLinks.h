@@ -66,13 +66,14 @@ private:
     engine::Ref<engine::Camera> thisCamera;
 };
 
-/// Holds its object at one rotation.
+/// Holds its object at one rotation, however its parents turn: the prizes of a turning wheel stay level.
 class ForceRotation : public engine::Component {
 public:
     static void describe(engine::Type<ForceRotation>& type);
 
 private:
-    void onFrame() override;
+    /// After the tweens and animators of the frame have turned the parents.
+    void onLateFrame() override;
 
     engine::Vec3 rotation{0};
     bool local = false;

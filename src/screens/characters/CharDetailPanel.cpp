@@ -17,6 +17,10 @@
 #include "state/store/GameStateController.h"
 #include "terrain/catalogue/LevelSaveController.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace keys = CharacterSaveKeys;
 
 namespace {
@@ -64,6 +68,10 @@ void CharDetailPanel::describe(engine::Type<CharDetailPanel>& type) {
     type.field("xPBar", &CharDetailPanel::xPBar);
     type.field("buyCostText", &CharDetailPanel::buyCostText);
     type.field("levelText", &CharDetailPanel::levelText);
+    type.field("levelName", &CharDetailPanel::levelName);
+    type.field("xPText", &CharDetailPanel::xPText);
+    type.field("levelKey", &CharDetailPanel::levelKey);
+    type.field("topLevelKey", &CharDetailPanel::topLevelKey);
     type.field("levelCostText", &CharDetailPanel::levelCostText);
     type.field("theBuyButton", &CharDetailPanel::theBuyButton);
     type.field("theRestoreButton", &CharDetailPanel::theRestoreButton);
@@ -155,11 +163,29 @@ void CharDetailPanel::panelWillMoveIn() {
         stage.xpCost > 0 ? static_cast<float>(xp) / static_cast<float>(stage.xpCost) : 0.0f;
     xPBar->setFillAmount(isTop ? 1.0f : progress);
     levelText->showNumber(level + 1);
+    showLevelInWords(isTop, xp, stage.xpCost);
     levelCostText->showNumber(stage.levelUpCost);
     if (stage.xpCost != -1 && xp >= stage.xpCost) {
         NotificationServer::postNotification("CharacterViewedWithLevelUp", character);
         show(theLevelUpButton, true);
         levelText->showText(std::to_string(level + 1) + "+");
+    }
+}
+
+void CharDetailPanel::showLevelInWords(bool isTop, int xp, int xpCost) const {
+    if (levelName) {
+        if (isTop) {
+            levelName->setLocalizationKey(topLevelKey);
+        } else {
+            levelName->setLocalizationKey(levelKey, level + 1);
+        }
+    }
+    if (xPText) {
+        const bool counted = !isTop && xpCost > 0;
+        xPText->object().setActive(counted);
+        if (counted) {
+            xPText->showText(fmt::format("{} / {}", std::clamp(xp, 0, xpCost), xpCost));
+        }
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void onFirstFrame() override;
 
     void setCharacterUnlocked();
+    void showLevelInWords(bool isTop, int xp, int xpCost) const;
     static void refuseCheat(std::string_view cheat);
 
     engine::Ref<LocalizedTextContainer> localizedTitle;
@@ -52,6 +53,12 @@ private:
     engine::Ref<engine::Image> xPBar;
     engine::Ref<LocalizedTextContainer> buyCostText;
     engine::Ref<LocalizedTextContainer> levelText;
+    /// Both may be absent: the level in words, and the experience gathered towards the next.
+    engine::Ref<LocalizedTextContainer> levelName;
+    engine::Ref<LocalizedTextContainer> xPText;
+    /// The text of `levelName`, with "<1>" for the level; and at the top level.
+    std::string levelKey = "character_level";
+    std::string topLevelKey = "character_max_level";
     engine::Ref<LocalizedTextContainer> levelCostText;
     engine::Ref<engine::Button> theBuyButton;
     engine::Ref<engine::Button> theRestoreButton;

@@ -17,6 +17,7 @@ void DailyLeaderboardPanel::describe(engine::Type<DailyLeaderboardPanel>& type) 
     type.field("entryTemplate", &DailyLeaderboardPanel::entryTemplate);
     type.field("noEntryCover", &DailyLeaderboardPanel::noEntryCover);
     type.field("noEntryText", &DailyLeaderboardPanel::noEntryText);
+    type.field("aloneCover", &DailyLeaderboardPanel::aloneCover);
     type.method("backButtonWasPressed", &DailyLeaderboardPanel::backButtonWasPressed);
     type.method("playButtonWasPressed", &DailyLeaderboardPanel::playButtonWasPressed);
 }
@@ -44,6 +45,9 @@ void DailyLeaderboardPanel::updateLeaderBoard(
     noEntryCover->setActive(entries->empty());
     if (entries->empty()) {
         noEntryText->setLocalizationKey("leaderboard_playalevel");
+    }
+    if (aloneCover) {
+        aloneCover->setActive(entries->size() == 1 && entries->front().IsCurrentPlayer);
     }
     for (const PlayFabLeaderboardEntry& entry : *entries) {
         ZDebug::Log("[DailyLeaderboardPanel] {}", entry.toString());

@@ -39,6 +39,8 @@ private:
     engine::Ref<LeaderboardDisplay> entryTemplate;
     engine::Ref<engine::Object> noEntryCover;
     engine::Ref<LocalizedTextContainer> noEntryText;
+    /// Shown under the player's row while no one else is on the board; may be absent.
+    engine::Ref<engine::Object> aloneCover;
     TypedObjectPool<LeaderboardDisplay> entryItemPool;
     bool poolMade = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "screens/map/WorldInfoPanel.h"
+#include "terrain/catalogue/LevelItem.h"
 #include "terrain/catalogue/LevelSaveController.h"
 #include "tutorial/TutorialRows.h"
 
@@ -21,6 +22,24 @@ void show(engine::Image* image, const engine::Art& art) {
     if (image && art) {
         image->setArt(art);
     }
+}
+
+/// Whether the road has reached the world: one of its levels is open or won, or the first of them waits only
+/// for a level that is won. The map opens such a level when its button is drawn, which may come after the
+/// gate's.
+bool reached(const LevelSaveController& levels, WorldType world) {
+    bool first = true;
+    for (const LevelItem& level : levels.levelsInOrder) {
+        if (!text::equalsIgnoringCase(level.theme, engine::enumName(world))) {
+            continue;
+        }
+        if (levels.IsLevelUnlocked(level.levelId) || levels.IsLevelCompleted(level.levelId) ||
+            (first && levels.IsLevelCompleted(level.unlockReq))) {
+            return true;
+        }
+        first = false;
+    }
+    return false;
 }
 
 } // namespace
@@ -45,8 +64,11 @@ void WorldItemDisplay::describe(engine::Type<WorldItemDisplay>& type) {
 void WorldItemDisplay::reset() {
     const LevelSaveController& levels = *LevelSaveController::instance();
     object().setActive(true);
-    setActive(unlockedState, isUnlocked);
-    setActive(lockedState, !isUnlocked);
+    // The scene opens the first worlds for good; a later one opens once it is reached, and a crossed gate
+    // never shows a padlock.
+    const bool open = isUnlocked || reached(levels, worldType);
+    setActive(unlockedState, open);
+    setActive(lockedState, !open);
     if (levels.GetNumLevelsFromTheme(worldType, false) == 0) {
         object().setActive(false);
     }

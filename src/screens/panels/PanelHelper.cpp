@@ -3,6 +3,7 @@
 #include "core/animation/AnimationHelper.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "presentation/animator/SimpleAnimator.h"
 #include "presentation/animator/kinds/MoveKinds.h"
@@ -35,17 +36,29 @@ T* findByPath(const Object& root, std::string T::* path, std::string_view key) {
     return nullptr;
 }
 
+template <class Faded>
+engine::RoutineHandle fadeEach(Faded& faded, float time, float startAlpha, float finalAlpha) {
+    faded.setAlpha(startAlpha);
+    const auto step = [=, &faded](float progress) {
+        faded.setAlpha(engine::mix(startAlpha, finalAlpha, engine::clamp01(progress)));
+    };
+    return AnimationHelper::lerpMe(time, faded.whileAlive(step),
+                                   faded.whileAlive([=, &faded] { faded.setAlpha(finalAlpha); }));
+}
+
+/// A background that holds a whole picture, such as a backdrop with confetti, fades by its group; a plain dim
+/// fades by its image.
 engine::RoutineHandle fade(const Object* holder, float time, float startAlpha, float finalAlpha) {
-    engine::Image* image = holder ? holder->findInChildren<engine::Image>() : nullptr;
-    if (!image) {
+    if (!holder) {
         return {};
     }
-    image->setAlpha(startAlpha);
-    const auto step = [=](float progress) {
-        image->setAlpha(engine::mix(startAlpha, finalAlpha, engine::clamp01(progress)));
-    };
-    return AnimationHelper::lerpMe(time, image->whileAlive(step),
-                                   image->whileAlive([=] { image->setAlpha(finalAlpha); }));
+    if (engine::CanvasGroup* group = holder->get<engine::CanvasGroup>()) {
+        return fadeEach(*group, time, startAlpha, finalAlpha);
+    }
+    if (engine::Image* image = holder->findInChildren<engine::Image>()) {
+        return fadeEach(*image, time, startAlpha, finalAlpha);
+    }
+    return {};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "presentation/sound/SoundController.h"
 #include "run/control/GameplayControl.h"
 #include "screens/credits/CreditsPanel.h"
+#include "screens/dialogs/GenericErrorPanel.h"
 #include "screens/panels/PanelHelper.h"
 #include "screens/settings/CloudLoginPanel.h"
 #include "screens/settings/DeleteAccountPanel.h"
@@ -161,7 +162,9 @@ void SettingsPanel::toggleHaptic() {
 }
 
 void SettingsPanel::PrivacyPolicyWasPressed() {
-    GDPRConsentManager::openPrivacyPolicy();
+    if (!GDPRConsentManager::openPrivacyPolicy()) {
+        GenericErrorPanel::showPanel("privacy_policy_unopened");
+    }
 }
 
 void SettingsPanel::VersionNumberWasPressed() {

@@ -135,17 +135,20 @@ void GDPRConsentManager::SetNonGDPRConsent() {
     platform::attribution().setConsentNotApplicable();
 }
 
-void GDPRConsentManager::openPrivacyPolicy() {
+bool GDPRConsentManager::openPrivacyPolicy() {
     const std::string page = SimplifiedLocControl::localString("privacy_policy_url");
     const std::optional<std::string> path = engine::resources::locate(page);
     if (!path) {
         engine::log::error("[GDPRConsentManager] The privacy policy {} is not in the content", page);
-        return;
+        return false;
     }
     try {
         platform::addressOpener().open(*path);
+        return true;
     } catch (const std::runtime_error& error) {
-        engine::log::error("[GDPRConsentManager] The privacy policy could not be opened: {}", error.what());
+        // A desktop without a browser is no fault of the game's.
+        engine::log::warning("[GDPRConsentManager] The privacy policy could not be opened: {}", error.what());
+        return false;
     }
 }
 

@@ -38,8 +38,9 @@ public:
     /// For a player to whom the data-protection rules do not apply. It stores nothing.
     void SetNonGDPRConsent();
     void PrivacyPolicyWasPressed() { openPrivacyPolicy(); }
-    /// Shows the page that the text "privacy_policy_url" names, in the desktop's program for it.
-    static void openPrivacyPolicy();
+    /// Shows the page that the text "privacy_policy_url" names, in the desktop's program for it. False when
+    /// there is no such program, or no such page.
+    static bool openPrivacyPolicy();
     void SaveConsentJson();
     void InitializeAdPrivacySettings() const;
 

@@ -44,6 +44,14 @@ void AdjustCanvasScaler::adjustCanvasScale() {
     NotificationServer::postNotification(resolutionChanged);
 }
 
+void ScreenBars::describe(engine::Type<ScreenBars>& type) {
+    type.field("colour", &ScreenBars::colour);
+}
+
+void ScreenBars::onEnable() {
+    engine::screen::setBarColour(colour);
+}
+
 void ScreenSafeController::describe(engine::Type<ScreenSafeController>& type) {
     type.field("myRect", &ScreenSafeController::myRect);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -27,6 +28,17 @@ private:
     int tallScreenY = 2048;
 
     engine::Vec2 fittedScreen{0};
+};
+
+/// Colours the bars beside the game in a window wider than the game's widest shape.
+class ScreenBars : public engine::Component {
+public:
+    static void describe(engine::Type<ScreenBars>& type);
+
+private:
+    void onEnable() override;
+
+    engine::Color colour{0, 0, 0, 1};
 };
 
 /// Keeps a rectangle on the part of the screen that nothing covers.

@@ -270,6 +270,14 @@ void network(Call& call) {
     call.game.setOnline(state == "on");
 }
 
+void browser(Call& call) {
+    const std::string state = call.arguments.word("on or off");
+    if (state != "on" && state != "off") {
+        throw Failure("the browser is on or off");
+    }
+    call.game.setBrowser(state == "on");
+}
+
 void ads(Call& call) {
     const std::string mode = call.arguments.word("fill, no-fill or failure");
     if (mode != "fill" && mode != "no-fill" && mode != "failure") {
@@ -364,6 +372,7 @@ constexpr Word<void> commands[] = {
 
     {"config", config},
     {"network", network},
+    {"browser", browser},
     {"ads", ads},
     {"clock", [](Call& call) { call.game.skip(call.arguments.amount("seconds")); }},
     {"background", [](Call& call) { call.game.setInBackground(true); }},

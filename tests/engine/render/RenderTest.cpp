@@ -306,6 +306,12 @@ TEST_F(DrawingTest, AWideSurfaceIsPillarboxed) {
     EXPECT_EQ(display.pixel(199, 400), 0x000000u);
     EXPECT_EQ(display.pixel(200, 400), 0x0000FFu);
     EXPECT_EQ(display.pixel(800, 400), 0x000000u);
+    // The bars take the colour the game chooses, and the middle keeps its camera's.
+    screen::setBarColour(Color::parse("#3B2C70"));
+    display.draw();
+    EXPECT_EQ(display.pixel(199, 400), 0x3B2C70u);
+    EXPECT_EQ(display.pixel(200, 400), 0x0000FFu);
+    EXPECT_EQ(display.pixel(800, 400), 0x3B2C70u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/notifications/NotificationServer.h"
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "presentation/behaviours/ModelSwapAnimation.h"
 #include "presentation/followers/CharacterPositionManager.h"
@@ -235,6 +236,19 @@ TEST_F(SmallComponents, AGroupKeepsItsOffsetsFromItsLeader) {
     EXPECT_THAT(root.findChild("B")->position(), IsAt(Vec3(4, 2, 0)));
     EXPECT_THAT(root.findChild("B")->rotation(), IsAt(Vec3(0, 0, 45)));
     EXPECT_THAT(root.findChild("B")->localScale(), IsAt(Vec3(2)));
+}
+
+TEST_F(SmallComponents, AHeldRotationStaysLevelInEachFrameThatATweenTurnsItsParent) {
+    Object& wheel = spawn(R"(<Object angle="90"><Object name="Prize" position="0 2">
+        <ForceRotation/></Object></Object>)");
+    const Object& prize = *wheel.findChild("Prize");
+    engine::tween::rotateLocal(wheel, Vec3(0, 0, 150), 1.0);
+    for (int frame = 0; frame < 70; ++frame) {
+        stepFrames(1);
+        EXPECT_THAT(prize.rotation(), IsAt(Vec3(0))) << frame;
+    }
+    // It still rides round with the wheel, which has come to rest at 150 degrees.
+    EXPECT_THAT(prize.position(), IsAt(Vec3(-1, -1.7320508f, 0)));
 }
 
 TEST_F(SmallComponents, LaterPivotEntriesWinOnTheAxesTheyAdjust) {
