@@ -22,6 +22,7 @@ AdTag tag(bool on) {
 
 void GDPRConsentManager::describe(engine::Type<GDPRConsentManager>& type) {
     type.field("consentAgreementPanel", &GDPRConsentManager::consentAgreementPanel);
+    type.field("unopenedPolicyNotes", &GDPRConsentManager::unopenedPolicyNotes);
     type.field("ageGatePanel", &GDPRConsentManager::ageGatePanel);
     type.field("agreementText", &GDPRConsentManager::agreementText);
     type.field("ageGateController", &GDPRConsentManager::ageGateController);
@@ -133,6 +134,15 @@ void GDPRConsentManager::answer(bool didConsent) {
 
 void GDPRConsentManager::SetNonGDPRConsent() {
     platform::attribution().setConsentNotApplicable();
+}
+
+void GDPRConsentManager::PrivacyPolicyWasPressed() {
+    const bool opened = openPrivacyPolicy();
+    for (const engine::Ref<engine::Object>& note : unopenedPolicyNotes) {
+        if (note) {
+            note->setActive(!opened);
+        }
+    }
 }
 
 bool GDPRConsentManager::openPrivacyPolicy() {

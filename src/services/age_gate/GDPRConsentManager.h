@@ -3,6 +3,7 @@
 #include "core/objects/SingletonBehaviour.h"
 
 #include <optional>
+#include <vector>
 
 class AgeGateController;
 class LocalizedTextContainer;
@@ -37,7 +38,9 @@ public:
     void SetRejectConsent();
     /// For a player to whom the data-protection rules do not apply. It stores nothing.
     void SetNonGDPRConsent();
-    void PrivacyPolicyWasPressed() { openPrivacyPolicy(); }
+    /// Opens the policy, or says on the gate's cards that it could not be opened: before the boot there is
+    /// no dialog to say it in.
+    void PrivacyPolicyWasPressed();
     /// Shows the page that the text "privacy_policy_url" names, in the desktop's program for it. False when
     /// there is no such program, or no such page.
     static bool openPrivacyPolicy();
@@ -58,6 +61,8 @@ private:
     static std::string pathOfFile();
 
     engine::Ref<engine::Object> consentAgreementPanel;
+    /// Shown when the policy could not be opened, hidden when it could.
+    std::vector<engine::Ref<engine::Object>> unopenedPolicyNotes;
     engine::Ref<engine::Object> ageGatePanel;
     engine::Ref<LocalizedTextContainer> agreementText;
     engine::Ref<AgeGateController> ageGateController;
