@@ -118,6 +118,10 @@ std::int64_t PlayFabController::ChargesOnTheirWay(std::string_view currencyCode)
     return outbox().charges(currencyCode, true);
 }
 
+bool PlayFabController::HasExchangeOnItsWay() {
+    return outbox().holdsExchange();
+}
+
 PlayFabOutbox& PlayFabController::outbox() {
     return engine::service<PlayFabOutbox>();
 }

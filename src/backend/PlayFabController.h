@@ -101,6 +101,9 @@ public:
     static std::int64_t QueuedCharges(std::string_view currencyCode);
     /// What purchases sent and not yet answered charge of a currency; the backend may have charged it or not.
     static std::int64_t ChargesOnTheirWay(std::string_view currencyCode);
+    /// An exchange is queued or on its way: the backend's balances may have traded what the wallet's have
+    /// not.
+    static bool HasExchangeOnItsWay();
     /// Actions waiting in the queue.
     static std::size_t queuedActionCount();
     /// The calls kept on the disk until the backend answers them.
@@ -334,6 +337,8 @@ private:
     static FunctionCall levelCompletedCall(std::string levelName, std::string report);
     static FunctionCall rewardCall(ChangeSource rewardSource, std::string_view sourceName,
                                    std::string_view rewardId, std::string_view rewardContents);
+    /// Trades by the exchange `exchangeItemId` on the backend, whose reply's balances the wallet takes.
+    static FunctionCall exchangeCall(std::string exchangeItemId);
     /// What to apply of the reply to a call that a run before this one made.
     static FunctionCall callForEntry(const PlayFabOutbox::Entry& entry);
     /// Gives the local roster a run's experience as the backend will: a third of the score to each owned

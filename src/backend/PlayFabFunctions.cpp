@@ -417,6 +417,16 @@ void PlayFabController::grantExperienceLocally(const PlayFabLevelCompletedData& 
     }
 }
 
+PlayFabController::FunctionCall PlayFabController::exchangeCall(std::string exchangeItemId) {
+    std::string failure = fmt::format("[PlayFabController] Exchange currency '{}' failed.", exchangeItemId);
+    return {.operation = "CallExchangeCurrency",
+            .function = "ExchangeCurrency",
+            .arguments = Json::object({{"exchangeItemId", exchangeItemId}}),
+            .failure = std::move(failure),
+            .currencySource = ChangeSource::CurrencyExchange,
+            .currencySubId = std::move(exchangeItemId)};
+}
+
 PlayFabController::FunctionCall PlayFabController::callForEntry(const PlayFabOutbox::Entry& entry) {
     const Json& arguments = entry.arguments;
     FunctionCall call;
@@ -424,6 +434,8 @@ PlayFabController::FunctionCall PlayFabController::callForEntry(const PlayFabOut
         const std::optional<Json> report = Json::parse(arguments["data"].stringOr());
         call = levelCompletedCall(report ? (*report)["LevelName"].stringOr() : std::string(),
                                   arguments["data"].stringOr());
+    } else if (entry.operation == "CallExchangeCurrency") {
+        call = exchangeCall(arguments["exchangeItemId"].stringOr());
     } else if (entry.operation == "CallTryRedeemGenericRewardFunction") {
         const std::string sourceName = arguments["rewardSource"].stringOr();
         const auto source =

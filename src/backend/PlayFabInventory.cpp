@@ -396,6 +396,26 @@ void PlayFabController::ForceSyncMoneyDownwardNow() {
 
 void PlayFabController::CallExchangeCurrency(std::string_view exchangeItemId, Completion completion) {
     const std::string id(exchangeItemId);
+    // In reach, the exchange is kept in the outbox until it is answered. Were its answer lost to a quit, the
+    // next start would find the backend's balances traded and the wallet's not, and would push the price
+    // back up as the wallet's own surplus.
+    if (PlayfabIsVeryReady()) {
+        FunctionCall call = exchangeCall(id);
+        call.completion = whileAlive([this, id, completion](bool succeeded) {
+            if (!succeeded) {
+                if (completion) {
+                    completion(false);
+                }
+                return;
+            }
+            PLSR::DoIn(1, whileAlive([this, id, completion] {
+                           GetUserInventoryAndUpdateLocalData(ChangeSource::CurrencyExchange, id, completion);
+                       }))
+                .ownedBy(*this);
+        });
+        queueDurably(std::move(call), true);
+        return;
+    }
     AddToPlayfabSchedule(
         {.action = whileAlive([this, id, completion] {
              CallFunctionWithRetry(

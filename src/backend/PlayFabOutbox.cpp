@@ -14,9 +14,11 @@ using platform::Json;
 constexpr std::string_view fileName = "backend-outbox.json";
 constexpr int formatVersion = 1;
 
-/// Besides the run report and the rewards, every operation in the outbox charges a price.
+/// Besides the run report and the rewards, every operation in the outbox charges a price, but for the
+/// exchange, which the backend alone carries out.
 constexpr std::string_view earningOperations[] = {"CallLevelCompletedFunction",
                                                   "CallTryRedeemGenericRewardFunction"};
+constexpr std::string_view exchangeOperation = "CallExchangeCurrency";
 
 } // namespace
 
@@ -149,6 +151,11 @@ std::int64_t PlayFabOutbox::charges(std::string_view currencyCode, bool sent) co
         }
     }
     return total;
+}
+
+bool PlayFabOutbox::holdsExchange() const {
+    return std::ranges::any_of(waiting,
+                               [](const Entry& entry) { return entry.operation == exchangeOperation; });
 }
 
 bool PlayFabOutbox::touches(std::string_view itemId) const {

@@ -58,6 +58,9 @@ public:
     bool holdsEarnings() const;
 
     static bool isEarning(std::string_view operation);
+    /// An exchange is waiting: the backend may have traded one currency for another, which the wallet has
+    /// not seen, so neither side's balances can be taken as they stand until it is answered.
+    bool holdsExchange() const;
     /// A call waiting here will change that item ("character_delvi", "level_desertlevel01"): the backend's
     /// copy of it is behind the player's until the call is answered.
     bool touches(std::string_view itemId) const;

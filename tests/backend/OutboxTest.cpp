@@ -73,6 +73,45 @@ TEST_P(Outbox, ARewardWhoseEveryAnswerIsLostIsSentAgainWhenTheBackendIsBackAndPa
     EXPECT_EQ(serviceCrystals(), 30);
 }
 
+// The backend trades on an exchange; were its answer lost, the balances of the next sync would show the price
+// gone there and not here, and the wallet would push it back up as a surplus of its own.
+TEST_P(Outbox, AnExchangeWhoseEveryAnswerIsLostTradesOnceOnBothSides) {
+    wallet->AddLocalValues(0, 30, 0, 0);
+    controller->AddCurrencyInPlayFab(30, "WS", {}, {});
+    settle();
+    ASSERT_EQ(serviceBalances()["WS"].integerOr(-1), 30);
+    int carriedOut = 0;
+    platform::backend().interfere = [&carriedOut](const BackendRequest& request) {
+        if (request.functionName() != "ExchangeCurrency") {
+            return Interference{};
+        }
+        ++carriedOut;
+        return Interference::loseReply();
+    };
+    std::optional<bool> answered;
+    controller->CallExchangeCurrency("stars_small", [&answered](bool traded) { answered = traded; });
+    ASSERT_EQ(PlayFabController::outbox().entries().size(), 1U);
+    settle(20);
+    EXPECT_EQ(answered, false);
+    ASSERT_EQ(PlayFabController::outbox().entries().size(), 1U);
+    EXPECT_TRUE(PlayFabController::HasExchangeOnItsWay());
+    controller->ForceSyncMoneyDownwardNow();
+    settle();
+    EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), 25);
+    EXPECT_EQ(serviceBalances()["CR"].integerOr(-1), 60);
+    logs.takeErrors();
+
+    platform::backend().interfere = {};
+    reconnect();
+
+    EXPECT_TRUE(PlayFabController::outbox().empty());
+    EXPECT_EQ(carriedOut, PlayFabController::defaultTries);
+    EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), 25);
+    EXPECT_EQ(serviceBalances()["CR"].integerOr(-1), 60);
+    EXPECT_EQ(wallet->starCount(), 25);
+    EXPECT_EQ(wallet->crystalCount(), 60);
+}
+
 // The next start reads what this one left: its calls may have been carried out, so their prices are on their
 // way, and a file that is not the outbox's is ignored.
 TEST_P(Outbox, WhatARunLeavesInTheOutboxIsReadByTheNextAsOnItsWay) {

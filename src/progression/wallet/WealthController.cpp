@@ -184,6 +184,11 @@ void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSo
     if (PlayFabController::ChargesOnTheirWay(codeOf(currency)) != 0) {
         return;
     }
+    // Nor can either side's balance be taken while an exchange is unanswered: the backend may have made the
+    // trade, and the wallet learns of it only from its reply.
+    if (PlayFabController::HasExchangeOnItsWay()) {
+        return;
+    }
     // Prices taken here of purchases still in the queue are no surplus.
     const std::int64_t uncharged = PlayFabController::QueuedCharges(codeOf(currency));
     const std::int64_t local = balances[currency] + uncharged;
