@@ -115,6 +115,7 @@ private:
     void passTime(platform::TimeSpan span);
     void loadAddedScene(const std::string& scene);
     void answerAgeGateUnlessFresh();
+    void awaitHoldings();
 
     /// Opens nothing, and remembers what it was asked to open.
     struct RecordingOpener : platform::AddressOpener {

@@ -1,5 +1,9 @@
 #include "driver/ProgressLog.h"
 
+#include "backend/PlayFabController.h"
+#include "backend/PlayFabOutbox.h"
+#include "platform/Platform.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/encoding/Base64.h"
 #include "state/saves/PersistentStorage.h"
 #include "state/saves/SaveFormat.h"
@@ -30,6 +34,21 @@ std::string liveDigest() {
                : "none";
 }
 
+/// Where a word of the log holds nothing, or would hold a blank, which parts words.
+std::string asWord(std::string text) {
+    std::erase(text, ' ');
+    return text.empty() ? "-" : text;
+}
+
+/// The wallet's part of the holdings: the first four words.
+std::string walletPart(const std::string& holdings) {
+    std::size_t end = 0;
+    for (int word = 0; word < 4 && end != std::string::npos; ++word) {
+        end = holdings.find(' ', end + 1);
+    }
+    return holdings.substr(0, end);
+}
+
 bool isCopyOfTheSave(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
     return name.starts_with("core.dmp") && !name.ends_with(".corrupt");
@@ -55,11 +74,24 @@ void ProgressLog::logStart() {
     PersistentStorage probe = PersistentStorage::storageFromSaveFile();
     const std::string digest = probe.loadFromDisk() ? digestOf(probe.storeAsString()) : "none";
     fmt::print(file.get(), "start {} {:.3f}\n", digest, realSeconds());
+    logPendingCalls();
     std::fflush(file.get());
+}
+
+void ProgressLog::logPendingCalls() {
+    // Read as the game's outbox reads it, which loads the same file as the boot goes on.
+    const PlayFabOutbox outbox;
+    for (const PlayFabOutbox::Entry& entry : outbox.entries()) {
+        const platform::Json& arguments = entry.arguments;
+        fmt::print(file.get(), "pending {} {} {} {}\n", asWord(entry.operation),
+                   asWord(arguments["currencyCode"].stringOr()), arguments["currencyAmount"].integerOr(0),
+                   asWord(arguments["rewardContents"].stringOr()));
+    }
 }
 
 void ProgressLog::logBoot() {
     if (file) {
+        bootLogged = true;
         fmt::print(file.get(), "booted {:.3f}\n", realSeconds());
         std::fflush(file.get());
     }
@@ -68,8 +100,59 @@ void ProgressLog::logBoot() {
 void ProgressLog::logFrame() {
     if (file) {
         fmt::print(file.get(), "frame {:.4f} {} {:.3f}\n", playedSeconds, liveDigest(), realSeconds());
+        if (bootLogged) {
+            if (std::string shown = shownHoldings(); shown != lastShown) {
+                fmt::print(file.get(), "shown {:.4f} {:.3f} {} {}\n", playedSeconds, realSeconds(),
+                           PlayFabController::outbox().entries().size(), shown);
+                lastShown = std::move(shown);
+            }
+        }
         std::fflush(file.get());
     }
+}
+
+bool ProgressLog::holdingsAgree(bool walletIsEnough) {
+    if (!file || heldLogged) {
+        return true;
+    }
+    if (!bootLogged || asking->asking) {
+        return false;
+    }
+    if (std::optional<Holdings> answer = std::exchange(asking->answer, std::nullopt)) {
+        if (answer->here == answer->there) {
+            logHoldings(*answer, "agreed");
+            return true;
+        }
+        if (walletIsEnough && walletPart(answer->here) == walletPart(answer->there)) {
+            logHoldings(*answer, "wallet");
+            return true;
+        }
+        lastHoldings = std::move(answer);
+    }
+    if (platform::backend().isLoggedIn() && PlayFabController::outbox().empty()) {
+        asking->asking = true;
+        platform::backend().send({platform::BackendCall::GetInventory},
+                                 [state = asking](const platform::BackendReply& reply) {
+                                     state->asking = false;
+                                     if (reply.succeeded()) {
+                                         state->answer = bothHoldings(reply.result);
+                                     }
+                                 });
+    }
+    return false;
+}
+
+void ProgressLog::logHoldingsApart() {
+    if (file && !heldLogged && lastHoldings) {
+        logHoldings(*lastHoldings, "apart");
+    }
+}
+
+void ProgressLog::logHoldings(const Holdings& both, std::string_view agreement) {
+    heldLogged = true;
+    fmt::print(file.get(), "held {:.4f} {:.3f} {} | {} | {}\n", playedSeconds, realSeconds(), agreement,
+               both.here, both.there);
+    std::fflush(file.get());
 }
 
 void ProgressLog::logSavedCopy(const std::string& path) {
