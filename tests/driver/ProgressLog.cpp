@@ -8,6 +8,7 @@
 #include "state/saves/PersistentStorage.h"
 #include "state/saves/SaveFormat.h"
 #include "state/store/GameStateController.h"
+#include "tutorial/TutorialController.h"
 
 #include <fmt/format.h>
 
@@ -76,17 +77,31 @@ void ProgressLog::logStart() {
     fmt::print(file.get(), "start {} {:.3f}\n", digest, realSeconds());
     logPendingCalls();
     std::fflush(file.get());
+    // The client goes with the game, which goes before this log. Requests are made on the game's thread.
+    platform::backend().interfere = [this](const platform::BackendRequest& request) {
+        if (const std::string function = request.functionName(); !function.empty()) {
+            logCall("sent", function, request.arguments["arguments"]);
+            std::fflush(file.get());
+        }
+        return platform::Interference{};
+    };
 }
 
 void ProgressLog::logPendingCalls() {
     // Read as the game's outbox reads it, which loads the same file as the boot goes on.
     const PlayFabOutbox outbox;
     for (const PlayFabOutbox::Entry& entry : outbox.entries()) {
-        const platform::Json& arguments = entry.arguments;
-        fmt::print(file.get(), "pending {} {} {} {}\n", asWord(entry.operation),
-                   asWord(arguments["currencyCode"].stringOr()), arguments["currencyAmount"].integerOr(0),
-                   asWord(arguments["rewardContents"].stringOr()));
+        logCall("pending", entry.operation, entry.arguments);
     }
+}
+
+void ProgressLog::logCall(std::string_view kind, std::string_view operation,
+                          const platform::Json& arguments) {
+    // A reward names what it pays, an exchange which of the exchanges it is.
+    const std::string contents = arguments["rewardContents"].stringOr(arguments["exchangeItemId"].stringOr());
+    fmt::print(file.get(), "{} {} {} {} {}\n", kind, asWord(std::string(operation)),
+               asWord(arguments["currencyCode"].stringOr()), arguments["currencyAmount"].integerOr(0),
+               asWord(contents));
 }
 
 void ProgressLog::logBoot() {
@@ -150,8 +165,8 @@ void ProgressLog::logHoldingsApart() {
 
 void ProgressLog::logHoldings(const Holdings& both, std::string_view agreement) {
     heldLogged = true;
-    fmt::print(file.get(), "held {:.4f} {:.3f} {} | {} | {}\n", playedSeconds, realSeconds(), agreement,
-               both.here, both.there);
+    fmt::print(file.get(), "held {:.4f} {:.3f} {} {} | {} | {}\n", playedSeconds, realSeconds(), agreement,
+               TutorialController::FTUEComplete() ? "played" : "tutorial", both.here, both.there);
     std::fflush(file.get());
 }
 

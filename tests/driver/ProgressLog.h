@@ -21,15 +21,20 @@ namespace play {
 ///     saved PLAYED DIGEST REAL   a copy of the save has just been written whole, with that state
 ///     pending OPERATION CODE AMOUNT CONTENTS
 ///                                after `start`: a backend call that the outbox holds, which the start sends
-///                                again; the price of a purchase, the awards of a reward, "-" where there is
-///                                none
+///                                again; the price of a purchase, the awards of a reward or the id of an
+///                                exchange, "-" where there is none
+///     sent FUNCTION CODE AMOUNT CONTENTS
+///                                a server function has just been asked of the backend, which may carry it
+///                                out before the game shows its result; the words after it as for `pending`
 ///     shown PLAYED REAL OUTBOX HOLDINGS
 ///                                after a frame whose holdings differ from the last shown: what the player
 ///                                has been shown as held, and the number of calls in the outbox
-///     held PLAYED REAL AGREEMENT | HERE | THERE
+///     held PLAYED REAL AGREEMENT STAGE | HERE | THERE
 ///                                once a launch, after the boot: what the game and the backend hold, side by
 ///                                side, once the outbox has emptied and they agree ("agreed"), or agree on
-///                                the wallet alone ("wallet"), or as they last stood ("apart")
+///                                the wallet alone ("wallet"), or as they last stood ("apart"). STAGE is
+///                                "tutorial" while the first-time tutorial, which starts over with nothing
+///                                at each start, is under way, and else "played"
 ///
 /// PLAYED counts the seconds of frames in the foreground since the first start of the script, REAL is the
 /// machine's monotonic clock in seconds, and DIGEST stands for the whole state, or is "none" before the boot.
@@ -43,7 +48,8 @@ public:
     /// is off.
     platform::Files* files() { return file ? &watchedDisk : nullptr; }
 
-    /// Reads the copy that a start would load, as the game reads it.
+    /// Reads the copy that a start would load, as the game reads it, and logs each server function that the
+    /// game's backend client is asked from then on, until the game is gone.
     void logStart();
     void logBoot();
     void logFrame();
@@ -59,6 +65,7 @@ public:
 private:
     void logSavedCopy(const std::string& path);
     void logPendingCalls();
+    void logCall(std::string_view kind, std::string_view operation, const platform::Json& arguments);
     void logHoldings(const Holdings& both, std::string_view agreement);
 
     /// The backend's account and the game's, taken as the answer came in. It outlives the log, since the

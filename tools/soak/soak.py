@@ -240,25 +240,54 @@ def holdings_of(words):
     return holdings if all(code in holdings for code in currency_codes) else None
 
 
+# Calls whose effect on the wallet the log cannot tell: a reply that the kill cut off may have carried them
+# out, unseen. The first three start the player over, with nothing.
+resetting_calls = {"ClearSave", "RestartTutorial", "DeleteAccount"}
+unknown_wallet_calls = resetting_calls | {"DoubleLevelRewardFromAd", "AddTicketsFromAd",
+                                          "TryRedeemLeaderboardReward"}
+reward_calls = {"CallTryRedeemGenericRewardFunction", "TryRedeemGenericReward"}
+
+
 @dataclass
 class Pending:
-    """A call that the outbox held as a start began, which the start sends again."""
+    """A call that the outbox held as a start began, which the start sends again, or one that was on its way
+    as the game ended, which the backend may have carried out without the game showing its result."""
 
     operation: str
     charges: dict
     awards: dict
+    # An exchange is carried out whole or not at all: (what it costs, what it gives), each {code: amount}.
+    exchange: tuple = None
 
     @staticmethod
     def parse(words):
         operation, code, amount, contents = words
         charges = {code: int(amount)} if code != "-" else {}
-        awards = {}
-        for piece in contents.lower().split(",") if contents != "-" else []:
-            name, _, count = piece.partition(":")
-            code = currency_of_award.get(name.removesuffix("s"))
-            if code and count.isdigit():
-                awards[code] = awards.get(code, 0) + int(count)
-        return Pending(operation, charges, awards)
+        if operation == "ExchangeCurrency":
+            return Pending(operation, {}, {}, exchange_terms().get(contents))
+        return Pending(operation, charges, amounts_of(contents))
+
+
+def amounts_of(contents):
+    """The currencies of "crystals:60,stars:10", by code."""
+    amounts = {}
+    for piece in contents.lower().split(",") if contents != "-" else []:
+        name, _, count = piece.partition(":")
+        code = currency_of_award.get(name.removesuffix("s"))
+        if code and count.isdigit():
+            amounts[code] = amounts.get(code, 0) + int(count)
+    return amounts
+
+
+def exchange_terms(cache={}):
+    """The exchanges of the game's configuration: id to (cost, gain)."""
+    if not cache:
+        blocks = json.loads((top / "content" / "Config" / "config.json").read_text())
+        for block in blocks.values():
+            for command in block if isinstance(block, list) else []:
+                if isinstance(command, list) and len(command) == 4 and command[0] == "defineExchangeItem":
+                    cache[command[1]] = (amounts_of(command[2]), amounts_of(command[3]))
+    return cache
 
 
 def compare_holdings(side, held, window, pending, progress):
@@ -267,19 +296,14 @@ def compare_holdings(side, held, window, pending, progress):
     shown for longer may be missing, and nothing may be held beyond what was shown and what the outbox still
     had to pay. Returns (kind, text) for each fault, kind being "lost" or "doubled"."""
     faults = []
-    for code in currency_codes:
-        shown = [snapshot[code] for snapshot in window]
-        least = min(shown) - sum(call.charges.get(code, 0) for call in pending)
-        most = max(shown) + sum(call.awards.get(code, 0) for call in pending)
-        if held[code] < least:
-            faults.append(("lost", f"{side} holds {code} {held[code]}, shown {'/'.join(map(str, shown))}"))
-        elif held[code] > most:
-            faults.append(("doubled", f"{side} holds {code} {held[code]}, shown {'/'.join(map(str, shown))}"
-                           + (f" with {most - max(shown)} to come from the outbox" if most > max(shown) else "")))
+    if any(call.operation in resetting_calls for call in pending):
+        return faults
+    if not any(call.operation in unknown_wallet_calls for call in pending):
+        faults += wallet_faults(side, held, window, pending)
     if not progress:
         return faults
     # A run report or a purchase on its way may raise a character or a record beyond what was shown.
-    may_rise = any(call.operation != "CallTryRedeemGenericRewardFunction" for call in pending)
+    may_rise = any(call.operation not in reward_calls for call in pending)
     for item in (key for key in window[0] if key not in currency_codes):
         shown = [snapshot[item] for snapshot in window if snapshot.get(item) is not None]
         value = held.get(item)
@@ -290,6 +314,35 @@ def compare_holdings(side, held, window, pending, progress):
         elif value > max(shown) and not may_rise:
             faults.append(("doubled", f"{side} holds {item} {value}, shown {'/'.join(map(str, shown))}"))
     return faults
+
+
+def wallet_faults(side, held, window, pending):
+    """Each currency must lie between the least shown, less what purchases on their way may charge, and the
+    most shown, with what rewards on their way may pay. An exchange on its way has been carried out whole or
+    not at all, so each way is tried; the wallet must fit one of them in every currency."""
+    exchanges = [call.exchange for call in pending if call.exchange]
+    ways = [[]]
+    for exchange in exchanges:
+        ways = [way + [done] for way in ways for done in (False, True)]
+    best = None
+    for way in ways:
+        faults = []
+        for code in currency_codes:
+            shown = [snapshot[code] for snapshot in window]
+            traded = sum(gain.get(code, 0) - cost.get(code, 0)
+                         for (cost, gain), done in zip(exchanges, way) if done)
+            least = min(shown) + traded - sum(call.charges.get(code, 0) for call in pending)
+            most = max(shown) + traded + sum(call.awards.get(code, 0) for call in pending)
+            seen = "/".join(map(str, shown)) + (f", {traded:+} by an exchange" if traded else "")
+            if held[code] < least:
+                faults.append(("lost", f"{side} holds {code} {held[code]}, shown {seen}"))
+            elif held[code] > most:
+                faults.append(("doubled", f"{side} holds {code} {held[code]}, shown {seen}"
+                               + (f" with {most - max(shown) - traded} to come from calls on their way"
+                                  if most > max(shown) + traded else "")))
+        if best is None or len(faults) < len(best):
+            best = faults
+    return best
 
 
 # Progress logs
@@ -317,8 +370,11 @@ class Journal:
     lost: int = 0
     doubled: int = 0
     # The start whose `held` line is awaited: (the end of play before it, the moment it forgives from,
-    # the calls the outbox held)
+    # the calls the outbox held and those on their way as the game ended)
     awaiting: tuple = None
+    frames: int = 0
+    # (frames logged before it, call) for each server function asked, since the last start
+    sent: list = field(default_factory=list)
 
     def has_booted_since(self, position):
         with open(self.path) as file:
@@ -342,14 +398,22 @@ class Journal:
                 self.starts += 1
                 forgiven_from = allowance_from if first else None
                 self.check_start(words[1], findings, name, forgiven_from)
-                self.awaiting = (self.states[-1][0] if self.states else None, forgiven_from, [])
+                # What was asked after the last change that the player was shown, or during the last frame, may
+                # have been carried out without its result on the screen: an exchange shows it a second later.
+                on_their_way = [call for _, call in self.sent]
+                self.awaiting = (self.states[-1][0] if self.states else None, forgiven_from, on_their_way)
+                self.sent = []
                 first = False
+            elif words and words[0] == "sent" and len(words) == 5:
+                self.sent.append((self.frames, Pending.parse(words[1:])))
             elif words and words[0] == "pending" and len(words) == 5 and self.awaiting:
                 self.awaiting[2].append(Pending.parse(words[1:]))
             elif words and words[0] == "shown" and len(words) > 4:
                 holdings = holdings_of(words[4:])
                 if holdings:
                     self.shown.append((launch_offset + float(words[1]), holdings))
+                    # What was asked before this frame has shown its result, or shows none.
+                    self.sent = [(frames, call) for frames, call in self.sent if frames >= self.frames - 1]
             elif words and words[0] == "held" and self.awaiting:
                 self.check_holdings(line, findings, name)
                 self.awaiting = None
@@ -358,6 +422,7 @@ class Journal:
                 self.boots += 1
             # The last line of a killed process may be cut short.
             elif words and words[0] in ("frame", "saved") and len(words) == 4:
+                self.frames += words[0] == "frame"
                 last_played = float(words[1])
                 self.states.append((launch_offset + last_played, words[2], float(words[3])))
         self.offset = launch_offset + last_played
@@ -382,9 +447,9 @@ class Journal:
         """After a start: what the game and the backend hold, against what the player was shown before it."""
         parts = line.split("|")
         words = parts[0].split()
-        if len(parts) != 3 or len(words) != 4:
+        if len(parts) != 3 or len(words) != 5:
             return
-        agreement = words[3]
+        agreement, stage = words[3:5]
         here, there = holdings_of(parts[1].split()), holdings_of(parts[2].split())
         end, forgiven_from, pending = self.awaiting
         if here is None or there is None or end is None:
@@ -403,10 +468,14 @@ class Journal:
                             f"    here  {parts[1].strip()}\n    there {parts[2].strip()}")
         for side, held in (("the game", here), ("the backend", there)):
             for kind, text in compare_holdings(side, held, window, pending, self.progress):
+                # The first-time tutorial starts over with nothing on both sides, by design, and so does a
+                # player whose account was deleted: what it showed is earned again as it is played again.
+                if kind == "lost" and stage == "tutorial":
+                    continue
                 setattr(self, kind, getattr(self, kind) + 1)
                 calls = ", ".join(call.operation for call in pending) or "nothing"
                 findings.append(f"{name}: {'LOST' if kind == 'lost' else 'PAID TWICE'} at {moment}: {text}; "
-                                f"the outbox held {calls}")
+                                f"the outbox held or the game had sent {calls}")
 
     def played_at(self, real):
         """The play over all launches at a moment of the machine's monotonic clock."""
