@@ -80,6 +80,27 @@ void Playthrough::start() {
     for (const std::string& scene : circumstances.addedScenes) {
         loadAddedScene(scene);
     }
+    awaitHoldings();
+}
+
+/// Under a progress log, what the start kept of what the player was shown is told before the script plays
+/// on, so that nothing the script does mixes with it: the boot, the outbox sent again, and the wallet's
+/// settlement with the backend, until both sides agree.
+void Playthrough::awaitHoldings() {
+    if (!progress.logsHoldings() || !circumstances.online) {
+        return;
+    }
+    // Seconds of play: the boot and the settlement take a few; the first-time tutorial keeps the team's
+    // progress from the backend's for good, so after a while the wallet's agreement is enough.
+    constexpr double wholeAgreement = 10;
+    constexpr double longest = 60;
+    for (std::int64_t steps = 0; !progress.holdingsAgree(steps >= stepsIn(wholeAgreement)); ++steps) {
+        if (steps >= stepsIn(longest) || game->engine().isQuitting()) {
+            progress.logHoldingsApart();
+            return;
+        }
+        step();
+    }
 }
 
 GameOptions Playthrough::gameOptions() {

@@ -116,6 +116,7 @@ private:
     void passTime(platform::TimeSpan span);
     void loadAddedScene(const std::string& scene);
     void answerAgeGateUnlessFresh();
+    void awaitHoldings();
 
     /// Opens nothing, and remembers what it was asked to open; without a browser it fails as the desktop's
     /// opener does when it cannot be started.

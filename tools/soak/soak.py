@@ -214,6 +214,137 @@ def run_monkey(setup, actions):
     return total
 
 
+# What the player was shown as held, and what each side holds after a start
+
+currency_codes = ("CR", "WS", "TI", "TK")
+# The words of a reward's contents: "crystals:60,stars:10".
+currency_of_award = {"crystal": "CR", "star": "WS", "ticket": "TI", "token": "TK"}
+
+
+def holdings_of(words):
+    """The holdings that the progress log writes as words: balances by code, characters as (level, xp),
+    levels as their best score. None for "none" or a line that the kill cut short."""
+    holdings = {}
+    for word in words:
+        item, equals, value = word.partition("=")
+        if not equals:
+            return None
+        try:
+            if item.startswith("character_"):
+                level, _, xp = value.partition("/")
+                holdings[item] = None if value == "none" else (int(level), int(xp))
+            else:
+                holdings[item] = None if value == "none" else int(value)
+        except ValueError:
+            return None
+    return holdings if all(code in holdings for code in currency_codes) else None
+
+
+# Calls whose effect on the wallet the log cannot tell: a reply that the kill cut off may have carried them
+# out, unseen. The first three start the player over, with nothing.
+resetting_calls = {"ClearSave", "RestartTutorial", "DeleteAccount"}
+unknown_wallet_calls = resetting_calls | {"DoubleLevelRewardFromAd", "AddTicketsFromAd",
+                                          "TryRedeemLeaderboardReward"}
+reward_calls = {"CallTryRedeemGenericRewardFunction", "TryRedeemGenericReward"}
+
+
+@dataclass
+class Pending:
+    """A call that the outbox held as a start began, which the start sends again, or one that was on its way
+    as the game ended, which the backend may have carried out without the game showing its result."""
+
+    operation: str
+    charges: dict
+    awards: dict
+    # An exchange is carried out whole or not at all: (what it costs, what it gives), each {code: amount}.
+    exchange: tuple = None
+
+    @staticmethod
+    def parse(words):
+        operation, code, amount, contents = words
+        charges = {code: int(amount)} if code != "-" else {}
+        if operation == "ExchangeCurrency":
+            return Pending(operation, {}, {}, exchange_terms().get(contents))
+        return Pending(operation, charges, amounts_of(contents))
+
+
+def amounts_of(contents):
+    """The currencies of "crystals:60,stars:10", by code."""
+    amounts = {}
+    for piece in contents.lower().split(",") if contents != "-" else []:
+        name, _, count = piece.partition(":")
+        code = currency_of_award.get(name.removesuffix("s"))
+        if code and count.isdigit():
+            amounts[code] = amounts.get(code, 0) + int(count)
+    return amounts
+
+
+def exchange_terms(cache={}):
+    """The exchanges of the game's configuration: id to (cost, gain)."""
+    if not cache:
+        blocks = json.loads((top / "content" / "Config" / "config.json").read_text())
+        for block in blocks.values():
+            for command in block if isinstance(block, list) else []:
+                if isinstance(command, list) and len(command) == 4 and command[0] == "defineExchangeItem":
+                    cache[command[1]] = (amounts_of(command[2]), amounts_of(command[3]))
+    return cache
+
+
+def compare_holdings(side, held, window, pending, progress):
+    """What one side holds after a start, against what the player was shown in the last moments before it:
+    `window` is the snapshot shown a second (and a frame) before the end and each shown after it. Nothing
+    shown for longer may be missing, and nothing may be held beyond what was shown and what the outbox still
+    had to pay. Returns (kind, text) for each fault, kind being "lost" or "doubled"."""
+    faults = []
+    if any(call.operation in resetting_calls for call in pending):
+        return faults
+    if not any(call.operation in unknown_wallet_calls for call in pending):
+        faults += wallet_faults(side, held, window, pending)
+    if not progress:
+        return faults
+    # A run report or a purchase on its way may raise a character or a record beyond what was shown.
+    may_rise = any(call.operation not in reward_calls for call in pending)
+    for item in (key for key in window[0] if key not in currency_codes):
+        shown = [snapshot[item] for snapshot in window if snapshot.get(item) is not None]
+        value = held.get(item)
+        if not shown:
+            continue
+        if value is None or value < min(shown):
+            faults.append(("lost", f"{side} holds {item} {value}, shown {'/'.join(map(str, shown))}"))
+        elif value > max(shown) and not may_rise:
+            faults.append(("doubled", f"{side} holds {item} {value}, shown {'/'.join(map(str, shown))}"))
+    return faults
+
+
+def wallet_faults(side, held, window, pending):
+    """Each currency must lie between the least shown, less what purchases on their way may charge, and the
+    most shown, with what rewards on their way may pay. An exchange on its way has been carried out whole or
+    not at all, so each way is tried; the wallet must fit one of them in every currency."""
+    exchanges = [call.exchange for call in pending if call.exchange]
+    ways = [[]]
+    for exchange in exchanges:
+        ways = [way + [done] for way in ways for done in (False, True)]
+    best = None
+    for way in ways:
+        faults = []
+        for code in currency_codes:
+            shown = [snapshot[code] for snapshot in window]
+            traded = sum(gain.get(code, 0) - cost.get(code, 0)
+                         for (cost, gain), done in zip(exchanges, way) if done)
+            least = min(shown) + traded - sum(call.charges.get(code, 0) for call in pending)
+            most = max(shown) + traded + sum(call.awards.get(code, 0) for call in pending)
+            seen = "/".join(map(str, shown)) + (f", {traded:+} by an exchange" if traded else "")
+            if held[code] < least:
+                faults.append(("lost", f"{side} holds {code} {held[code]}, shown {seen}"))
+            elif held[code] > most:
+                faults.append(("doubled", f"{side} holds {code} {held[code]}, shown {seen}"
+                               + (f" with {most - max(shown) - traded} to come from calls on their way"
+                                  if most > max(shown) + traded else "")))
+        if best is None or len(faults) < len(best):
+            best = faults
+    return best
+
+
 # Progress logs
 
 
@@ -222,13 +353,28 @@ class Journal:
     """The progress log of one data folder, over every launch."""
 
     path: Path
+    # The team's experience and the levels' records are compared with the backend's only from the late save:
+    # until the first-time tutorial is done the game takes none of the backend's, by design.
+    progress: bool = True
     offset: float = 0
     # (played over all launches, digest, real seconds) for every frame and save
     states: list = field(default_factory=list)
+    # (played over all launches, holdings) each time that what the player was shown as held changed
+    shown: list = field(default_factory=list)
     starts: int = 0
     boots: int = 0
     worst: float = 0
     read_to: int = 0
+    # Starts whose holdings were compared with what was shown before them, and the faults found
+    compared: int = 0
+    lost: int = 0
+    doubled: int = 0
+    # The start whose `held` line is awaited: (the end of play before it, the moment it forgives from,
+    # the calls the outbox held and those on their way as the game ended)
+    awaiting: tuple = None
+    frames: int = 0
+    # (frames logged before it, call) for each server function asked, since the last start
+    sent: list = field(default_factory=list)
 
     def has_booted_since(self, position):
         with open(self.path) as file:
@@ -250,13 +396,33 @@ class Journal:
             words = line.split()
             if words and words[0] == "start" and len(words) == 3:
                 self.starts += 1
-                self.check_start(words[1], findings, name, allowance_from if first else None)
+                forgiven_from = allowance_from if first else None
+                self.check_start(words[1], findings, name, forgiven_from)
+                # What was asked after the last change that the player was shown, or during the last frame, may
+                # have been carried out without its result on the screen: an exchange shows it a second later.
+                on_their_way = [call for _, call in self.sent]
+                self.awaiting = (self.states[-1][0] if self.states else None, forgiven_from, on_their_way)
+                self.sent = []
                 first = False
+            elif words and words[0] == "sent" and len(words) == 5:
+                self.sent.append((self.frames, Pending.parse(words[1:])))
+            elif words and words[0] == "pending" and len(words) == 5 and self.awaiting:
+                self.awaiting[2].append(Pending.parse(words[1:]))
+            elif words and words[0] == "shown" and len(words) > 4:
+                holdings = holdings_of(words[4:])
+                if holdings:
+                    self.shown.append((launch_offset + float(words[1]), holdings))
+                    # What was asked before this frame has shown its result, or shows none.
+                    self.sent = [(frames, call) for frames, call in self.sent if frames >= self.frames - 1]
+            elif words and words[0] == "held" and self.awaiting:
+                self.check_holdings(line, findings, name)
+                self.awaiting = None
             elif words and words[0] == "booted":
                 booted = True
                 self.boots += 1
             # The last line of a killed process may be cut short.
             elif words and words[0] in ("frame", "saved") and len(words) == 4:
+                self.frames += words[0] == "frame"
                 last_played = float(words[1])
                 self.states.append((launch_offset + last_played, words[2], float(words[3])))
         self.offset = launch_offset + last_played
@@ -276,6 +442,40 @@ class Journal:
         if lost - forgiven > allowed_loss + frame_seconds:
             beyond = f", {forgiven:.2f} s of it on a full disk" if forgiven else ""
             findings.append(f"{name}: a start lost {lost:.2f} s of play{beyond}")
+
+    def check_holdings(self, line, findings, name):
+        """After a start: what the game and the backend hold, against what the player was shown before it."""
+        parts = line.split("|")
+        words = parts[0].split()
+        if len(parts) != 3 or len(words) != 5:
+            return
+        agreement, stage = words[3:5]
+        here, there = holdings_of(parts[1].split()), holdings_of(parts[2].split())
+        end, forgiven_from, pending = self.awaiting
+        if here is None or there is None or end is None:
+            return
+        base = end - allowed_loss - frame_seconds
+        if forgiven_from is not None:
+            base = min(base, forgiven_from)
+        before = [holdings for played, holdings in self.shown if played <= base]
+        window = before[-1:] + [holdings for played, holdings in self.shown if base < played <= end]
+        if not window:
+            return
+        self.compared += 1
+        moment = f"the start after {end:.2f} s of play"
+        if agreement == "apart" or (agreement == "wallet" and self.progress):
+            findings.append(f"{name}: at {moment} the game and the backend disagree:\n"
+                            f"    here  {parts[1].strip()}\n    there {parts[2].strip()}")
+        for side, held in (("the game", here), ("the backend", there)):
+            for kind, text in compare_holdings(side, held, window, pending, self.progress):
+                # The first-time tutorial starts over with nothing on both sides, by design, and so does a
+                # player whose account was deleted: what it showed is earned again as it is played again.
+                if kind == "lost" and stage == "tutorial":
+                    continue
+                setattr(self, kind, getattr(self, kind) + 1)
+                calls = ", ".join(call.operation for call in pending) or "nothing"
+                findings.append(f"{name}: {'LOST' if kind == 'lost' else 'PAID TWICE'} at {moment}: {text}; "
+                                f"the outbox held or the game had sent {calls}")
 
     def played_at(self, real):
         """The play over all launches at a moment of the machine's monotonic clock."""
@@ -362,7 +562,7 @@ def kill_chain(setup, chain, kills, rng_seed):
     late = setup.starts[chain % len(setup.starts)] == "late"
     name = f"kill-{chain}-{'late' if late else 'fresh'}"
     folder = data_folder(setup, name + "-data", late)
-    journal = Journal(setup.work / f"{name}.progress")
+    journal = Journal(setup.work / f"{name}.progress", progress=late)
     journal.path.unlink(missing_ok=True)
     # The backend on a loopback port of its own, which lives through the game's kills: it may have carried out
     # a call whose answer the kill cut off, and the resend must not pay twice.
@@ -376,6 +576,8 @@ def kill_chain(setup, chain, kills, rng_seed):
     done = 0
     try:
         for round in range(kills + 1):
+            # The seeds of the game and of the script, which play the launch again.
+            launch_name = f"{name} launch {round} (--seed {rng_seed * 1000 + round}, script seed {rng_seed + round})"
             if round == kills:
                 # The last launch shows that the game starts on what the kills left, and that both sides agree.
                 started = Launch(setup, folder, journal, rng_seed * 1000 + round, late, settle_script(rng_seed, late),
@@ -394,7 +596,7 @@ def kill_chain(setup, chain, kills, rng_seed):
                 left = outbox_left(folder)
                 if left:
                     findings.append(f"{name}: the outbox still holds {', '.join(left)}")
-                journal.read_launch(findings, name)
+                journal.read_launch(findings, launch_name)
                 break
             started = Launch(setup, folder, journal, rng_seed * 1000 + round, late,
                              endless_script(rng_seed + round, flows=late), name, server.url)
@@ -403,17 +605,23 @@ def kill_chain(setup, chain, kills, rng_seed):
                 started.await_boot(180)
             time.sleep(rng.uniform(0.05, 6))
             if started.ended_by_itself(findings):
-                journal.read_launch(findings, name)
+                journal.read_launch(findings, launch_name)
                 break
             started.kill()
             done += 1
-            journal.read_launch(findings, name)
+            journal.read_launch(findings, launch_name)
     finally:
         server.close()
     setup.findings.extend(findings)
     if not findings:
         shutil.rmtree(folder, ignore_errors=True)
     return name, done, journal
+
+
+def holdings_figures(counts):
+    get = counts.get if isinstance(counts, dict) else lambda kind: getattr(counts, kind)
+    return (f"{get('compared')} starts compared with what was shown, {get('lost')} rewards lost, "
+            f"{get('doubled')} paid twice")
 
 
 def run_kills(setup, kills):
@@ -424,15 +632,18 @@ def run_kills(setup, kills):
     log(f"kill: {kills} kills over {chains} data folders")
     worst = 0
     total = 0
+    totals = dict(compared=0, lost=0, doubled=0)
     with concurrent.futures.ThreadPoolExecutor(chains) as pool:
         futures = [pool.submit(kill_chain, setup, n, share, 7000 + n) for n, share in enumerate(shares)]
         for future in concurrent.futures.as_completed(futures):
             name, done, journal = future.result()
             total += done
             worst = max(worst, journal.worst)
+            for kind in totals:
+                totals[kind] += getattr(journal, kind)
             log(f"  {name}: {done} kills, {journal.starts} starts checked, {journal.boots} boots, "
-                f"worst loss {journal.worst:.3f} s")
-    log(f"kill: {total} kills, worst loss {worst:.3f} s of play")
+                f"worst loss {journal.worst:.3f} s; {holdings_figures(journal)}")
+    log(f"kill: {total} kills, worst loss {worst:.3f} s of play; {holdings_figures(totals)}")
     return total, worst
 
 
@@ -496,7 +707,7 @@ def disk_rounds(setup, disk, late, rounds, findings):
         shutil.copytree(setup.late_save, folder)
     else:
         folder.mkdir()
-    journal = Journal(setup.work / f"{name}.progress")
+    journal = Journal(setup.work / f"{name}.progress", progress=late)
     journal.path.unlink(missing_ok=True)
     database = setup.work / f"{name}-backend.db"
     for part in folder.glob("backend.db*"):
@@ -578,18 +789,22 @@ def run_disk(setup, rounds):
     findings = []
     done = 0
     worst = 0
+    totals = dict(compared=0, lost=0, doubled=0)
     try:
         for late in (start == "late" for start in setup.starts):
             share = rounds // len(setup.starts) + (1 if not late and rounds % len(setup.starts) else 0)
             played, journal = disk_rounds(setup, disk, late, share, findings)
             done += played
             worst = max(worst, journal.worst)
+            for kind in totals:
+                totals[kind] += getattr(journal, kind)
             log(f"  {'late' if late else 'fresh'}: {played} rounds, {journal.starts} starts checked, "
-                f"{journal.boots} boots, worst loss beside what the full disk kept out {journal.worst:.3f} s")
+                f"{journal.boots} boots, worst loss beside what the full disk kept out {journal.worst:.3f} s; "
+                f"{holdings_figures(journal)}")
     finally:
         disk.close()
     setup.findings.extend(findings)
-    log(f"disk: {done} rounds, worst loss {worst:.3f} s")
+    log(f"disk: {done} rounds, worst loss {worst:.3f} s; {holdings_figures(totals)}")
     return done, worst
 
 
