@@ -451,7 +451,14 @@ void TutorialPanel::highlightElement() {
     }
     AddCanvas();
     if (highlightPointer) {
+        // Beside the frame on the side of the screen's middle, where it covers nothing of the element and
+        // stays on the screen: below one in the upper half, pointing up, and above one in the lower half.
+        const bool fromBelow = where.y >= object().position().y;
         highlightPointer->setPosition(where);
+        engine::Vec3 beside = highlightPointer->localPosition();
+        beside.y += (size.y + highlightMargin) / 2 * (fromBelow ? -1.0f : 1.0f);
+        highlightPointer->setLocalPosition(beside);
+        highlightPointer->setLocalAngle(fromBelow ? 0 : 180);
         highlightPointer->setActive(true);
     }
     if (inputBlocker) {
