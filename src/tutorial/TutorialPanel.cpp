@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "presentation/localization/LocalizedTextContainer.h"
 #include "run/control/GameplayControl.h"
+#include "run/input/MoveNotifications.h"
 #include "run/roster/CharacterSaveController.h"
 #include "screens/dialogs/SpinnerPanel.h"
 #include "screens/map/YorvWorldPanel.h"
@@ -28,7 +29,9 @@
 #include "tutorial/narrative/VisualNovelSaveController.h"
 #include "ui_framework/PLSR.h"
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 
 using Action = TutorialPanel::PostTuteAction;
 
@@ -43,6 +46,12 @@ constexpr float highlightSeconds = 0.3f;
 constexpr float highlightMargin = 55;
 constexpr float glowMargin = 255;
 constexpr int elementSortingOrder = 15;
+
+// What each gesture prompt asks the player to do: the tap prompt's hop forward is a tap on the field or its
+// keys.
+constexpr std::string_view leftMoves[] = {moves::left};
+constexpr std::string_view rightMoves[] = {moves::right};
+constexpr std::string_view hopMoves[] = {moves::tap, moves::up};
 
 constexpr std::pair<std::string_view, Action> actionNames[] = {
     {"none", Action::NONE},
@@ -238,6 +247,10 @@ void TutorialPanel::describe(engine::Type<TutorialPanel>& type) {
 
 void TutorialPanel::onCreate() {
     overlay().isDisplayed = false;
+    // The moves that the run takes itself while a card is up, such as the tap on the field under the hop's.
+    for (const std::string_view move : moves::hops) {
+        NotificationServer::addObserver(*this, move, [move] { takePlayerMove(move); });
+    }
 }
 
 engine::Ref<TutorialPanel> TutorialPanel::instance() {
@@ -357,14 +370,16 @@ void TutorialPanel::panelWillMoveIn() {
         NotificationServer::postNotification("TutePauseGame", true);
     }
 
-    const std::pair<std::string_view, engine::Ref<engine::Object>> prompts[] = {
-        {"swipeleftprompt", swipeLeftPrompt},
-        {"swiperightprompt", swipeRightPrompt},
-        {"tapprompt", tapPrompt}};
-    bool promptShown = false;
-    for (const auto& [name, prompt] : prompts) {
-        const bool show = !promptShown && definition->hasElement(name);
-        promptShown = promptShown || show;
+    const std::tuple<std::string_view, engine::Ref<engine::Object>, std::span<const std::string_view>>
+        prompts[] = {{"swipeleftprompt", swipeLeftPrompt, leftMoves},
+                     {"swiperightprompt", swipeRightPrompt, rightMoves},
+                     {"tapprompt", tapPrompt, hopMoves}};
+    awaitedMoves = {};
+    for (const auto& [name, prompt, answers] : prompts) {
+        const bool show = awaitedMoves.empty() && definition->hasElement(name);
+        if (show) {
+            awaitedMoves = answers;
+        }
         if (prompt) {
             prompt->setActive(show);
         }
@@ -436,7 +451,14 @@ void TutorialPanel::highlightElement() {
     }
     AddCanvas();
     if (highlightPointer) {
+        // Beside the frame on the side of the screen's middle, where it covers nothing of the element and
+        // stays on the screen: below one in the upper half, pointing up, and above one in the lower half.
+        const bool fromBelow = where.y >= object().position().y;
         highlightPointer->setPosition(where);
+        engine::Vec3 beside = highlightPointer->localPosition();
+        beside.y += (size.y + highlightMargin) / 2 * (fromBelow ? -1.0f : 1.0f);
+        highlightPointer->setLocalPosition(beside);
+        highlightPointer->setLocalAngle(fromBelow ? 0 : 180);
         highlightPointer->setActive(true);
     }
     if (inputBlocker) {
@@ -502,12 +524,24 @@ bool TutorialPanel::takePlayerPress(const TutorialElement& element) {
     return true;
 }
 
+bool TutorialPanel::takePlayerMove(std::string_view move) {
+    const Overlay& state = overlay();
+    const auto panel = instance();
+    if (state.movingOut || !state.definition || !panel || !overlayIsUp() ||
+        std::ranges::find(panel->awaitedMoves, move) == panel->awaitedMoves.end()) {
+        return false;
+    }
+    panel->closeTutorial();
+    return true;
+}
+
 void TutorialPanel::closeTutorial() {
     Overlay& state = overlay();
     if (state.movingOut) {
         return;
     }
     state.isDisplayed = false;
+    awaitedMoves = {};
     const TutorialDefinitionPtr definition = state.definition;
     ZDebug::Log("closeTutorial() TUTE: {}", definition ? definition->tutorialID : "null");
     cancelTimers();

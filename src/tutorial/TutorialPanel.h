@@ -6,6 +6,8 @@
 #include "tutorial/TutorialDefinition.h"
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace engine {
 class Image;
@@ -93,6 +95,9 @@ public:
     /// closes the step as a tap on the highlight does, which then presses the element in its turn; the answer
     /// is whether it did.
     static bool takePlayerPress(const TutorialElement& element);
+    /// The player has made `move`, a notification of the run's moves. When the card on screen shows the
+    /// prompt of that move, the move closes the card as Next does; the answer is whether it did.
+    static bool takePlayerMove(std::string_view move);
     void clickCurrElement() { closeTutorial(); }
     void AddCanvas();
     void RemoveCanvas();
@@ -128,6 +133,8 @@ private:
     std::vector<NarrativeCharImage> tuteCharacters;
 
     engine::Ref<TutorialElement> _element;
+    /// The moves that the prompt on screen asks for.
+    std::span<const std::string_view> awaitedMoves;
     /// Every timer of the step on screen; a step that leaves takes them with it.
     std::vector<engine::Tween> timers;
     bool nowCheckingForElements = false;

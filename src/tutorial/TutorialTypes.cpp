@@ -5,6 +5,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialElement.h"
 #include "tutorial/TutorialKinds.h"
+#include "tutorial/TutorialMoveReader.h"
 #include "tutorial/TutorialPanel.h"
 #include "tutorial/narrative/NarrativeCharacterDisplay.h"
 #include "tutorial/narrative/NarrativeController.h"
@@ -28,6 +29,7 @@ void registerTutorialTypes() {
     engine::registerType<TutorialPanel>();
     engine::registerType<TutorialDisplay>();
     engine::registerType<TutorialElement>();
+    engine::registerType<TutorialMoveReader>();
     engine::registerType<TuteBlocker>();
     engine::registerType<HelperArrow>();
     engine::registerType<HelperArrowPanel>();

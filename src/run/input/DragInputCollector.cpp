@@ -124,14 +124,18 @@ void DragInputCollector::endGesture(engine::Vec2 screenPoint) {
     nowOnScreen = false;
     currentPos = screenPoint / engine::screen::size();
     if (inputEnabled()) {
-        const bool isSwipe = glm::distance(startPos, currentPos) > swipeThreshold;
-        const InputSide side = isSwipe ? sideOfSwipe() : InputSide::NoSide;
-        NotificationServer::postNotification(movesBySide[static_cast<int>(side)]);
+        NotificationServer::postNotification(moveBetween(startPos, currentPos));
     }
 }
 
-DragInputCollector::InputSide DragInputCollector::sideOfSwipe() const {
-    const engine::Vec2 offset = (currentPos - startPos) * engine::screen::size();
+std::string_view DragInputCollector::moveBetween(engine::Vec2 start, engine::Vec2 end) const {
+    const bool isSwipe = glm::distance(start, end) > swipeThreshold;
+    const InputSide side = isSwipe ? sideOfSwipe(start, end) : InputSide::NoSide;
+    return movesBySide[static_cast<int>(side)];
+}
+
+DragInputCollector::InputSide DragInputCollector::sideOfSwipe(engine::Vec2 start, engine::Vec2 end) const {
+    const engine::Vec2 offset = (end - start) * engine::screen::size();
     float rotation = swipeAngle;
     for (const AngleDefinition& slice : anglesOnScreen) {
         if (sliceHolds(offset, rotation, slice.angle)) {

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Handlers.h"
 
+#include <string_view>
+
 namespace engine {
 class Image;
 }
@@ -35,6 +37,9 @@ public:
     /// Where the latest touch began and where it has got to, in fractions of the screen.
     engine::Vec2 gestureStart() const { return startPos; }
     engine::Vec2 gestureEnd() const { return currentPos; }
+    /// The move of a touch from `start` to `end`, in fractions of the screen: a tap, or a swipe that the pie
+    /// gives its way. The tutorial reads its own touches by it, as this surface reads those of the run.
+    std::string_view moveBetween(engine::Vec2 start, engine::Vec2 end) const;
 
     /// A touch that goes further than this is a swipe. In fractions of the screen, like the next.
     float swipeThreshold = 0.05f;
@@ -50,7 +55,7 @@ private:
 
     void beginGesture(engine::Vec2 screenPoint);
     void endGesture(engine::Vec2 screenPoint);
-    InputSide sideOfSwipe() const;
+    InputSide sideOfSwipe(engine::Vec2 start, engine::Vec2 end) const;
     void toggleOverlay();
 
     engine::Ref<engine::Image> detectionSurface;

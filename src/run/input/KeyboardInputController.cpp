@@ -1,6 +1,7 @@
 #include "run/input/KeyboardInputController.h"
 
 #include "core/notifications/NotificationServer.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "run/control/GameplayControl.h"
 #include "run/input/MoveNotifications.h"
@@ -24,15 +25,29 @@ constexpr Binding bindings[] = {
 
 } // namespace
 
-void KeyboardInputController::onFrame() {
-    if (!inputIsEnabled || GameplayControl::instance()->InCutscene) {
-        return;
-    }
+std::optional<std::string_view> KeyboardInputController::movePressed() {
     for (const Binding& binding : bindings) {
         if (engine::input().wasPressed(binding.key)) {
-            PLSR::Send("TapEnter");
-            NotificationServer::postNotification(binding.move);
-            return;
+            return binding.move;
         }
+    }
+    return std::nullopt;
+}
+
+void KeyboardInputController::enableInput(bool enabled) {
+    if (enabled && !inputIsEnabled) {
+        enabledInFrame = engine::time::frame();
+    }
+    inputIsEnabled = enabled;
+}
+
+void KeyboardInputController::onFrame() {
+    if (!inputIsEnabled || enabledInFrame == engine::time::frame() ||
+        GameplayControl::instance()->InCutscene) {
+        return;
+    }
+    if (const std::optional<std::string_view> move = movePressed()) {
+        PLSR::Send("TapEnter");
+        NotificationServer::postNotification(*move);
     }
 }
