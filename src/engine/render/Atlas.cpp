@@ -329,6 +329,9 @@ void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
         }
     }
     admit(arrivals);
+    // The bitmaps, the layers that rasterising made and the copies for the page are gone, and the holes
+    // that they leave in the heap would be kept: some 26 MiB on the map after a boot screen was shown.
+    heapHasHoles = true;
 }
 
 std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {

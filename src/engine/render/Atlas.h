@@ -158,7 +158,7 @@ private:
     int newPictures = 0;
     std::int64_t drawnRasters = 0;
     bool hasReleased = false;
-    /// A page has been replaced since the last frame began.
+    /// A page has been replaced, or pictures rasterised, since the last frame began.
     bool heapHasHoles = false;
 };
 
