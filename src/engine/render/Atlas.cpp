@@ -202,8 +202,18 @@ void Atlas::release(std::span<const Art> arts) {
     hasReleased |= artPictures.size() < before;
 }
 
+void Atlas::dropUnusedAfterNextFrame() {
+    dropUsedUntil = frame;
+}
+
 void Atlas::beginFrame() {
     ++frame;
+    if (dropUsedUntil && frame > *dropUsedUntil + 1) {
+        const std::int64_t until = *std::exchange(dropUsedUntil, std::nullopt);
+        const std::size_t before = artPictures.size() + bitmaps.size();
+        dropIf([until](const Picture& picture) { return !picture.prepared && picture.lastUsed <= until; });
+        hasReleased |= artPictures.size() + bitmaps.size() < before;
+    }
     if (std::exchange(hasReleased, false)) {
         repack();
     }
