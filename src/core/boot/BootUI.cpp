@@ -1,6 +1,7 @@
 #include "core/boot/BootUI.h"
 
 #include "core/notifications/NotificationServer.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
 #include "screens/dialogs/BootErrorPanel.h"
 
@@ -30,4 +31,8 @@ void BootUI::hide() {
     bootCam->setEnabled(false);
     bootObject->setActive(false);
     object().destroy();
+    // Its sky, rays and backdrop are never shown again, and would otherwise be held for half a minute.
+    if (engine::Atlas* atlas = engine::Atlas::current()) {
+        atlas->dropUnusedAfterNextFrame();
+    }
 }

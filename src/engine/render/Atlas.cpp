@@ -202,8 +202,18 @@ void Atlas::release(std::span<const Art> arts) {
     hasReleased |= artPictures.size() < before;
 }
 
+void Atlas::dropUnusedAfterNextFrame() {
+    dropUsedUntil = frame;
+}
+
 void Atlas::beginFrame() {
     ++frame;
+    if (dropUsedUntil && frame > *dropUsedUntil + 1) {
+        const std::int64_t until = *std::exchange(dropUsedUntil, std::nullopt);
+        const std::size_t before = artPictures.size() + bitmaps.size();
+        dropIf([until](const Picture& picture) { return !picture.prepared && picture.lastUsed <= until; });
+        hasReleased |= artPictures.size() + bitmaps.size() < before;
+    }
     if (std::exchange(hasReleased, false)) {
         repack();
     }
@@ -329,6 +339,9 @@ void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
         }
     }
     admit(arrivals);
+    // The bitmaps, the layers that rasterising made and the copies for the page are gone, and the holes
+    // that they leave in the heap would be kept: some 26 MiB on the map after a boot screen was shown.
+    heapHasHoles = true;
 }
 
 std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {

@@ -5,6 +5,7 @@
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -67,6 +68,9 @@ public:
     /// Drops every size of the art that no set holds any more, and gives the memory back before the next
     /// frame.
     void release(std::span<const Art> arts);
+    /// For a screen that has gone for good: once the next frame has been drawn, drops every picture that
+    /// it did not use, other than prepared art, and gives the memory back.
+    void dropUnusedAfterNextFrame();
 
     void beginFrame();
     int takeNewPictureCount();
@@ -158,7 +162,9 @@ private:
     int newPictures = 0;
     std::int64_t drawnRasters = 0;
     bool hasReleased = false;
-    /// A page has been replaced since the last frame began.
+    /// Pictures last used in this frame or before are dropped once the next has been drawn.
+    std::optional<std::int64_t> dropUsedUntil;
+    /// A page has been replaced, or pictures rasterised, since the last frame began.
     bool heapHasHoles = false;
 };
 

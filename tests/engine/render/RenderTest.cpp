@@ -226,6 +226,21 @@ TEST_F(DrawingTest, PreparedArtIsReadyAndIsFreedWithItsLastSet) {
     EXPECT_LT(display.stats().textureBytes, withWorld - (1u << 20));
 }
 
+TEST_F(DrawingTest, AScreenThatHasGoneLeavesOnlyWhatTheNextFrameDraws) {
+    VectorImage& gone = image(R"(art="green")", R"(scale="12")");
+    image(R"(art="red")");
+    display.draw();
+    const std::size_t withBoth = display.stats().textureBytes;
+    gone.setEnabled(false);
+    Atlas::current()->dropUnusedAfterNextFrame();
+    display.draw();
+    EXPECT_EQ(display.stats().textureBytes, withBoth);
+    display.draw();
+    EXPECT_LT(display.stats().textureBytes, withBoth - (1u << 20));
+    EXPECT_EQ(drawnCenter(), 0xFF0000u);
+    EXPECT_EQ(display.stats().newPictures, 0);
+}
+
 TEST_F(DrawingTest, PreparedArtIsNeverRasterisedByADrawAndTheNextPreparationCatchesUp) {
     writeArt("half", "-25 -25 50 50", R"(<rect x="-25" y="-25" width="50" height="25" fill="#F00"/>)");
     ArtSet prepared({Art("half")}, camera.pixelsPerUnit());
