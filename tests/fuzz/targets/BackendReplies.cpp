@@ -41,6 +41,7 @@ public:
 
     platform::HttpResponse answer(const platform::HttpRequest& request) {
         const std::lock_guard lock(guard);
+        ++answered;
         if (next < messages.size() && !messages[next].empty()) {
             std::string_view message = messages[next++];
             const std::string_view statusLine = message.substr(0, message.find('\n'));
@@ -59,6 +60,12 @@ public:
         return {.status = reply.status, .body = reply.body};
     }
 
+    /// Every request so far.
+    std::size_t answeredCount() {
+        const std::lock_guard lock(guard);
+        return answered;
+    }
+
 private:
     static std::string authorizationOf(const platform::HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
@@ -72,6 +79,7 @@ private:
     std::mutex guard;
     std::vector<std::string_view> messages;
     std::size_t next = 0;
+    std::size_t answered = 0;
     server::Service service;
 };
 
@@ -81,7 +89,8 @@ public:
     explicit Serving(Answers& answers) {
         platform::http().serveInProcess(
             std::string(address),
-            [&answers](const platform::HttpRequest& request) { return answers.answer(request); });
+            [&answers](const platform::HttpRequest& request) { return answers.answer(request); },
+            platform::HttpClient::Serving::InsideSend);
         platform::backend().connect(std::string(address));
     }
     ~Serving() { platform::http().stopServing(address); }
@@ -113,13 +122,18 @@ void backendReplies(std::string_view input) {
     PlayFabController::SetConnectionDelay(0);
     auto& controller = make<PlayFabController>();
 
-    const auto settle = [&stage] {
-        constexpr int frames = 90;
-        for (int frame = 0; frame < frames; ++frame) {
-            stage.testPlatform.clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
-            platform::http().waitUntilIdle();
+    // A second and a half of play: a frame at a time while requests go out, and in long strides while none
+    // do, so that what waits for a timer comes due without hundreds of idle frames.
+    const auto settle = [&stage, &answers] {
+        constexpr double seconds = 1.5;
+        constexpr double quietStride = 0.25;
+        double stride = engine::time::stepSeconds;
+        for (double elapsed = 0; elapsed < seconds; elapsed += stride) {
+            const std::size_t answeredBefore = answers.answeredCount();
+            stage.testPlatform.clock.advance(platform::TimeSpan::fromSeconds(stride));
             stage.testPlatform.poll();
-            stage.runningEngine.step();
+            stage.runningEngine.step(stride);
+            stride = answers.answeredCount() == answeredBefore ? quietStride : engine::time::stepSeconds;
         }
     };
     controller.Bootstrap([] {});
