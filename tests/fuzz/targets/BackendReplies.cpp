@@ -7,9 +7,9 @@
 #include "fuzz/targets/Targets.h"
 #include "platform/Platform.h"
 #include "platform/network/HttpClient.h"
+#include "platform/time/ManualClock.h"
 #include "progression/wallet/WealthController.h"
 #include "server/Service.h"
-#include "server/content/ServiceContent.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 #include "state/time/TimeController.h"
@@ -21,23 +21,36 @@ namespace {
 
 constexpr std::string_view address = "http://backend.fuzz/";
 
-std::shared_ptr<const server::ServiceContent> serviceContent() {
-    static const auto content =
-        std::make_shared<const server::ServiceContent>(server::ServiceContent::load({sourcePath("content")}));
-    return content;
-}
+/// One service for all inputs, over the game's content read once and a database in memory, emptied before
+/// each input. It keeps the time of the game's clock.
+struct SharedService {
+    static SharedService& afresh(const platform::Clock& gameClock) {
+        static SharedService shared;
+        shared.service.startAfresh();
+        shared.gameClock = &gameClock;
+        return shared;
+    }
+
+    server::ServiceReply handle(const server::ServiceRequest& request) {
+        clock.setUtc(gameClock->utcNow());
+        return service.handle(request);
+    }
+
+    platform::ManualClock clock;
+    const platform::Clock* gameClock = nullptr;
+    server::Service service{{.databaseFile = ":memory:",
+                             .contentFolders = {sourcePath("content")},
+                             .clock = &clock,
+                             .seed = 7,
+                             .signIn = {.passwordRounds = 1}}};
+};
 
 /// Answers each request with the input's next message: a status line such as "200" and a body, or, for an
 /// empty message, what the real service answers. Once the messages run out, the real service answers all.
 class Answers {
 public:
     Answers(std::string_view input, const platform::Clock& clock)
-        : messages(messagesOf(input)),
-          service({.databaseFile = ":memory:",
-                   .content = serviceContent(),
-                   .clock = &clock,
-                   .seed = 7,
-                   .signIn = {.passwordRounds = 1}}) {}
+        : messages(messagesOf(input)), service(SharedService::afresh(clock)) {}
 
     platform::HttpResponse answer(const platform::HttpRequest& request) {
         const std::lock_guard lock(guard);
@@ -80,7 +93,7 @@ private:
     std::vector<std::string_view> messages;
     std::size_t next = 0;
     std::size_t answered = 0;
-    server::Service service;
+    SharedService& service;
 };
 
 /// Answers in process while it lives; the answers must outlive it.
