@@ -28,12 +28,17 @@ HttpResponse answerInProcess(const HttpClient::Handler& handler, const HttpReque
 struct HttpClient::State {
     explicit State(const Reachability& reachability) : reachability(reachability) {}
 
-    std::shared_ptr<Handler> handlerFor(std::string_view url) const {
+    struct InProcess {
+        std::shared_ptr<Handler> handler;
+        Serving serving = Serving::OnWorkerThread;
+    };
+
+    const InProcess* handlerFor(std::string_view url) const {
         // Of the prefixes that match, the longest sorts last.
-        std::shared_ptr<Handler> longest;
+        const InProcess* longest = nullptr;
         for (const auto& [prefix, handler] : handlers) {
             if (url.starts_with(prefix)) {
-                longest = handler;
+                longest = &handler;
             }
         }
         return longest;
@@ -52,7 +57,7 @@ struct HttpClient::State {
     const Reachability& reachability;
     RequestNumber lastNumber = 0;
     std::map<RequestNumber, Callback> callbacks;
-    std::map<std::string, std::shared_ptr<Handler>> handlers;
+    std::map<std::string, InProcess> handlers;
 
     std::mutex finishedMutex;
     std::map<RequestNumber, HttpResponse> finished;
@@ -73,11 +78,15 @@ void HttpClient::send(HttpRequest request, Callback callback) {
 
     if (!shared.reachability.isReachable()) {
         shared.finish(number, HttpResponse::failure(HttpError::Unreachable, "The network is not reachable"));
-    } else if (const auto handler = shared.handlerFor(request.url)) {
-        shared.inProcess.add(
-            [&shared, number, handler, request = std::move(request)](const std::stop_token&) {
-                shared.finish(number, answerInProcess(*handler, request));
-            });
+    } else if (const State::InProcess* served = shared.handlerFor(request.url)) {
+        if (served->serving == Serving::InsideSend) {
+            shared.finish(number, answerInProcess(*served->handler, request));
+            return;
+        }
+        shared.inProcess.add([&shared, number, handler = served->handler,
+                              request = std::move(request)](const std::stop_token&) {
+            shared.finish(number, answerInProcess(*handler, request));
+        });
     } else {
         shared.network.add([&shared, number, request = std::move(request)](const std::stop_token& stop) {
             shared.finish(number, transferOverNetwork(request, stop));
@@ -85,8 +94,9 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     }
 }
 
-void HttpClient::serveInProcess(std::string urlPrefix, Handler handler) {
-    state->handlers.insert_or_assign(std::move(urlPrefix), std::make_shared<Handler>(std::move(handler)));
+void HttpClient::serveInProcess(std::string urlPrefix, Handler handler, Serving serving) {
+    state->handlers.insert_or_assign(
+        std::move(urlPrefix), State::InProcess{std::make_shared<Handler>(std::move(handler)), serving});
 }
 
 void HttpClient::stopServing(std::string_view urlPrefix) {

@@ -23,9 +23,14 @@ public:
     /// `callback` runs once, from a later `poll`. While the game is offline every request is `Unreachable`.
     void send(HttpRequest request, Callback callback);
 
+    /// Where an in-process handler runs. `InsideSend` spares each request a thread's wake-up, for a caller
+    /// that sends many, such as a fuzzer; the handler must not call the client then.
+    enum class Serving { OnWorkerThread, InsideSend };
+
     /// Answers every address that starts with `urlPrefix` (the longest match wins) without a socket.
-    /// Handlers run on one worker thread in the order of the requests, and are not timed out.
-    void serveInProcess(std::string urlPrefix, Handler handler);
+    /// Handlers run in the order of the requests, and are not timed out. Either way, callbacks wait for
+    /// `poll`.
+    void serveInProcess(std::string urlPrefix, Handler handler, Serving serving = Serving::OnWorkerThread);
 
     /// Returns once no handler is running any more, so that what the handler used may be destroyed.
     void stopServing(std::string_view urlPrefix);

@@ -7,9 +7,9 @@
 #include "fuzz/targets/Targets.h"
 #include "platform/Platform.h"
 #include "platform/network/HttpClient.h"
+#include "platform/time/ManualClock.h"
 #include "progression/wallet/WealthController.h"
 #include "server/Service.h"
-#include "server/content/ServiceContent.h"
 #include "state/pause/ApplicationPauseController.h"
 #include "state/store/GameStateController.h"
 #include "state/time/TimeController.h"
@@ -21,26 +21,40 @@ namespace {
 
 constexpr std::string_view address = "http://backend.fuzz/";
 
-std::shared_ptr<const server::ServiceContent> serviceContent() {
-    static const auto content =
-        std::make_shared<const server::ServiceContent>(server::ServiceContent::load({sourcePath("content")}));
-    return content;
-}
+/// One service for all inputs, over the game's content read once and a database in memory, emptied before
+/// each input. It keeps the time of the game's clock.
+struct SharedService {
+    static SharedService& afresh(const platform::Clock& gameClock) {
+        static SharedService shared;
+        shared.service.startAfresh();
+        shared.gameClock = &gameClock;
+        return shared;
+    }
+
+    server::ServiceReply handle(const server::ServiceRequest& request) {
+        clock.setUtc(gameClock->utcNow());
+        return service.handle(request);
+    }
+
+    platform::ManualClock clock;
+    const platform::Clock* gameClock = nullptr;
+    server::Service service{{.databaseFile = ":memory:",
+                             .contentFolders = {sourcePath("content")},
+                             .clock = &clock,
+                             .seed = 7,
+                             .signIn = {.passwordRounds = 1}}};
+};
 
 /// Answers each request with the input's next message: a status line such as "200" and a body, or, for an
 /// empty message, what the real service answers. Once the messages run out, the real service answers all.
 class Answers {
 public:
     Answers(std::string_view input, const platform::Clock& clock)
-        : messages(messagesOf(input)),
-          service({.databaseFile = ":memory:",
-                   .content = serviceContent(),
-                   .clock = &clock,
-                   .seed = 7,
-                   .signIn = {.passwordRounds = 1}}) {}
+        : messages(messagesOf(input)), service(SharedService::afresh(clock)) {}
 
     platform::HttpResponse answer(const platform::HttpRequest& request) {
         const std::lock_guard lock(guard);
+        ++answered;
         if (next < messages.size() && !messages[next].empty()) {
             std::string_view message = messages[next++];
             const std::string_view statusLine = message.substr(0, message.find('\n'));
@@ -59,6 +73,12 @@ public:
         return {.status = reply.status, .body = reply.body};
     }
 
+    /// Every request so far.
+    std::size_t answeredCount() {
+        const std::lock_guard lock(guard);
+        return answered;
+    }
+
 private:
     static std::string authorizationOf(const platform::HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
@@ -72,7 +92,8 @@ private:
     std::mutex guard;
     std::vector<std::string_view> messages;
     std::size_t next = 0;
-    server::Service service;
+    std::size_t answered = 0;
+    SharedService& service;
 };
 
 /// Answers in process while it lives; the answers must outlive it.
@@ -81,7 +102,8 @@ public:
     explicit Serving(Answers& answers) {
         platform::http().serveInProcess(
             std::string(address),
-            [&answers](const platform::HttpRequest& request) { return answers.answer(request); });
+            [&answers](const platform::HttpRequest& request) { return answers.answer(request); },
+            platform::HttpClient::Serving::InsideSend);
         platform::backend().connect(std::string(address));
     }
     ~Serving() { platform::http().stopServing(address); }
@@ -113,13 +135,18 @@ void backendReplies(std::string_view input) {
     PlayFabController::SetConnectionDelay(0);
     auto& controller = make<PlayFabController>();
 
-    const auto settle = [&stage] {
-        constexpr int frames = 90;
-        for (int frame = 0; frame < frames; ++frame) {
-            stage.testPlatform.clock.advance(platform::TimeSpan::fromSeconds(engine::time::stepSeconds));
-            platform::http().waitUntilIdle();
+    // A second and a half of play: a frame at a time while requests go out, and in long strides while none
+    // do, so that what waits for a timer comes due without hundreds of idle frames.
+    const auto settle = [&stage, &answers] {
+        constexpr double seconds = 1.5;
+        constexpr double quietStride = 0.25;
+        double stride = engine::time::stepSeconds;
+        for (double elapsed = 0; elapsed < seconds; elapsed += stride) {
+            const std::size_t answeredBefore = answers.answeredCount();
+            stage.testPlatform.clock.advance(platform::TimeSpan::fromSeconds(stride));
             stage.testPlatform.poll();
-            stage.runningEngine.step();
+            stage.runningEngine.step(stride);
+            stride = answers.answeredCount() == answeredBefore ? quietStride : engine::time::stepSeconds;
         }
     };
     controller.Bootstrap([] {});

@@ -171,6 +171,27 @@ TEST_F(HttpClient, TheLongestPrefixAnswersInProcessOffTheMainThread) {
     EXPECT_EQ(log.takeErrors().size(), 1u);
 }
 
+TEST_F(HttpClient, AHandlerServingInsideSendAnswersAtOnceButItsCallbackWaitsForThePoll) {
+    std::vector<std::string> served;
+    client->serveInProcess(
+        "local:",
+        [&served, main = std::this_thread::get_id()](const HttpRequest& request) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            served.push_back(request.body);
+            return HttpResponse{.status = 200, .body = "got " + request.body};
+        },
+        platform::HttpClient::Serving::InsideSend);
+    std::vector<std::string> heard;
+    for (const std::string body : {"one", "two"}) {
+        client->send({.url = "local:echo", .method = HttpMethod::Post, .body = body},
+                     [&heard](const HttpResponse& response) { heard.push_back(response.body); });
+    }
+    EXPECT_EQ(served, (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(heard.empty());
+    client->poll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"got one", "got two"}));
+}
+
 TEST_F(HttpClient, CallbacksRunInSendingOrderAndTheirOwnRequestsWaitForTheNextPoll) {
     std::vector<std::string> heard;
     client->send({url("/echo")}, [&](const HttpResponse&) {
