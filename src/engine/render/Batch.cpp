@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t quadCapacity = 4096;
 
-enum Attribute : GLuint { Position, Uv, Multiply, Add };
+enum Attribute : GLuint { Position, Uv, Multiply, Add, Mask };
 
 constexpr const char* vertexShader = R"(
 uniform vec2 pixelSize;
@@ -22,12 +22,15 @@ attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 multiply;
 attribute vec4 add;
+attribute vec2 mask;
 varying vec2 place;
 varying vec4 tint;
 varying vec4 effect;
+varying vec2 maskPlace;
 
 void main() {
     place = uv;
+    maskPlace = mask;
     tint = multiply;
     effect = add;
     gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
@@ -39,10 +42,14 @@ uniform sampler2D page;
 varying vec2 place;
 varying vec4 tint;
 varying vec4 effect;
+varying vec2 maskPlace;
 
 void main() {
     vec4 color = texture2D(page, place) * tint;
 #ifdef EFFECTS
+    if (maskPlace.x >= 0.0) {
+        color *= texture2D(page, maskPlace).a;
+    }
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), effect.a);
     color.rgb += effect.rgb * texture2D(page, place).a;
 #endif
@@ -61,6 +68,7 @@ void attachShader(GLuint program, GLenum kind, const char* source, bool withEffe
 Batch::Corner between(const Batch::Corner& from, const Batch::Corner& to, float amount) {
     Batch::Corner corner{engine::mix(from.position, to.position, amount),
                          engine::mix(from.uv, to.uv, amount)};
+    corner.mask = from.mask.x < 0 ? from.mask : engine::mix(from.mask, to.mask, amount);
     for (std::size_t part = 0; part < 4; ++part) {
         corner.multiply[part] = static_cast<std::uint8_t>(
             std::lround(lerp<float>(from.multiply[part], to.multiply[part], amount)));
@@ -106,6 +114,7 @@ Batch::Program::Program(bool withEffects) : id(glCreateProgram()) {
     glBindAttribLocation(id, Uv, "uv");
     glBindAttribLocation(id, Multiply, "multiply");
     glBindAttribLocation(id, Add, "add");
+    glBindAttribLocation(id, Mask, "mask");
     glLinkProgram(id);
 
     GLint linked = GL_FALSE;
@@ -145,7 +154,7 @@ Batch::Batch() {
             indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
         }
     }
-    for (const Attribute attribute : {Position, Uv, Multiply, Add}) {
+    for (const Attribute attribute : {Position, Uv, Multiply, Add, Mask}) {
         glEnableVertexAttribArray(attribute);
     }
     glDisable(GL_DITHER);
@@ -180,7 +189,8 @@ void Batch::add(const Texture& texture, const Quad& quad) {
         flush();
         currentTexture = &texture;
     }
-    needsEffects |= std::ranges::any_of(quad, [](const Corner& corner) { return corner.add != Bytes{}; });
+    needsEffects |= std::ranges::any_of(
+        quad, [](const Corner& corner) { return corner.add != Bytes{} || corner.mask.x >= 0; });
     quads.push_back(quad);
 }
 
@@ -220,6 +230,7 @@ void Batch::flush() {
     glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.uv);
     glVertexAttribPointer(Multiply, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), &first.multiply);
     glVertexAttribPointer(Add, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), &first.add);
+    glVertexAttribPointer(Mask, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.mask);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, indices.data());
 
     ++callCount;

@@ -23,6 +23,9 @@ public:
         Bytes multiply{};
         /// Added where the texture is opaque; the fourth byte says how grey the texture is made.
         Bytes add{};
+        /// Where on the same texture the mask is read, whose opacity the corner's is multiplied by; negative
+        /// for none.
+        Vec2 mask{-1};
     };
     /// A triangle repeats its last corner.
     using Quad = std::array<Corner, 4>;

@@ -5,6 +5,7 @@
 #include "engine/scene/Rect.h"
 
 #include <array>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -31,6 +32,19 @@ void shade(Batch::Corner& corner, Color color, const Shading& shading) {
     const Color added = shading.flash * (light * flash);
     corner.multiply = toBytes(kept.r, kept.g, kept.b, cover);
     corner.add = toBytes(added.r, added.g, added.b, shading.grey);
+}
+
+/// How much of its opacity a corner keeps when the shape trails: the corners away from the travel fade.
+float keptByTrail(const Shading& shading, Vec2 corner, Vec2 centre) {
+    const Vec2 outwards = corner - centre;
+    if (shading.trail <= 0 || shading.travelDir == Vec2(0) || outwards == Vec2(0)) {
+        return 1;
+    }
+    const float behind =
+        std::max(0.0f, -glm::dot(glm::normalize(outwards), glm::normalize(shading.travelDir)));
+    const float travelled = glm::length(centre - shading.worldOffset);
+    const float swell = 0.75f + 0.25f * std::cos(travelled * 2 * std::numbers::pi_v<float>);
+    return 1 - clamp01(shading.trail * behind * swell);
 }
 
 Vec2 scaleOf(const Affine& placement) {
@@ -124,15 +138,24 @@ void Painter::draw(const Picture& picture, const Affine& placement, const Box& b
 }
 
 void Painter::draw(const Picture& picture, std::span<const Vertex> corners) {
+    const Picture* mask = maskFor(picture, corners);
     // The frame is drawn again once the missing art is there; until then nothing drawn would be kept.
     if (atlas->lacksArt()) {
         batch->discard();
         return;
     }
+    Vec2 centre(0);
+    for (const Vertex& vertex : corners) {
+        centre += vertex.position / static_cast<float>(corners.size());
+    }
     const auto corner = [&](std::size_t index) {
         const Vertex& vertex = corners[std::min(index, corners.size() - 1)];
         Batch::Corner made{currentView.toScreen(vertex.position), picture.pointOnPage(vertex.uv)};
-        shade(made, vertex.color, currentShading);
+        const float kept = keptByTrail(currentShading, vertex.position, centre);
+        shade(made, vertex.color.withAlpha(vertex.color.a * kept), currentShading);
+        if (mask) {
+            made.mask = mask->pointOnPage(vertex.uv);
+        }
         return made;
     };
     for (std::size_t next = 1; next + 1 < corners.size(); next += 2) {
@@ -143,6 +166,19 @@ void Painter::draw(const Picture& picture, std::span<const Vertex> corners) {
             batch->add(*picture.page, quad);
         }
     }
+}
+
+const Picture* Painter::maskFor(const Picture& shape, std::span<const Vertex> corners) {
+    if (!currentShading.mask) {
+        return nullptr;
+    }
+    Box world{corners[0].position, corners[0].position};
+    for (const Vertex& vertex : corners) {
+        world = {glm::min(world.min, vertex.position), glm::max(world.max, vertex.position)};
+    }
+    const Picture& mask = picture(currentShading.mask, world.size());
+    // A second texture would cost a draw call of its own.
+    return mask.page == shape.page ? &mask : nullptr;
 }
 
 void Painter::pushClip(const Box& world) {

@@ -100,6 +100,8 @@ private:
     void startDrawing(const Box& area);
     const Picture& pictureAtScale(const Art& art, Vec2 worldUnitsPerArtUnit);
     bool hides(Color color) const;
+    /// The picture of the shading's mask, when there is one on the shape's texture.
+    const Picture* maskFor(const Picture& shape, std::span<const Vertex> corners);
 
     std::unique_ptr<Batch> batch;
     std::unique_ptr<Atlas> atlas;

@@ -2,25 +2,21 @@
 
 #include "engine/scene/Component.h"
 
-/// Tracks where a cloud appeared and which way it drifts, for whatever draws it.
+namespace engine {
+class Material;
+}
+
+/// Tells a cloud's material where the cloud set out and which way it drifts, so that it trails wisps behind.
+/// The material is shared: every cloud drawn with it trails the way the last one updated moved.
 class CloudMovementEffects : public engine::Component {
 public:
-    /// Where it was when last enabled.
-    engine::Vec2 worldOffset() const { return origin; }
-    engine::Vec2 travelDirection() const { return heading; }
+    static void describe(engine::Type<CloudMovementEffects>& type);
 
 private:
-    static constexpr engine::Vec2 restingHeading{1, 0.5f};
+    void onEnable() override;
+    void onFrame() override;
 
-    void onEnable() override { origin = object().position(); }
-
-    void onFrame() override {
-        const engine::Vec3 step = object().position() - lastPos;
-        lastPos = object().position();
-        heading = glm::length(step) > 0.00001f ? engine::Vec2(glm::normalize(step)) : restingHeading;
-    }
-
-    engine::Vec2 origin{0};
-    engine::Vec2 heading = restingHeading;
+    /// None: the material of the first image on the object or below it.
+    std::shared_ptr<engine::Material> myMaterial;
     engine::Vec3 lastPos{0};
 };

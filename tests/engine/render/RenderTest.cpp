@@ -8,6 +8,8 @@
 #include "support/EngineTest.h"
 #include "support/ScopedEnvironment.h"
 
+#include <tuple>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -140,6 +142,44 @@ TEST_F(DrawingTest, MaterialsChangeTheColour) {
         EXPECT_EQ(drawnCenter(), expected) << fields;
         shown.destroyNow();
     }
+}
+
+TEST_F(DrawingTest, ATravellingShapeThinsOnTheSideItTrailsAndSwellsWithTheDistanceTravelled) {
+    // The corners behind keep 1 - trail * cos 45 degrees * swell of their opacity, 0.29 with a swell of 1 at
+    // the start and 0.65 with 0.5 half a unit on; the opacity rises evenly to 1 across the square, so 5.5
+    // pixels in from either edge it is 0.055 of the way.
+    const std::tuple<const char*, int, int> cases[] = {
+        {R"(trail="1" travelDir="1 0")", 0x55, 0xF5},
+        {R"(trail="1" travelDir="-1 0")", 0xF5, 0x55},
+        {R"(trail="1" travelDir="3 0" worldOffset="0.5 0")", 0xAA, 0xFA},
+        {R"(trail="0" travelDir="1 0")", 0xFF, 0xFF},
+        {R"(trail="1")", 0xFF, 0xFF},
+    };
+    for (const auto& [fields, leftRed, rightRed] : cases) {
+        Object& shown = spawn(
+            fmt::format(R"(<Object><VectorImage art="red"><material {}/></VectorImage></Object>)", fields));
+        display.draw();
+        EXPECT_NEAR(display.pixel(225, 480) >> 16, leftRed, 2) << fields;
+        EXPECT_NEAR(display.pixel(314, 480) >> 16, rightRed, 2) << fields;
+        EXPECT_EQ(display.stats().drawCalls, 1) << fields;
+        shown.destroyNow();
+    }
+}
+
+TEST_F(DrawingTest, AMaskShowsTheShapeOnlyWhereItIsOpaqueInTheSameBatch) {
+    writeArt("left", "-25 -25 50 50", R"(<rect x="-25" y="-25" width="25" height="50" fill="#000"/>)");
+    sketch([](Painter& painter) {
+        Shading masked;
+        masked.mask = Art("left");
+        painter.drawArt(Art("green"), Affine(), {Vec2(-2.5f, 1), Vec2(-1.5f, 2)});
+        painter.setShading(masked);
+        painter.drawArt(Art("red"), Affine(), {Vec2(-0.5f), Vec2(0.5f)});
+    });
+    display.draw();
+    EXPECT_EQ(display.pixel(240, 480), 0xFF0000u);
+    EXPECT_EQ(display.pixel(300, 480), 0x0000FFu);
+    EXPECT_EQ(display.pixel(70, 630), 0x00FF00u);
+    EXPECT_EQ(display.stats().drawCalls, 1);
 }
 
 TEST_F(DrawingTest, AbuttingArtHasNoSeamsEvenWhenWiderThanAPage) {

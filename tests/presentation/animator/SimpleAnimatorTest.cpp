@@ -171,4 +171,27 @@ TEST_F(SimpleAnimatorTest, FramesShareThePlayByWeight) {
     EXPECT_EQ(animator.object().get<SimpleAnimationSVGFrames>()->GetSVGFrameByIndex(3).name(), "ticket");
 }
 
+TEST_F(SimpleAnimatorTest, SpriteFramesPutEachFramesMaskOnTheirRendererWhenAPlayReachesIt) {
+    SimpleAnimator& animator = animate(R"(
+        <VectorImage/>
+        <SimpleAnimationSpriteFrames targetSpriteRenderer=".">
+          <spriteFrames>
+            <Frame frame="Art/Pickups/crystal"/>
+            <Frame frame="Art/Pickups/star"/>
+          </spriteFrames>
+          <maskFrames>Art/Effects/glow, Art/Effects/spark</maskFrames>
+        </SimpleAnimationSpriteFrames>)");
+    auto& image = *animator.object().get<engine::VectorImage>();
+    animator.moveToTime(0.25f);
+    EXPECT_FALSE(image.shading().mask);
+    animator.moveToTime(0.75f);
+    EXPECT_EQ(image.shading().mask.name(), "spark");
+    animator.moveToFront();
+    EXPECT_EQ(image.shading().mask.name(), "glow");
+    // The end shows the last sprite but is no frame reached, so its mask stays where it was.
+    animator.moveToEnd();
+    EXPECT_EQ(image.art().name(), "star");
+    EXPECT_EQ(image.shading().mask.name(), "glow");
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/notifications/NotificationServer.h"
+#include "engine/render/Material.h"
 #include "engine/render/VectorImage.h"
 #include "engine/scene/Rect.h"
 #include "engine/tween/Tweens.h"
@@ -120,6 +121,21 @@ TEST_F(SmallComponents, IdleMotionsFollowTheirSettings) {
     EXPECT_NEAR(floaty.localRotation().z, 15, 0.01);
     EXPECT_NEAR(spinner.localRotation().z, 120, 0.01);
     EXPECT_NEAR(pulse.localScale().x, 4, 0.15);
+}
+
+TEST_F(SmallComponents, ACloudTellsItsMaterialWhereItSetOutAndWhichWayItDrifts) {
+    Object& cloud = spawn(R"(<Object position="2 3"><CloudMovementEffects/>
+        <Object><VectorImage><material trail="0.5"/></VectorImage></Object></Object>)");
+    const engine::Material& material = *cloud.findInChildren<engine::VectorImage>()->material();
+    EXPECT_EQ(material.worldOffset, Vec2(2, 3));
+
+    stepFrames(1);
+    cloud.setPosition(Vec3(1, 3, 0));
+    stepFrames(1);
+    EXPECT_EQ(material.travelDir, Vec2(-1, 0));
+    stepFrames(1);
+    EXPECT_EQ(material.travelDir, Vec2(1, 0.5f));
+    EXPECT_EQ(material.worldOffset, Vec2(2, 3));
 }
 
 TEST_F(SmallComponents, AFlipBookShowsEachFrameOnceAndAnInterruptedFlashEnds) {

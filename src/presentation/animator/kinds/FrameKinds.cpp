@@ -60,6 +60,15 @@ void SimpleAnimationSpriteFrames::describe(engine::Type<SimpleAnimationSpriteFra
     type.base<SimpleAnimation>();
     type.field("targetSpriteRenderer", &SimpleAnimationSpriteFrames::renderer);
     type.field("spriteFrames", &SimpleAnimationSpriteFrames::frames);
+    type.field("maskFrames", &SimpleAnimationSpriteFrames::maskFrames);
+    type.field("maskID", &SimpleAnimationSpriteFrames::maskID);
+}
+
+void SimpleAnimationSpriteFrames::frameReached(const Frame& /*frame*/) {
+    const int index = GetCurrFrameIndex();
+    if (renderer && index < std::ssize(maskFrames)) {
+        renderer->shading().set(maskID, maskFrames[index]);
+    }
 }
 
 void SimpleAnimationSVGFrames::describe(engine::Type<SimpleAnimationSVGFrames>& type) {

@@ -43,7 +43,7 @@ private:
     int currFrameIndex = 0;
 };
 
-/// A plain flip-book.
+/// A plain flip-book, whose frames may each show through a mask of their own.
 class SimpleAnimationSpriteFrames : public FrameSequence {
 public:
     using SimpleSpriteFrame = Frame;
@@ -51,6 +51,14 @@ public:
     static void describe(engine::Type<SimpleAnimationSpriteFrames>& type);
 
     void swapSprite(const engine::Art& sprite) { showArt(sprite); }
+
+private:
+    void frameReached(const Frame& frame) override;
+
+    /// One for each frame, or none.
+    std::vector<engine::Art> maskFrames;
+    /// The shading value that takes the mask.
+    std::string maskID = "_MaskTex";
 };
 
 /// A flip-book whose frames can also place an object and invoke events.
