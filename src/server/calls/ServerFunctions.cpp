@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
@@ -730,9 +731,10 @@ void checkOwnId(const Call& call, const Json& arguments, std::string_view key) {
     }
 }
 
-Json clearSave(Call& call, const Json& arguments) {
-    checkOwnId(call, arguments, "playfabIdToClear");
-    for (const char* table : {"items", "user_data", "rewards", "scores", "board_rewards"}) {
+/// Empties the player's rows of `tables` and every balance, and grants the free items again, as a new
+/// account has them.
+Json startAccountOver(Call& call, std::initializer_list<const char*> tables) {
+    for (const char* table : tables) {
         call.database.run(fmt::format("DELETE FROM {} WHERE player = ?", table), call.player);
     }
     Account account(call.database, call.player);
@@ -743,21 +745,18 @@ Json clearSave(Call& call, const Json& arguments) {
     return balancesAndItemsReply(call, account);
 }
 
+Json clearSave(Call& call, const Json& arguments) {
+    checkOwnId(call, arguments, "playfabIdToClear");
+    return startAccountOver(call, {"items", "user_data", "rewards", "scores", "board_rewards"});
+}
+
 /// A first-time tutorial that starts over on the device starts over here too, so that it is paid once and
 /// sells its character once. An account past the tutorial keeps everything.
 Json restartTutorial(Call& call, const Json& /*arguments*/) {
     if (tutorialComplete(call)) {
         refuse("The first-time tutorial is over for this account");
     }
-    for (const char* table : {"items", "rewards"}) {
-        call.database.run(fmt::format("DELETE FROM {} WHERE player = ?", table), call.player);
-    }
-    Account account(call.database, call.player);
-    for (std::size_t index = 0; index < currencyCodes.size(); ++index) {
-        account.setBalance(static_cast<Currency>(index), 0);
-    }
-    grantFreeItems(account, call.content);
-    return balancesAndItemsReply(call, account);
+    return startAccountOver(call, {"items", "rewards"});
 }
 
 Json deleteAccount(Call& call, const Json& arguments) {
