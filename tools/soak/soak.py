@@ -566,12 +566,7 @@ def kill_chain(setup, chain, kills, rng_seed):
     journal.path.unlink(missing_ok=True)
     # The backend on a loopback port of its own, which lives through the game's kills: it may have carried out
     # a call whose answer the kill cut off, and the resend must not pay twice.
-    database = setup.work / f"{name}-backend.db"
-    for part in folder.glob("backend.db*"):
-        shutil.move(part, database.with_name(database.name + part.name.removeprefix("backend.db")))
-    clock_file = setup.work / f"{name}.clock"
-    clock_file.write_text((setup.late_clock if late else "2027-01-04T10:00:00Z") + "\n")
-    server = Server(setup, name, database, clock_file)
+    server = Server(setup, name, folder, late)
     findings = []
     done = 0
     try:
@@ -683,7 +678,14 @@ class Server:
     """The backend on a loopback port, with its database off the small disk: it stands for the service's own,
     whose disk is not the player's."""
 
-    def __init__(self, setup, name, database, clock_file):
+    def __init__(self, setup, name, folder, late):
+        # The game's own backend database, which the data folder brought, moves to the server; the game and the
+        # server share one clock file.
+        database = setup.work / f"{name}-backend.db"
+        for part in folder.glob("backend.db*"):
+            shutil.move(part, database.with_name(database.name + part.name.removeprefix("backend.db")))
+        clock_file = setup.work / f"{name}.clock"
+        clock_file.write_text((setup.late_clock if late else "2027-01-04T10:00:00Z") + "\n")
         self.output = open(setup.work / f"{name}-server.out", "w")
         self.process = subprocess.Popen(
             [setup.build / "bin" / "orvel-server", "--db", database, "--port", "0", "--clock-file", clock_file],
@@ -709,12 +711,7 @@ def disk_rounds(setup, disk, late, rounds, findings):
         folder.mkdir()
     journal = Journal(setup.work / f"{name}.progress", progress=late)
     journal.path.unlink(missing_ok=True)
-    database = setup.work / f"{name}-backend.db"
-    for part in folder.glob("backend.db*"):
-        shutil.move(part, database.with_name(database.name + part.name.removeprefix("backend.db")))
-    clock_file = setup.work / f"{name}.clock"
-    clock_file.write_text((setup.late_clock if late else "2027-01-04T10:00:00Z") + "\n")
-    server = Server(setup, name, database, clock_file)
+    server = Server(setup, name, folder, late)
     try:
         return disk_rounds_served(setup, disk, late, rounds, findings, name, folder, journal, server.url)
     finally:
