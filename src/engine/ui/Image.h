@@ -36,6 +36,7 @@ public:
     /// How much is shown, from 0 to 1.
     float fillAmount() const { return amount; }
     void setFillAmount(float fraction) { amount = clamp01(fraction); }
+    Fill fillWay() const { return fill; }
     void setFill(Fill way) { fill = way; }
 
     void setGrey(bool makeGrey) { grey = makeGrey; }

@@ -4,6 +4,7 @@
 #include "engine/scene/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Stack.h"
+#include "presentation/localization/LocalizedTextContainer.h"
 #include "presentation/localization/SimplifiedLocControl.h"
 
 namespace {
@@ -119,6 +120,13 @@ void ReadingDirectionRow::localize() {
 void ReadingDirectionMirror::describe(engine::Type<ReadingDirectionMirror>&) {}
 
 void ReadingDirectionMirror::localize() {
+    const bool mirrored = SimplifiedLocControl::currentLanguageIsRTL();
+    mirrorPlacement(mirrored);
+    mirrorFill(mirrored);
+    mirrorAlignment(mirrored);
+}
+
+void ReadingDirectionMirror::mirrorPlacement(bool mirrored) {
     auto* rect = object().get<engine::Rect>();
     if (!rect) {
         return;
@@ -127,7 +135,6 @@ void ReadingDirectionMirror::localize() {
         leftToRight =
             Placement{rect->anchorMin().x, rect->anchorMax().x, rect->pivot().x, rect->anchoredPosition().x};
     }
-    const bool mirrored = SimplifiedLocControl::currentLanguageIsRTL();
     const Placement& from = *leftToRight;
     const Placement placement =
         mirrored ? Placement{1 - from.anchorMax, 1 - from.anchorMin, 1 - from.pivot, -from.offset} : from;
@@ -135,4 +142,44 @@ void ReadingDirectionMirror::localize() {
     rect->setAnchorMax({placement.anchorMax, rect->anchorMax().y});
     rect->setPivot({placement.pivot, rect->pivot().y});
     rect->setAnchoredPosition({placement.offset, rect->anchoredPosition().y});
+}
+
+void ReadingDirectionMirror::mirrorFill(bool mirrored) {
+    using Fill = engine::Image::Fill;
+    auto* image = object().get<engine::Image>();
+    if (!image) {
+        return;
+    }
+    if (!leftToRightFill) {
+        leftToRightFill = image->fillWay();
+    }
+    const Fill from = *leftToRightFill;
+    const bool sideways = from == Fill::Rightward || from == Fill::Leftward;
+    image->setFill(mirrored && sideways ? (from == Fill::Rightward ? Fill::Leftward : Fill::Rightward)
+                                        : from);
+}
+
+void ReadingDirectionMirror::mirrorAlignment(bool mirrored) {
+    using engine::Align;
+    auto* label = object().get<engine::Label>();
+    const auto* text = object().get<LocalizedTextContainer>();
+    if (!label || (text && !text->lockLTR)) {
+        return;
+    }
+    if (!leftToRightAlignment) {
+        leftToRightAlignment = label->alignment();
+    }
+    static constexpr std::pair<Align, Align> opposites[] = {{Align::TopLeft, Align::TopRight},
+                                                            {Align::Left, Align::Right},
+                                                            {Align::BottomLeft, Align::BottomRight}};
+    Align shown = *leftToRightAlignment;
+    if (mirrored) {
+        for (const auto& [left, right] : opposites) {
+            if (shown == left || shown == right) {
+                shown = shown == left ? right : left;
+                break;
+            }
+        }
+    }
+    label->setAlignment(shown);
 }

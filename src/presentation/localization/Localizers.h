@@ -3,12 +3,13 @@
 #include "engine/render/Art.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Asset.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "presentation/localization/SystemLanguage.h"
 
 #include <optional>
 
 namespace engine {
-class Image;
 class Rect;
 class Row;
 } // namespace engine
@@ -105,7 +106,9 @@ private:
 };
 
 /// Mirrors a rectangle's anchors, pivot and sideways offset about its parent's middle in a language that
-/// reads from the right, so that a tag on a card's left edge rides its right edge there.
+/// reads from the right, so that a tag on a card's left edge rides its right edge there. What runs sideways
+/// on the object turns with it: the fill of its image, and the alignment of a label that keeps to one reading
+/// direction (a number); a label that follows the language turns by itself.
 class ReadingDirectionMirror : public LanguageFollower {
 public:
     static void describe(engine::Type<ReadingDirectionMirror>& type);
@@ -119,7 +122,12 @@ private:
     };
 
     void localize() override;
+    void mirrorPlacement(bool mirrored);
+    void mirrorFill(bool mirrored);
+    void mirrorAlignment(bool mirrored);
 
     /// As the template laid it out, for a language that reads from the left.
     std::optional<Placement> leftToRight;
+    std::optional<engine::Image::Fill> leftToRightFill;
+    std::optional<engine::Align> leftToRightAlignment;
 };

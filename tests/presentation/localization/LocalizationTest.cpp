@@ -1,5 +1,6 @@
 #include "engine/scene/Rect.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "presentation/localization/LocIntegrations.h"
 #include "presentation/localization/LocalizationBooter.h"
 #include "presentation/localization/LocalizedTextContainer.h"
@@ -182,6 +183,40 @@ TEST_F(Localization, AMirroredTagRidesTheOtherEdgeInArabicAndComesBackInEnglish)
     EXPECT_EQ(tag.anchorMax(), engine::Vec2(0.25f, 1));
     EXPECT_EQ(tag.pivot(), engine::Vec2(0, 0.5f));
     EXPECT_EQ(tag.anchoredPosition(), engine::Vec2(60, 46));
+}
+
+TEST_F(Localization, AMirroredBarFillsFromTheRightAndItsNumberKeepsToItsSideInArabic) {
+    boot();
+    engine::Object& row = spawn(R"(<Object><Rect size="400 100"/>
+        <Object name="Fill"><Rect anchor="Fill"/><Image fill="Rightward"/><ReadingDirectionMirror/></Object>
+        <Object name="Amount"><Rect anchor="Right" pivot="1 0.5" size="120 60"/><Label align="Right"/>
+          <LocalizedTextContainer textOverride="true" lockLTR="true"/><ReadingDirectionMirror/></Object>
+        <Object name="Name"><Rect anchor="Left" pivot="0 0.5" size="200 60"/><Label align="Left"/>
+          <LocalizedTextContainer locKey="door"/><ReadingDirectionMirror/></Object>
+        <Object name="Ring"><Rect anchor="Fill"/><Image fill="Clockwise"/><ReadingDirectionMirror/></Object>
+    </Object>)");
+    stepFrames(1);
+    const auto fillOf = [&row](std::string_view name) {
+        return row.findChild(name)->get<engine::Image>()->fillWay();
+    };
+    const auto alignmentOf = [&row](std::string_view name) {
+        return row.findChild(name)->get<engine::Label>()->alignment();
+    };
+    using Fill = engine::Image::Fill;
+
+    Loc::loadLanguage(SystemLanguage::Arabic, false);
+    stepFrames(1);
+    EXPECT_EQ(fillOf("Fill"), Fill::Leftward);
+    EXPECT_EQ(fillOf("Ring"), Fill::Clockwise);
+    EXPECT_EQ(alignmentOf("Amount"), engine::Align::Left);
+    // The name's own text turns it to the right once; the mirror must not turn it back.
+    EXPECT_EQ(alignmentOf("Name"), engine::Align::Right);
+
+    Loc::loadLanguage(SystemLanguage::English, false);
+    stepFrames(1);
+    EXPECT_EQ(fillOf("Fill"), Fill::Rightward);
+    EXPECT_EQ(alignmentOf("Amount"), engine::Align::Right);
+    EXPECT_EQ(alignmentOf("Name"), engine::Align::Left);
 }
 
 TEST_F(Localization, AShownTextLeadsBackToItsKeyWhateverSignsItHolds) {
