@@ -15,6 +15,8 @@
 #include "screens/panels/PanelHelper.h"
 #include "services/ads/MediatedAdsController.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::string_view crystalsCode = "CR";
@@ -109,6 +111,7 @@ void GameContinuePanel::showPrice(std::string_view entry) {
 }
 
 void GameContinuePanel::panelDidMoveIn() {
+    secondsLeft = secondsToDecide();
     countdown = start(DoCountdownTimer());
 }
 
@@ -119,16 +122,23 @@ void GameContinuePanel::panelWillMoveOut() {
 
 engine::Routine GameContinuePanel::DoCountdownTimer() {
     const int total = secondsToDecide();
-    const double end = engine::time::now() + total;
-    for (int timeLeft = total; timeLeft > 0; --timeLeft) {
+    countdownEnd = engine::time::now() + secondsLeft;
+    for (int timeLeft = static_cast<int>(std::ceil(secondsLeft)); timeLeft > 0; --timeLeft) {
         countdownTimer->showNumber(timeLeft);
         SoundController::playSoundEvent("UI_Countdown");
-        while (!engine::time::hasReached(engine::time::now(), end - (timeLeft - 1))) {
-            countdownRing->setFillAmount(static_cast<float>((end - engine::time::now()) / total));
+        while (!engine::time::hasReached(engine::time::now(), countdownEnd - (timeLeft - 1))) {
+            countdownRing->setFillAmount(static_cast<float>((countdownEnd - engine::time::now()) / total));
             co_await engine::nextFrame();
         }
     }
     hideAndEnd();
+}
+
+void GameContinuePanel::pauseCountdown() {
+    if (countdown) {
+        countdown.stop();
+        secondsLeft = std::max(0.0, countdownEnd - engine::time::now());
+    }
 }
 
 void GameContinuePanel::BuyContinue() {
@@ -152,23 +162,36 @@ void GameContinuePanel::WatchAdContinue() {
         return;
     }
     if (!Ads::IsAdReadyToShow(Ads::AdPlacement::ProgressiveContinue)) {
-        ZDebug::LogWarning("No ads are currently available, try again later...");
-        GenericErrorPanel::showPanel("no_ads_error");
+        tellNoAdToWatch();
         return;
     }
-    countdown.stop();
+    pauseCountdown();
     Ads::ShowRewardedAd(Ads::AdPlacement::ProgressiveContinue,
                         whileAlive([this](Ads::AdCompletedStatus status) {
-                            adDidClose(status == Ads::AdCompletedStatus::Completed);
+                            const bool shown = status == Ads::AdCompletedStatus::Completed ||
+                                               status == Ads::AdCompletedStatus::UserSkipped;
+                            adDidClose(shown, status == Ads::AdCompletedStatus::Completed);
                         }));
 }
 
-void GameContinuePanel::adDidClose(bool watchedToTheEnd) {
+void GameContinuePanel::tellNoAdToWatch() {
+    ZDebug::LogWarning("No ads are currently available, try again later...");
+    GenericErrorPanel::showPanel("no_ads_error");
+}
+
+void GameContinuePanel::adDidClose(bool shown, bool watchedToTheEnd) {
+    if (!awaitsAnswer) {
+        return;
+    }
     if (watchedToTheEnd) {
         continues().hasWatchedAd = true;
         hideAndContinue();
-    } else {
+    } else if (shown) {
         GenericErrorPanel::showPanel("generic_ad_incomplete", whileAlive(&GameContinuePanel::hideAndEnd));
+    } else {
+        // Nothing was shown, as when no video was to be had: the offer stands and its seconds run on.
+        tellNoAdToWatch();
+        countdown = start(DoCountdownTimer());
     }
 }
 

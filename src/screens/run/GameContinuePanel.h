@@ -33,8 +33,12 @@ public:
 
 private:
     void showPrice(std::string_view entry);
+    /// Counts down the seconds left, from `secondsLeft`, and declines at 0.
     engine::Routine DoCountdownTimer();
-    void adDidClose(bool watchedToTheEnd);
+    void pauseCountdown();
+    void tellNoAdToWatch();
+    /// `shown` is false for a video that never began.
+    void adDidClose(bool shown, bool watchedToTheEnd);
 
     engine::Ref<engine::Object> basicHolders;
     engine::Ref<engine::Object> exitButton;
@@ -59,4 +63,7 @@ private:
     /// An offer takes one answer, though its buttons can still be reached while it moves out.
     bool awaitsAnswer = false;
     engine::RoutineHandle countdown;
+    /// Game seconds; a video that never plays gives back the time it took.
+    double secondsLeft = 0;
+    double countdownEnd = 0;
 };

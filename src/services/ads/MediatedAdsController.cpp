@@ -41,7 +41,10 @@ void MediatedAdsController::registerSelf() {
 }
 
 void MediatedAdsController::onDestroyed() {
-    platform::ads().setPlaceholderScreen(nullptr);
+    // A second controller is never registered, and its end must not take the first one's screen away.
+    if (instance().get() == this) {
+        platform::ads().setPlaceholderScreen(nullptr);
+    }
 }
 
 std::map<std::string, std::string> MediatedAdsController::requestExtras() {
