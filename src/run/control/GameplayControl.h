@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/SingletonBehaviour.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/tween/Tween.h"
 #include "platform/time/DateTime.h"
 #include "presentation/ContentKey.h"
@@ -82,6 +83,8 @@ public:
     };
     SideLimits sideLimitsOf(const TerrainSlice& row) const;
     engine::Vec2 characterViewportPosition() const;
+    /// What is drawn over the defeat pose to show what struck the member, while they lie there.
+    std::vector<const engine::Renderer*> partsShownOverFigure() const;
     bool CanCurrPlayerSeeStars() const;
 
     int GetCurrCrystals() const { return _crystals; }
@@ -221,6 +224,10 @@ private:
     /// Draws `killer` over the figure's defeat pose until the figure leaves, so that the death shows its
     /// cause.
     void showWhatStruck(engine::Object* killer);
+    /// Draws the mark of the deadly side limit that the member went past over their defeat pose, for a limit
+    /// has nothing that strikes. The mark lies on the ground, where what carried them there covers it.
+    void showLimitPassed(const TerrainSlice& row);
+    void raiseOverFigure(engine::Renderer& part, engine::SortingLayer layer, int order);
     void lowerWhatStruck();
     void returnEffects();
     void destroyFigures();
@@ -242,6 +249,7 @@ private:
     void playerDidInput();
     void beginTapToMoveLesson();
     bool isBeyondSideLimit(const TerrainSlice& row) const;
+    void playerWentPastSideLimit(const TerrainSlice& row);
     /// The player is out of play, the field stands still and input is off.
     void haltPlay();
 
@@ -300,8 +308,13 @@ private:
     /// One figure for each member.
     std::vector<engine::Ref<engine::Object>> _characterPrefabsList;
     std::vector<engine::Ref<engine::Object>> _playedVFX;
-    /// What struck the member last, each part with the order it is drawn in when nothing has struck.
-    std::vector<std::pair<engine::Ref<engine::Renderer>, int>> raisedHazard;
+    /// What struck the member last, each part with where it is drawn when nothing has struck.
+    struct RaisedPart {
+        engine::Ref<engine::Renderer> part;
+        engine::SortingLayer layer;
+        int order = 0;
+    };
+    std::vector<RaisedPart> raisedHazard;
 
     std::shared_ptr<engine::Material> shadowInstance;
     std::vector<ShadowUnderPlayer> shadowObjects;

@@ -40,6 +40,16 @@ bool isWithin(const engine::Object& object, const engine::Object& root) {
     return false;
 }
 
+/// The figure's picture is the first part that stands; its shadow lies on the ground.
+const engine::Renderer* pictureOf(const engine::Object& figure) {
+    for (const engine::Renderer* part : figure.findAllInChildren<engine::Renderer>()) {
+        if (part->sortingLayer() > engine::SortingLayer::parse("Ground")) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 /// How a member died.
@@ -108,14 +118,7 @@ void GameplayControl::showWhatStruck(engine::Object* killer) {
     if (!killer || !figure || killer->get<TerrainSlice>()) {
         return;
     }
-    // The figure's picture is the first part that stands; its shadow lies on the ground.
-    const engine::Renderer* picture = nullptr;
-    for (const engine::Renderer* part : figure->findAllInChildren<engine::Renderer>()) {
-        if (part->sortingLayer() > engine::SortingLayer::parse("Ground")) {
-            picture = part;
-            break;
-        }
-    }
+    const engine::Renderer* picture = pictureOf(*figure);
     if (!picture) {
         return;
     }
@@ -126,15 +129,49 @@ void GameplayControl::showWhatStruck(engine::Object* killer) {
         }
         if (part->sortingLayer() == picture->sortingLayer() &&
             part->sortingOrder() <= picture->sortingOrder()) {
-            raisedHazard.emplace_back(part, part->sortingOrder());
-            part->setSortingOrder(picture->sortingOrder() + 1);
+            raiseOverFigure(*part, picture->sortingLayer(), picture->sortingOrder() + 1);
         }
     }
 }
 
+void GameplayControl::showLimitPassed(const TerrainSlice& row) {
+    lowerWhatStruck();
+    const engine::Object* figure = GetPlayerCharacterObject();
+    const engine::Renderer* picture = figure ? pictureOf(*figure) : nullptr;
+    if (!picture) {
+        return;
+    }
+    const bool pastTheRight = characterWorldPosition().x > sideLimitsOf(row).origin;
+    for (const SideLimitMark* mark : row.object().findAllInChildren<SideLimitMark>()) {
+        if (mark->marksRightLimit() != pastTheRight) {
+            continue;
+        }
+        for (engine::Renderer* part : mark->object().findAllInChildren<engine::Renderer>()) {
+            raiseOverFigure(*part, picture->sortingLayer(), picture->sortingOrder() + 1);
+        }
+    }
+}
+
+void GameplayControl::raiseOverFigure(engine::Renderer& part, engine::SortingLayer layer, int order) {
+    raisedHazard.push_back({&part, part.sortingLayer(), part.sortingOrder()});
+    part.setSortingLayer(layer);
+    part.setSortingOrder(order);
+}
+
+std::vector<const engine::Renderer*> GameplayControl::partsShownOverFigure() const {
+    std::vector<const engine::Renderer*> parts;
+    for (const RaisedPart& raised : raisedHazard) {
+        if (raised.part) {
+            parts.push_back(raised.part.get());
+        }
+    }
+    return parts;
+}
+
 void GameplayControl::lowerWhatStruck() {
-    for (const auto& [part, order] : std::exchange(raisedHazard, {})) {
+    for (const auto& [part, layer, order] : std::exchange(raisedHazard, {})) {
         if (part) {
+            part->setSortingLayer(layer);
             part->setSortingOrder(order);
         }
     }

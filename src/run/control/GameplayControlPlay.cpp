@@ -138,9 +138,16 @@ void GameplayControl::onFrame() {
         playerHit(!row.IsSliceLethal() && tile.tileIsFatal ? &tile.object() : &row.object());
     }
     if (isBeyondSideLimit(row)) {
-        // Or the respawn would take the reason of the fall before.
-        debugDeathReason = "went past the side limit";
-        playerDied(nullptr);
+        playerWentPastSideLimit(row);
+    }
+}
+
+void GameplayControl::playerWentPastSideLimit(const TerrainSlice& row) {
+    // Or the respawn would take the reason of the fall before.
+    debugDeathReason = "went past the side limit";
+    playerDied(nullptr);
+    if (!playerIsAlive) {
+        showLimitPassed(row);
     }
 }
 

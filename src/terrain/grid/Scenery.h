@@ -59,6 +59,8 @@ class SideLimitMark : public engine::Component {
 public:
     static void describe(engine::Type<SideLimitMark>& type);
 
+    bool marksRightLimit() const { return side > 0; }
+
 private:
     void onEnable() override;
     void onLateFrame() override;

@@ -2,6 +2,7 @@
 
 #include "autoplay/RunSight.h"
 #include "engine/base/EnumNames.h"
+#include "engine/render/Renderer.h"
 #include "run/control/GameplayControl.h"
 #include "run/player/PlayerCharacterControl.h"
 #include "run/powerups/PowerupController.h"
@@ -11,7 +12,9 @@
 #include "terrain/grid/TerrainSlice.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace play {
@@ -99,6 +102,17 @@ void reportPlace(Items& items, const Field& field) {
     items.push_back(fmt::format("behind-storm {}", yesNo(field.stormRow >= field.row)));
 }
 
+/// The names of what is drawn over the defeat pose to show the cause of a death, each once.
+std::string shownOverFigure(const GameplayControl& game) {
+    std::vector<std::string> names;
+    for (const engine::Renderer* part : game.partsShownOverFigure()) {
+        if (std::ranges::find(names, part->object().name()) == names.end()) {
+            names.push_back(part->object().name());
+        }
+    }
+    return names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, " "));
+}
+
 /// Who is playing, who is left, and the lives of each member.
 void reportTeam(Items& items, const GameplayControl& game) {
     const GameplayControl::Team& team = game.GetPlayerCharacterList();
@@ -171,6 +185,7 @@ std::vector<std::string> runReport() {
         fmt::format("outcome {}", autoplay::outcomeName(autoplay::runOutcome())),
         fmt::format("score {}", game->character->Score),
         fmt::format("alive {}", yesNo(game->playerIsAlive)),
+        "struck-shown " + shownOverFigure(*game),
     };
     const std::optional<Field> field = autoplay::readField(6);
     if (field) {
