@@ -105,8 +105,10 @@ void TutorialLevelSlice::heard(const engine::Value& /*payload*/) {
     if (stoppedWhenComplete()) {
         return;
     }
+    // A member who lands after a fall reaches their row too, but a lesson cannot hold the run still for one
+    // who is not yet in play, and its card would outlast the run.
     const auto run = GameplayControl::instance();
-    if (run && run->character && run->character->Score >= goalCount()) {
+    if (run && run->playerIsAlive && run->character && run->character->Score >= goalCount()) {
         setSpecificCount(goalCount());
     }
 }
