@@ -258,14 +258,12 @@ void WealthController::pushSurplus(Currency currency, std::int64_t backendCount,
     settling[currency] = true;
     setOfflineSpent(currency, 0);
     rememberBackend(currency, backendCount);
-    PlayFabController::AddCurrencyInPlayFab(
-        clampToInt(surplus), codeOf(currency), whileAlive([this, currency, surplus] {
-            settling[currency] = false;
-            if (const std::int64_t held = settledWithBackend(currency); held >= 0) {
-                rememberBackend(currency, held + surplus);
-            }
-        }),
-        whileAlive([this, currency] { lostTrackOfBackend(currency); }));
+    PlayFabController::AddCurrencyInPlayFab(clampToInt(surplus), codeOf(currency),
+                                            whileAlive([this, currency, surplus] {
+                                                settling[currency] = false;
+                                                rememberChange(currency, surplus);
+                                            }),
+                                            whileAlive([this, currency] { lostTrackOfBackend(currency); }));
 }
 
 void WealthController::chargeOfflineSpends(Currency currency, std::int64_t backendCount, int spent) {
@@ -276,11 +274,20 @@ void WealthController::chargeOfflineSpends(Currency currency, std::int64_t backe
             settling[currency] = false;
             // What was spent offline meanwhile waits for the next reply. A subtraction stops at 0.
             setOfflineSpent(currency, std::max(0, offlineSpent(currency) - spent));
-            if (const std::int64_t held = settledWithBackend(currency); held >= 0) {
-                rememberBackend(currency, std::max<std::int64_t>(0, held - spent));
-            }
+            rememberChange(currency, -spent);
         }),
         whileAlive([this, currency] { lostTrackOfBackend(currency); }));
+}
+
+// A balance that came while the change was on its way made the wallet forget where the two stood: it asks
+// again, and settles with the answer.
+void WealthController::rememberChange(Currency currency, std::int64_t change) {
+    if (const std::int64_t held = settledWithBackend(currency); held >= 0) {
+        rememberBackend(currency, std::max<std::int64_t>(0, held + change));
+    } else if (const auto backend = PlayFabController::instance();
+               backend && PlayFabController::PlayfabIsVeryReady()) {
+        backend->ForceSyncMoneyDownwardNow();
+    }
 }
 
 // Without an answer the backend may or may not have made the change: until the two agree again, the wallet

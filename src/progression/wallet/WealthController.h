@@ -105,6 +105,8 @@ private:
     /// before it was kept or one of another player.
     std::int64_t settledWithBackend(Currency currency) const;
     void rememberBackend(Currency currency, std::int64_t count);
+    /// After the backend has answered an addition or a subtraction of `change`.
+    void rememberChange(Currency currency, std::int64_t change);
     void lostTrackOfBackend(Currency currency);
     void forgetBackend(Currency currency);
     void saveBackendBalances() const;
