@@ -316,6 +316,15 @@ void PlayFabController::CallCheckPlayerInventoryForUpdatesFunction(Completion co
              CallFunctionWithRetry(
                  "CheckPlayerInventoryForUpdates", Json::object(),
                  whileAlive([this, completion](const FunctionResult& result) {
+                     // Read after the connection was lost, its inventory would send every character back up
+                     // while nothing can be sent. It grants nothing that the next login does not bring down.
+                     if (!PlayfabIsVeryReady()) {
+                         ZDebug::LogWarning("[PlayFabController] Checking player inventory for updates was "
+                                            "answered after the connection was lost, so its reply is left "
+                                            "for the next login");
+                         answer(completion, false);
+                         return;
+                     }
                      if (const Json* inventory = result.functionResult.find("Inventory")) {
                          lastSavedInventoryArray = *inventory;
                      }

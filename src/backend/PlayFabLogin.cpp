@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "platform/Platform.h"
 #include "progression/achievements/AchievementController.h"
+#include "progression/wallet/WealthController.h"
 #include "screens/dialogs/BootErrorPanel.h"
 #include "state/store/GameStateController.h"
 #include "tutorial/TutorialController.h"
@@ -420,6 +421,9 @@ void PlayFabController::OnLogInSuccess(const Json* loginData, Completion complet
                 state->playfabAccountNewlyCreated = true;
             }
             platform::preferences().setInt(newAccountKey, 1);
+            if (const auto wallet = WealthController::instance()) {
+                wallet->forgetSettledBalances();
+            }
             updateUserData("cloudAchievementSyncEnabled", "True");
             if (const auto achievements = AchievementController::instance()) {
                 achievements->StartAddingFirstAchievementsToCloud();

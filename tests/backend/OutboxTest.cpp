@@ -1,4 +1,5 @@
 #include "backend/BackendClientFixture.h"
+#include "progression/economy/EconomyController.h"
 
 #include "platform/Platform.h"
 #include "platform/files/DataFolder.h"
@@ -95,6 +96,8 @@ TEST_P(Outbox, AnExchangeWhoseEveryAnswerIsLostTradesOnceOnBothSides) {
     EXPECT_EQ(answered, false);
     ASSERT_EQ(PlayFabController::outbox().entries().size(), 1U);
     EXPECT_TRUE(PlayFabController::HasExchangeOnItsWay());
+    // Not refused: the player is told that the backend is out of reach, not that the price is short.
+    EXPECT_EQ(EconomyController::exchangeFailureText(), "boot_error_no_internet");
     controller->ForceSyncMoneyDownwardNow();
     settle();
     EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), 25);
@@ -110,6 +113,16 @@ TEST_P(Outbox, AnExchangeWhoseEveryAnswerIsLostTradesOnceOnBothSides) {
     EXPECT_EQ(serviceBalances()["CR"].integerOr(-1), 60);
     EXPECT_EQ(wallet->starCount(), 25);
     EXPECT_EQ(wallet->crystalCount(), 60);
+
+    ASSERT_TRUE(wallet->useStars(25));
+    controller->CallProgressiveContinueFunction("WS", 25, {});
+    settle();
+    answered.reset();
+    controller->CallExchangeCurrency("stars_small", [&answered](bool traded) { answered = traded; });
+    settle();
+    EXPECT_EQ(answered, false);
+    EXPECT_EQ(EconomyController::exchangeFailureText(), "not_enough_currency_error_cr");
+    logs.takeErrors();
 }
 
 // The next start reads what this one left: its calls may have been carried out, so their prices are on their

@@ -13,6 +13,21 @@ class WalletSettlement : public BackendClientOverEachTransport {
 protected:
     std::int64_t serviceCrystals() { return serviceBalances()["CR"].integerOr(-1); }
 
+    /// Outside the client's queue, as another device would.
+    void changeServiceStars(std::int64_t change) {
+        if (change == 0) {
+            return;
+        }
+        bool answered = false;
+        platform::backend().send(
+            {change > 0 ? platform::BackendCall::AddCurrency : platform::BackendCall::SubtractCurrency,
+             Json::object({{"currency", "WS"}, {"amount", std::abs(change)}})},
+            [&answered](const platform::BackendReply&) { answered = true; });
+        while (!answered) {
+            testPlatform.finishRequests();
+        }
+    }
+
     /// Until nothing is queued, on its way or being settled, and the wallet has seen the latest balances.
     void settleFully() {
         platform::reachability().setReachable(true);
@@ -249,6 +264,57 @@ TEST_P(WalletSettlement, APurchaseAfterAReconnectionKeepsWhatWasEarnedOffline) {
     EXPECT_EQ(charged, true);
     EXPECT_EQ(wallet->crystalCount(), 140);
     EXPECT_EQ(serviceCrystals(), 140);
+}
+
+// A game that quits where the disk refused its last saves starts from an older one, while the backend went
+// on: what the backend did since is taken, and what the save holds of its own is pushed up, each once.
+TEST_P(WalletSettlement, AnOlderSaveTellsItsOwnEarningsFromWhatTheBackendDidSince) {
+    const struct {
+        std::string_view name;
+        std::int64_t backendStars;
+        std::int64_t savedStars;
+        /// Of the backend's stars when the save last settled; empty for a save from before they were kept.
+        std::optional<std::int64_t> settledStars;
+        std::int64_t spentOffline;
+        std::int64_t expected;
+        bool ofAnotherPlayer = false;
+    } cases[] = {
+        {"a trade that the save lacks", 23, 48, 48, 0, 23},
+        {"earnings made out of reach", 48, 60, 48, 0, 60},
+        {"earnings, and a trade that the save lacks", 23, 55, 48, 0, 30},
+        {"a spend out of reach, and a trade that the save lacks", 28, 43, 48, 5, 23},
+        {"earnings, and a reward paid that the save lacks", 58, 55, 48, 0, 65},
+        {"a save from before the backend's balance was kept", 23, 48, std::nullopt, 0, 48},
+        {"a save that settled with another player", 23, 48, 48, 0, 48, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        settleFully();
+        const std::int64_t held = serviceBalances()["WS"].integerOr(0);
+        changeServiceStars(each.backendStars - held);
+        ASSERT_EQ(serviceBalances()["WS"].integerOr(-1), each.backendStars);
+
+        GameStateController::setPlayerStringForKey("wcntrl", fmt::format("0,{},0,0", each.savedStars));
+        GameStateController::setPlayerStringForKey("PlayfabCurrencyLog",
+                                                   fmt::format("OfflineSpentStars,{}", each.spentOffline));
+        if (each.settledStars) {
+            const std::string player = each.ofAnotherPlayer ? "someone-else" : platform::backend().playerId();
+            GameStateController::setPlayerStringForKey(
+                "wcntrl_backend", fmt::format("{},-1,{},-1,-1", player, *each.settledStars));
+        } else {
+            GameStateController::removePlayerKey("wcntrl_backend");
+        }
+        wallet->loadState();
+        settleFully();
+
+        EXPECT_EQ(wallet->starCount(), each.expected);
+        EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), each.expected);
+        // Settled now, a restart on this save changes nothing.
+        wallet->loadState();
+        settleFully();
+        EXPECT_EQ(wallet->starCount(), each.expected);
+        EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), each.expected);
+    }
 }
 
 BACKEND_CLIENT_TRANSPORTS(WalletSettlement);

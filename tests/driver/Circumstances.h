@@ -18,6 +18,8 @@ struct Circumstances {
     platform::TimeSpan monotonic;
     glm::ivec2 windowSize = defaultWindowSize;
     bool online = true;
+    /// The disk of the data folder is full: nothing can be written there.
+    bool diskFull = false;
     /// Whether the desktop has a program that opens addresses, such as a web browser.
     bool browser = true;
     /// How the ad service's desktop stand-in answers: loads that find no ad, and ads that fail to show.

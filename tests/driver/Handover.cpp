@@ -32,9 +32,9 @@ namespace play {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ScriptLine, file, number, text, depth)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Script, waiting, readsStandardInput, standardInputLines)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Circumstances, utc, monotonic, windowSize, online, adNoFill, adShowFailure,
-                                   deviceLanguage, firstStart, dataFolder, extraContent, onlyScene,
-                                   addedScenes, allowedErrors, restarts, restartsAsReturning,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Circumstances, utc, monotonic, windowSize, online, diskFull, adNoFill,
+                                   adShowFailure, deviceLanguage, firstStart, dataFolder, extraContent,
+                                   onlyScene, addedScenes, allowedErrors, restarts, restartsAsReturning,
                                    restartsOnTheWayHome, development, playedSeconds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Handover, script, circumstances)
 

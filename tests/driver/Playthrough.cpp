@@ -14,6 +14,7 @@
 #include "support/FixtureTypes.h"
 #include "support/StartedBefore.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -108,7 +109,7 @@ GameOptions Playthrough::gameOptions() {
     // Nothing of this machine may show in what a script sees.
     chosen.platform = {.dataFolder = circumstances.dataFolder,
                        .clock = &clock,
-                       .files = progress.files(),
+                       .files = &disk,
                        .device = platform::DeviceFacts{.language = circumstances.deviceLanguage,
                                                        .country = "US",
                                                        .model = "orvel-play",
@@ -238,6 +239,12 @@ void Playthrough::send(engine::InputEvent event) {
         throw Failure("the game is in the background");
     }
     engine::input().push(std::move(event));
+}
+
+void Playthrough::FillableDisk::refuseWhenFull(std::string_view verb, const std::string& path) const {
+    if (world.diskFull) {
+        throw platform::FileError(verb, path, ENOSPC);
+    }
 }
 
 void Playthrough::setOnline(bool online) {

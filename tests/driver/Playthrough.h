@@ -55,6 +55,7 @@ public:
     void send(engine::InputEvent event);
     void setOnline(bool online);
     void setBrowser(bool present) { circumstances.browser = present; }
+    void setDiskFull(bool full) { circumstances.diskFull = full; }
     /// Loads of ads find none, or loaded ads fail to show; both false serves every ad.
     void setAds(bool noFill, bool showFailure);
     void setInBackground(bool background);
@@ -159,6 +160,27 @@ private:
 
     ErrorWatch errors;
     ProgressLog progress;
+
+    /// The disk of the data folder, which refuses every write and addition while it is full, as a real one
+    /// does once it has no room. What it takes goes on to the progress log's disk, or to the real one.
+    struct FillableDisk : platform::Files {
+        FillableDisk(const Circumstances& world, platform::Files* next) : world(world), next(next) {}
+        void write(const std::string& path, std::string_view bytes) override {
+            refuseWhenFull("write", path);
+            next ? next->write(path, bytes) : Files::write(path, bytes);
+        }
+        void append(const std::string& path, std::string_view bytes) override {
+            refuseWhenFull("append to", path);
+            next ? next->append(path, bytes) : Files::append(path, bytes);
+        }
+        void rename(const std::string& from, const std::string& to) override {
+            next ? next->rename(from, to) : Files::rename(from, to);
+        }
+        void refuseWhenFull(std::string_view verb, const std::string& path) const;
+        const Circumstances& world;
+        platform::Files* next;
+    };
+    FillableDisk disk{circumstances, progress.files()};
     std::optional<Game> game;
     std::unique_ptr<engine::OffscreenDisplay> display;
 };

@@ -421,7 +421,7 @@ void EconomyController::startExchangeWithWaitUI(std::string_view itemID, ItemAct
             PlayFabController::instance()->CallExchangeCurrency(id, [id, success, fail](bool succeeded) {
                 SpinnerPanel::hideSpinner();
                 if (!succeeded) {
-                    GenericErrorPanel::showPanel("not_enough_currency_error_cr");
+                    GenericErrorPanel::showPanel(exchangeFailureText());
                     if (fail) {
                         fail(id);
                     }
@@ -431,6 +431,13 @@ void EconomyController::startExchangeWithWaitUI(std::string_view itemID, ItemAct
             });
         },
         fail);
+}
+
+TextKey EconomyController::exchangeFailureText() {
+    if (PlayFabController::HasExchangeOnItsWay() || !PlayFabController::PlayfabIsVeryReady()) {
+        return TextKey("boot_error_no_internet");
+    }
+    return TextKey("not_enough_currency_error_cr");
 }
 
 void EconomyController::itemExchange(std::string_view itemID, ItemAction success, ItemAction /*fail*/) {

@@ -3,6 +3,7 @@
 #include "core/boot/BootableBehaviour.h"
 #include "core/objects/SingletonBehaviour.h"
 #include "engine/render/Art.h"
+#include "presentation/ContentKey.h"
 #include "state/time/EventTimeLock.h"
 
 #include <functional>
@@ -146,6 +147,9 @@ public:
 
     /// Runs the exchange on the backend behind the wait indicator, and tells which way it went.
     static void startExchangeWithWaitUI(std::string_view itemID, ItemAction success, ItemAction fail);
+    /// The text key of what the player is told when an exchange answers false: short of the price, or out of
+    /// reach, when the exchange waits to be sent again and trades once the backend answers.
+    static TextKey exchangeFailureText();
     void itemExchange(std::string_view itemID, ItemAction success, ItemAction fail);
 
     /// The first picture whose name holds the currency's, as "crystals" of "crystals:50"; none without one.

@@ -63,6 +63,12 @@ bool isTrusted(Currency currency, ChangeSource source) {
     }
 }
 
+/// Whose balances the backend reports; empty when nobody is logged in.
+std::string currentPlayer() {
+    const auto backend = PlayFabController::instance();
+    return backend && backend->IsLoggedIn() ? backend->GetPlayerId() : std::string();
+}
+
 int clampToInt(std::int64_t amount) {
     return static_cast<int>(
         std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -191,48 +197,111 @@ void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSo
     }
     // Prices taken here of purchases still in the queue are no surplus.
     const std::int64_t uncharged = PlayFabController::QueuedCharges(codeOf(currency));
-    const std::int64_t local = balances[currency] + uncharged;
-    if (newCount == local) {
+    if (settling[currency]) {
+        // This balance may or may not hold the change on its way, and other calls' payments besides.
+        forgetBackend(currency);
+        return;
+    }
+    if (newCount == balances[currency] + uncharged) {
         // Agreement leaves nothing to charge: a log that stayed behind would later swallow a reward.
-        if (!settling[currency] && offlineSpent(currency) != 0) {
+        if (offlineSpent(currency) != 0) {
+            setOfflineSpent(currency, 0);
+        }
+        rememberBackend(currency, newCount);
+        return;
+    }
+    const bool trusted = isTrusted(currency, source);
+    if (!trusted && PlayFabController::HasPendingEarnings()) {
+        // A report or reward still on its way will pay the backend what the wallet has already counted.
+        if (newCount < balances[currency] + uncharged) {
+            return;
+        }
+    } else if (source == ChangeSource::Unknown && followTheBackend(currency, newCount, source, subId) &&
+               newCount == balances[currency] + uncharged) {
+        if (offlineSpent(currency) != 0) {
             setOfflineSpent(currency, 0);
         }
         return;
     }
-    if (settling[currency]) {
-        return;
-    }
-    if (!isTrusted(currency, source) && newCount < local) {
-        // A report or reward still on its way will pay the backend what the wallet has already counted.
-        if (!PlayFabController::HasPendingEarnings()) {
-            pushSurplus(currency, local - newCount);
-        }
+    const std::int64_t local = balances[currency] + uncharged;
+    if (!trusted && newCount < local) {
+        pushSurplus(currency, newCount, local - newCount);
         return;
     }
     if (const int spent = offlineSpent(currency); spent > 0) {
-        chargeOfflineSpends(currency, spent);
+        chargeOfflineSpends(currency, newCount, spent);
         return;
     }
     adopt(currency, newCount - uncharged, source, subId);
+    rememberBackend(currency, newCount);
 }
 
-void WealthController::pushSurplus(Currency currency, std::int64_t surplus) {
+// Since the two last settled, the wallet has earned and spent on its own, and the backend has moved on its
+// own: each side keeps what the other did. Every trade, charge and payment that the wallet sees settles anew,
+// so a balance that has moved since is one that the wallet has no record of, as when the game starts from a
+// save older than its last trade. The wallet takes that move; what it then has over the backend is its own,
+// which the caller pushes up.
+bool WealthController::followTheBackend(Currency currency, std::int64_t newCount, ChangeSource source,
+                                        std::string_view subId) {
+    const std::int64_t held = settledWithBackend(currency);
+    if (held < 0 || held == newCount) {
+        return false;
+    }
+    ZDebug::Log("[WealthController] The backend holds {} {} where the two last settled at {}", newCount,
+                currencies[currency].awardName, held);
+    adopt(currency, std::max<std::int64_t>(0, balances[currency] + newCount - held), source, subId);
+    rememberBackend(currency, newCount);
+    return true;
+}
+
+void WealthController::pushSurplus(Currency currency, std::int64_t backendCount, std::int64_t surplus) {
     settling[currency] = true;
     setOfflineSpent(currency, 0);
-    const auto done = whileAlive([this, currency] { settling[currency] = false; });
-    PlayFabController::AddCurrencyInPlayFab(clampToInt(surplus), codeOf(currency), done, done);
+    rememberBackend(currency, backendCount);
+    PlayFabController::AddCurrencyInPlayFab(clampToInt(surplus), codeOf(currency),
+                                            whileAlive([this, currency, surplus] {
+                                                settling[currency] = false;
+                                                rememberChange(currency, surplus);
+                                            }),
+                                            whileAlive([this, currency] { lostTrackOfBackend(currency); }));
 }
 
-void WealthController::chargeOfflineSpends(Currency currency, int spent) {
+void WealthController::chargeOfflineSpends(Currency currency, std::int64_t backendCount, int spent) {
     settling[currency] = true;
-    PlayFabController::RemoveCurrencyInPlayFab(spent, codeOf(currency), whileAlive([this, currency, spent] {
-                                                   settling[currency] = false;
-                                                   // What was spent offline meanwhile waits for the next
-                                                   // reply.
-                                                   setOfflineSpent(
-                                                       currency, std::max(0, offlineSpent(currency) - spent));
-                                               }),
-                                               whileAlive([this, currency] { settling[currency] = false; }));
+    rememberBackend(currency, backendCount);
+    PlayFabController::RemoveCurrencyInPlayFab(
+        spent, codeOf(currency), whileAlive([this, currency, spent] {
+            settling[currency] = false;
+            // What was spent offline meanwhile waits for the next reply. A subtraction stops at 0.
+            setOfflineSpent(currency, std::max(0, offlineSpent(currency) - spent));
+            rememberChange(currency, -spent);
+        }),
+        whileAlive([this, currency] { lostTrackOfBackend(currency); }));
+}
+
+// A balance that came while the change was on its way made the wallet forget where the two stood: it asks
+// again, and settles with the answer.
+void WealthController::rememberChange(Currency currency, std::int64_t change) {
+    if (const std::int64_t held = settledWithBackend(currency); held >= 0) {
+        rememberBackend(currency, std::max<std::int64_t>(0, held + change));
+    } else if (const auto backend = PlayFabController::instance();
+               backend && PlayFabController::PlayfabIsVeryReady()) {
+        backend->ForceSyncMoneyDownwardNow();
+    }
+}
+
+// Without an answer the backend may or may not have made the change: until the two agree again, the wallet
+// settles as one that never knew where the backend stood.
+void WealthController::lostTrackOfBackend(Currency currency) {
+    settling[currency] = false;
+    forgetBackend(currency);
+}
+
+void WealthController::forgetBackend(Currency currency) {
+    if (backendBalances[currency] != -1) {
+        backendBalances[currency] = -1;
+        saveBackendBalances();
+    }
 }
 
 void WealthController::adopt(Currency currency, std::int64_t newCount, ChangeSource source,
@@ -258,6 +327,11 @@ void WealthController::loadState() {
     for (const Currency currency : allCurrencies) {
         setBalance(currency, saved.nextLong());
     }
+    GameStateList backend{std::string(backendBalancesKey)};
+    backendPlayer = backend.nextString();
+    for (const Currency currency : allCurrencies) {
+        backendBalances[currency] = backend.nextLong(-1);
+    }
 }
 
 void WealthController::saveState() const {
@@ -272,9 +346,42 @@ void WealthController::saveState() const {
     saved.save();
 }
 
+void WealthController::saveBackendBalances() const {
+    if (!isLoaded) {
+        return;
+    }
+    GameStateList saved{std::string(backendBalancesKey)};
+    saved.reset();
+    saved.pushState(backendPlayer);
+    for (const std::int64_t balance : backendBalances) {
+        saved.pushState(balance);
+    }
+    saved.save();
+}
+
+std::int64_t WealthController::settledWithBackend(Currency currency) const {
+    return backendPlayer == currentPlayer() ? backendBalances[currency] : -1;
+}
+
+void WealthController::rememberBackend(Currency currency, std::int64_t count) {
+    if (const std::string player = currentPlayer(); player != backendPlayer) {
+        backendPlayer = player;
+        backendBalances.fill(-1);
+    }
+    backendBalances[currency] = count;
+    saveBackendBalances();
+}
+
+void WealthController::forgetSettledBalances() {
+    backendPlayer.clear();
+    backendBalances.fill(-1);
+    saveBackendBalances();
+}
+
 void WealthController::clearState() {
     if (isLoaded) {
         GameStateController::removePlayerKey(gameStateKey);
+        GameStateController::removePlayerKey(backendBalancesKey);
         loadState();
     }
 }

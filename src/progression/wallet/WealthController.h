@@ -10,11 +10,15 @@
 /// The wallet: the player's four balances, each saved as soon as it changes. It is the local authority:
 /// spending and earning change a balance at once. When the backend reports its own balances, the wallet
 /// decides for each whether to take it, to push its own surplus up, or first to settle what was spent while
-/// the backend was out of reach.
+/// the backend was out of reach. Beside the balances it saves what the backend held when the two last
+/// settled, which tells its own earnings from a trade or charge of the backend's that an older save lacks.
 class WealthController : public SingletonBehaviour<WealthController> {
 public:
     static constexpr std::string_view gameStateKey = "wcntrl";
     static constexpr std::string_view offlineLogKey = "PlayfabCurrencyLog";
+    /// The player whose balances they are, then the backend's four balances as the wallet last settled with
+    /// them, -1 where it has not yet; saved in the same store as the wallet, so that they are as old as it.
+    static constexpr std::string_view backendBalancesKey = "wcntrl_backend";
 
     /// In the order in which they are saved.
     enum Currency { Crystals, Stars, Tickets, Tokens };
@@ -72,6 +76,11 @@ public:
     /// Adds a price that the backend never charged to the offline log, which the next reply charges.
     void logOfflineSpend(Currency currency, std::int64_t amount);
 
+    /// A new account holds nothing that the wallet has settled with, even if it has the old one's id, as
+    /// after the backend lost its database: what the wallet holds settles into it as into an account never
+    /// reached.
+    void forgetSettledBalances();
+
     void loadState();
     /// Does nothing before the first load.
     void saveState() const;
@@ -84,11 +93,27 @@ private:
     bool spend(Currency currency, std::int64_t amount);
     void award(Currency currency, std::int64_t amount);
     void settle(Currency currency, std::int64_t newCount, ChangeSource source, std::string_view subId);
-    void pushSurplus(Currency currency, std::int64_t surplus);
-    void chargeOfflineSpends(Currency currency, int spent);
+    /// Moves the balance by what the backend has gained or lost since the two last settled, which the wallet
+    /// has no record of: a trade, a charge or a payment made after the save that the game started from.
+    /// False when the backend has not moved, or the wallet does not know where they settled.
+    bool followTheBackend(Currency currency, std::int64_t newCount, ChangeSource source,
+                          std::string_view subId);
+    void pushSurplus(Currency currency, std::int64_t backendCount, std::int64_t surplus);
+    void chargeOfflineSpends(Currency currency, std::int64_t backendCount, int spent);
     void adopt(Currency currency, std::int64_t newCount, ChangeSource source, std::string_view subId);
+    /// What the backend holds now, as far as the wallet knows; -1 when it does not, as with a save from
+    /// before it was kept or one of another player.
+    std::int64_t settledWithBackend(Currency currency) const;
+    void rememberBackend(Currency currency, std::int64_t count);
+    /// After the backend has answered an addition or a subtraction of `change`.
+    void rememberChange(Currency currency, std::int64_t change);
+    void lostTrackOfBackend(Currency currency);
+    void forgetBackend(Currency currency);
+    void saveBackendBalances() const;
 
     std::array<std::int64_t, 4> balances{};
+    std::array<std::int64_t, 4> backendBalances{-1, -1, -1, -1};
+    std::string backendPlayer;
     /// Only one settlement of a currency is under way at a time; its reply ends it.
     std::array<bool, 4> settling{};
     bool isLoaded = false;

@@ -270,6 +270,14 @@ void network(Call& call) {
     call.game.setOnline(state == "on");
 }
 
+void disk(Call& call) {
+    const std::string state = call.arguments.word("full or free");
+    if (state != "full" && state != "free") {
+        throw Failure("the disk is full or free");
+    }
+    call.game.setDiskFull(state == "full");
+}
+
 void browser(Call& call) {
     const std::string state = call.arguments.word("on or off");
     if (state != "on" && state != "off") {
@@ -373,6 +381,7 @@ constexpr Word<void> commands[] = {
     {"config", config},
     {"network", network},
     {"browser", browser},
+    {"disk", disk},
     {"ads", ads},
     {"clock", [](Call& call) { call.game.skip(call.arguments.amount("seconds")); }},
     {"background", [](Call& call) { call.game.setInBackground(true); }},
