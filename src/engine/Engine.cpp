@@ -23,9 +23,10 @@ namespace {
 void limitAllocatorArenas() {
     // The allocator gives a thread that allocates while others do an arena of its own, up to eight a core,
     // and each arena keeps what it has held. Software GL and the rasterising helpers start dozens of threads,
-    // whose arenas held some 25 MiB on the map at 540x960. This runs before the window and its threads start,
-    // since an arena once made stays.
-    constexpr int arenas = 2;
+    // whose arenas held some 25 MiB on the map at 540x960. A second arena still held 2 to 11 MiB there, by
+    // which threads happened to be given it, so every thread shares one. This runs before the window and its
+    // threads start, since an arena once made stays.
+    constexpr int arenas = 1;
     mallopt(M_ARENA_MAX, arenas);
 }
 

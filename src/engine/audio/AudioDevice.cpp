@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,17 +52,20 @@ void turnOffLibraryLog() {
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
     turnOffLibraryLog();
     const MutedStandardError muted;
-    // Headphone filtering would colour every sound, for the sake of directions that a flat game lacks.
-    const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Headphone filtering would colour every sound, for the sake of directions that a flat game lacks. The
+    // game has no effects, and each of the context's 256 voices makes room for every send: 0.75 MiB.
+    const std::array<ALCint, 5> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     return start(alcOpenDevice(nullptr), attributes.data(), false);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int framesPerSecond) {
     turnOffLibraryLog();
     const MutedStandardError muted;
-    const std::array<ALCint, 9> attributes{
+    const std::array<ALCint, 11> attributes{
         ALC_HRTF_SOFT,
         ALC_FALSE, //
+        ALC_MAX_AUXILIARY_SENDS,
+        0, //
         ALC_FORMAT_CHANNELS_SOFT,
         ALC_STEREO_SOFT, //
         ALC_FORMAT_TYPE_SOFT,
