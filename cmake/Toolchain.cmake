@@ -17,8 +17,12 @@ option(ORVEL_FUZZ "Also build a fuzzer for each reader of outside input, with ev
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow-field -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
 # Seeded levels must come out the same on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
-# Folding identical functions whose address nobody takes leaves 0.5 MiB less code to map.
-add_link_options(-fuse-ld=mold -Wl,--as-needed,--gc-sections,--icf=safe)
+add_link_options(-fuse-ld=mold -Wl,--as-needed,--gc-sections)
+# Folding identical functions whose address nobody takes leaves 0.5 MiB less code to map. The linker crashes
+# folding the sanitizers' instrumented code, which is no release's anyway.
+if(NOT (ORVEL_SANITIZE OR ORVEL_FUZZ))
+  add_link_options(-Wl,--icf=safe)
+endif()
 
 if(NOT CMAKE_BUILD_TYPE)
   add_compile_options($<IF:$<BOOL:${ORVEL_SANITIZE}>,-O1,-O2> -gline-tables-only)
