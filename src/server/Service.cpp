@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <ranges>
 
 namespace server {
 namespace {
@@ -569,10 +570,11 @@ Service::~Service() = default;
 
 namespace {
 
+/// In the order of their making, so that a table comes after those that it refers to.
 std::vector<std::string> tablesOf(Database& database, std::string_view schemaName) {
     std::vector<std::string> tables;
     for (Rows rows = database.query(fmt::format("SELECT name FROM \"{}\".sqlite_schema WHERE type = 'table' "
-                                                "AND name NOT LIKE 'sqlite_%'",
+                                                "AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
                                                 schemaName));
          rows.next();) {
         tables.push_back(rows.text(0));
@@ -603,18 +605,18 @@ void Service::startAfresh() {
         // Nothing has been written since.
         return;
     }
-    database.execute("PRAGMA foreign_keys=OFF");
-    {
-        Transaction transaction(database);
-        for (const std::string& table : state->keptTables) {
-            database.run(fmt::format("DELETE FROM main.\"{}\"", table));
-            if (!state->keepsNothing) {
-                database.run(fmt::format("INSERT INTO main.\"{0}\" SELECT * FROM kept.\"{0}\"", table));
-            }
-        }
-        transaction.commit();
+    // Children go before their parents and come back after them, so that the foreign keys can stay on:
+    // switching them off and on would make SQLite prepare every statement again.
+    Transaction transaction(database);
+    for (const std::string& table : std::views::reverse(state->keptTables)) {
+        database.run(fmt::format("DELETE FROM main.\"{}\"", table));
     }
-    database.execute("PRAGMA foreign_keys=ON");
+    if (!state->keepsNothing) {
+        for (const std::string& table : state->keptTables) {
+            database.run(fmt::format("INSERT INTO main.\"{0}\" SELECT * FROM kept.\"{0}\"", table));
+        }
+    }
+    transaction.commit();
     keepDailySecret(database, state->options.seed);
     state->changesWhenFresh = database.totalChanges();
 }

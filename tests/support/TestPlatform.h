@@ -8,11 +8,14 @@
 #include "support/TemporaryFolder.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 /// The platform on an empty data folder, with a clock that stands at 2027-01-04 10:00 UTC until it is moved.
 class TestPlatform {
 public:
-    TestPlatform() { restart(); }
+    /// A new data folder takes `newDeviceId` as its device's id, or else a random one.
+    explicit TestPlatform(std::string newDeviceId = {}) : newDeviceId(std::move(newDeviceId)) { restart(); }
 
     /// Ends the platform and starts a new one on the same folder and clock.
     void restart() {
@@ -24,6 +27,7 @@ public:
                                           .gamesService = gamesService,
                                           .appleSignIn = &appleSignIn,
                                           .pushMessaging = &pushMessaging,
+                                          .newDeviceId = newDeviceId,
                                           .localNotifications = &notifications,
                                           .storeReview = &storeReview,
                                           .appUpdates = &appUpdates,
@@ -62,5 +66,6 @@ public:
     FakePerformanceTuner performanceTuner;
 
 private:
+    std::string newDeviceId;
     std::optional<platform::Platform> running;
 };

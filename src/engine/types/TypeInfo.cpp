@@ -80,8 +80,12 @@ bool TypeInfo::call(void* self, std::string_view method, const Value& argument) 
 }
 
 void registerType(const TypeInfo& type, std::string_view name) {
-    const auto [entry, isNew] = registry().emplace(name, &type);
-    if (!isNew && entry->second != &type) {
+    // Every engine registers its types again: a known one costs a lookup and no allocation.
+    auto entry = registry().find(name);
+    if (entry == registry().end()) {
+        entry = registry().emplace(name, &type).first;
+    }
+    if (entry->second != &type) {
         throw std::logic_error(fmt::format("two types are registered as {}", name));
     }
 }

@@ -18,11 +18,13 @@ constexpr std::size_t saltBytes = 16;
 constexpr std::size_t hashBytes = 32;
 constexpr std::string_view scheme = "pbkdf2-sha256";
 
+/// Lower-case, two digits a byte. Every request and ticket goes through it, so it formats nothing.
 std::string hex(const unsigned char* bytes, std::size_t count) {
-    std::string text;
-    text.reserve(count * 2);
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text(count * 2, '0');
     for (std::size_t index = 0; index < count; ++index) {
-        fmt::format_to(std::back_inserter(text), "{:02x}", bytes[index]);
+        text[2 * index] = digits[bytes[index] >> 4];
+        text[2 * index + 1] = digits[bytes[index] & 0xf];
     }
     return text;
 }

@@ -111,6 +111,20 @@ public:
     Serving& operator=(const Serving&) = delete;
 };
 
+/// The player's state but for the id that names its cloud save, which is drawn at random, the backend work
+/// that waits, and the preferences.
+std::string holdingOf(Stage& stage, const GameStateController& gameState) {
+    std::string holding;
+    for (const std::string& key : gameState.allStateKeys()) {
+        if (key != "cgid") {
+            holding += key + " " + GameStateController::playerStringForKey(key) + "\n";
+        }
+    }
+    holding += "queued " + std::to_string(PlayFabController::queuedActionCount()) + "\n";
+    platform::preferences().flush();
+    return holding + stage.testPlatform.folder.read(platform::Preferences::fileName);
+}
+
 template <class T>
 T& make() {
     return engine::Object::create(std::string(engine::typeOf<T>().name())).add<T>();
@@ -118,7 +132,7 @@ T& make() {
 
 } // namespace
 
-void backendReplies(std::string_view input) {
+std::string backendRepliesHolding(std::string_view input) {
     Stage stage;
     Answers answers(input, stage.testPlatform.clock);
     const Serving serving(answers);
@@ -126,7 +140,8 @@ void backendReplies(std::string_view input) {
     engine::instantiate(
         *engine::Ref<engine::Object>(engine::loadTemplate("Templates/Services/AnimationHelper")));
     engine::Object& state = engine::Object::create("State");
-    state.add<GameStateController>().bootstrap([] {});
+    auto& gameState = state.add<GameStateController>();
+    gameState.bootstrap([] {});
     state.add<ApplicationPauseController>();
     state.add<TimeController>().bootstrapDidComplete([] {});
     make<WealthController>().loadState();
@@ -161,6 +176,11 @@ void backendReplies(std::string_view input) {
     controller.GetDailyHighScores([](const auto&) {});
     controller.CallCheckPlayerInventoryForUpdatesFunction([](bool) {});
     settle();
+    return holdingOf(stage, gameState);
+}
+
+void backendReplies(std::string_view input) {
+    backendRepliesHolding(input);
 }
 
 } // namespace fuzz

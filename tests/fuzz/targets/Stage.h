@@ -46,7 +46,8 @@ struct Stage {
     }
 
     QuietLog log;
-    TestPlatform testPlatform;
+    /// The same device on every input, so that what one input makes of it another makes the same.
+    TestPlatform testPlatform{"fuzz-device"};
     TemporaryFolder content;
     engine::Engine runningEngine{{sourcePath("content"), content.path().string()}};
 };

@@ -29,6 +29,10 @@ void templates(std::string_view input);
 void backendReplies(std::string_view input);
 void serverRequests(std::string_view input);
 
+/// What the game holds after `backendReplies` has read the input: the files of its data folder, but for the
+/// ticket of its session.
+std::string backendRepliesHolding(std::string_view input);
+
 struct Target {
     std::string_view name;
     void (*run)(std::string_view input);
