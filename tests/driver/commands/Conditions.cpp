@@ -7,6 +7,7 @@
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Platform.h"
@@ -85,6 +86,26 @@ Condition frames(Call& call) {
                        apart.y <= 2;
             },
             [=, &game = call.game] { return placeOf(game, outer) + ", " + placeOf(game, inner); }, true};
+}
+
+/// The frame as drawn has this colour at a pixel, within 2 in each channel. The colour is written RRGGBB,
+/// since a script's "#" starts a comment.
+Condition colour(Call& call) {
+    const glm::ivec2 pixel{call.arguments.count("a pixel's x"), call.arguments.count("a pixel's y")};
+    const engine::Color expected = engine::Color::parse("#" + call.arguments.word("a colour, RRGGBB"));
+    const auto drawn = [&game = call.game, pixel] { return game.pixelAt(pixel); };
+    return {[=] {
+                const std::uint32_t value = drawn();
+                const std::array<float, 3> channels{expected.r, expected.g, expected.b};
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int got = static_cast<int>((value >> (16 - 8 * channel)) & 0xFF);
+                    if (std::abs(got - static_cast<int>(std::lround(channels[channel] * 255))) > 2) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            [=] { return fmt::format("the pixel is #{:06X}", drawn()); }, true};
 }
 
 /// The two objects' rectangles on the screen share no pixel.
@@ -452,6 +473,7 @@ constexpr Word<Condition> conditions[] = {
     {"copied", copied},        {"quitting", quitting}, {"reminders", reminderCount},
     {"reminder", reminder},    {"notified", notified}, {"tappable", tappable},
     {"wallet", walletAtLeast}, {"frames", frames},     {"apart", apart},
+    {"colour", colour},
 };
 
 } // namespace
