@@ -15,6 +15,7 @@
 #include "run/input/DragInputCollector.h"
 #include "run/input/KeyboardInputController.h"
 #include "run/input/SwipeTuner.h"
+#include "run/player/BlockerAheadGhost.h"
 #include "run/player/CharacterFall.h"
 #include "run/player/InvulnerabilityBlink.h"
 #include "run/player/PlayerCharacterControl.h"
@@ -40,6 +41,7 @@ void registerRunTypes() {
     engine::registerType<SwipeTuner>();
 
     // The player
+    engine::registerType<BlockerAheadGhost>();
     engine::registerType<CharacterFall>();
     engine::registerType<InvulnerabilityBlink>();
     engine::registerType<PlayerCharacterControl>();

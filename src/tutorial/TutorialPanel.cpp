@@ -6,6 +6,8 @@
 #include "core/text/Text.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Rect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -436,35 +438,132 @@ void TutorialPanel::highlightElement() {
         nowCheckingForElements = false;
         return;
     }
-    const engine::Vec3 where = _element->object().position();
-    const engine::Vec2 size =
-        _element->getElementSize() ? _element->getElementSize()->size() : engine::Vec2(0);
+    pointerSideChosen = false;
+    placeHighlight();
     if (highlightButton) {
-        highlightButton->setPosition(where);
         highlightButton->setActive(true);
-        if (engine::Rect* frame = highlightButton->rect()) {
-            frame->setSize(size + engine::Vec2(highlightMargin));
-        }
-    }
-    if (highlightButtonGlow && highlightButtonGlow->rect()) {
-        highlightButtonGlow->rect()->setSize(size + engine::Vec2(glowMargin));
     }
     AddCanvas();
     if (highlightPointer) {
-        // Beside the frame on the side of the screen's middle, where it covers nothing of the element and
-        // stays on the screen: below one in the upper half, pointing up, and above one in the lower half.
-        const bool fromBelow = where.y >= object().position().y;
-        highlightPointer->setPosition(where);
-        engine::Vec3 beside = highlightPointer->localPosition();
-        beside.y += (size.y + highlightMargin) / 2 * (fromBelow ? -1.0f : 1.0f);
-        highlightPointer->setLocalPosition(beside);
-        highlightPointer->setLocalAngle(fromBelow ? 0 : 180);
         highlightPointer->setActive(true);
     }
     if (inputBlocker) {
         inputBlocker->setActive(true);
     }
     nowCheckingForElements = false;
+}
+
+// A highlighted control may still move: a list that settles, a panel that slides, a layout that grows round
+// a text. The frame is placed on it again each frame, until the step leaves.
+void TutorialPanel::onLateFrame() {
+    if (_element && highlightButton && highlightButton->isActiveSelf()) {
+        placeHighlight();
+    }
+}
+
+// The frame stands on the middle of the element's rectangle, which its pivot need not be, and is its size in
+// the frame's own units, whatever the scales between them.
+void TutorialPanel::placeHighlight() {
+    const engine::Object& target = _element->object();
+    const engine::Rect* rect = _element->getElementSize();
+    const float depth = target.position().z;
+    const engine::Box bounds =
+        rect ? rect->worldBounds()
+             : engine::Box{engine::Vec2(target.position()), engine::Vec2(target.position())};
+    const engine::Vec3 middle(bounds.center(), depth);
+    const auto sizeIn = [&](const engine::Object& part) {
+        const engine::Object* space = part.parent();
+        if (!space) {
+            return bounds.size();
+        }
+        const engine::Vec3 low = space->toLocal(engine::Vec3(bounds.min, depth));
+        const engine::Vec3 high = space->toLocal(engine::Vec3(bounds.max, depth));
+        return glm::abs(engine::Vec2(high) - engine::Vec2(low));
+    };
+    if (highlightButton) {
+        highlightButton->setPosition(middle);
+        if (engine::Rect* frame = highlightButton->rect()) {
+            frame->setSize(sizeIn(*highlightButton) + engine::Vec2(highlightMargin));
+        }
+        if (highlightButtonGlow && highlightButtonGlow->rect()) {
+            highlightButtonGlow->rect()->setSize(sizeIn(*highlightButton) + engine::Vec2(glowMargin));
+        }
+    }
+    if (highlightPointer) {
+        const engine::Vec2 size = sizeIn(*highlightPointer);
+        if (!pointerSideChosen) {
+            pointerSide = bestPointerSide(middle, size);
+            pointerSideChosen = true;
+        }
+        placePointer(middle, size, pointerSide);
+    }
+}
+
+void TutorialPanel::placePointer(engine::Vec3 middle, engine::Vec2 size, Side side) {
+    // The arrow's art points up.
+    static constexpr std::array<std::pair<engine::Vec2, float>, 4> ways{{
+        {{0, -1}, 0},
+        {{0, 1}, 180},
+        {{-1, 0}, -90},
+        {{1, 0}, 90},
+    }};
+    const auto& [away, angle] = ways[static_cast<std::size_t>(side)];
+    highlightPointer->setPosition(middle);
+    engine::Vec3 beside = highlightPointer->localPosition();
+    beside += engine::Vec3(away * (size + engine::Vec2(highlightMargin)) / 2.0f, 0);
+    highlightPointer->setLocalPosition(beside);
+    highlightPointer->setLocalAngle(angle);
+}
+
+// Beside the frame, where it covers nothing of the element: above or below it on the side of the screen's
+// middle, where it stays on the screen, unless it would hide more of the words round the element there than
+// on the other side, or than at its left or right, as in a row whose caption stands over its button.
+TutorialPanel::Side TutorialPanel::bestPointerSide(engine::Vec3 middle, engine::Vec2 size) {
+    const bool inUpperHalf = middle.y >= object().position().y;
+    const bool inLeftHalf = middle.x < object().position().x;
+    const std::array order{inUpperHalf ? Side::Below : Side::Above, inUpperHalf ? Side::Above : Side::Below,
+                           inLeftHalf ? Side::Right : Side::Left, inLeftHalf ? Side::Left : Side::Right};
+    const auto covered = [&](Side side) {
+        placePointer(middle, size, side);
+        const engine::Rect* area = object().rect();
+        const engine::Rect* pointer = highlightPointer->rect();
+        if (area && pointer) {
+            const engine::Box screen = area->worldBounds();
+            const engine::Box place = pointer->worldBounds();
+            if (!screen.contains(place.min) || !screen.contains(place.max)) {
+                return std::numeric_limits<int>::max();
+            }
+        }
+        return labelsUnderPointer();
+    };
+    Side best = order.front();
+    int fewest = covered(best);
+    for (const Side side : std::span(order).subspan(1)) {
+        if (const int count = covered(side); count < fewest) {
+            best = side;
+            fewest = count;
+        }
+    }
+    return best;
+}
+
+/// The words on the screen, outside the element and this overlay, that the pointer's rectangle runs into.
+int TutorialPanel::labelsUnderPointer() const {
+    const engine::Rect* pointer = highlightPointer->rect();
+    if (!pointer || !_element) {
+        return 0;
+    }
+    const engine::Box place = pointer->worldBounds();
+    int covered = 0;
+    for (const engine::Label* label : engine::scenes().findAll<engine::Label>()) {
+        const engine::Object& host = label->object();
+        if (!label->isActiveAndEnabled() || label->text().empty() || host.isInside(_element->object()) ||
+            host.isInside(object())) {
+            continue;
+        }
+        covered += host.localToWorld().bounds(label->textBounds()).overlaps(place) ? 1 : 0;
+    }
+    return covered;
 }
 
 void TutorialPanel::AddCanvas() {

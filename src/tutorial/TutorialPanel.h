@@ -110,9 +110,16 @@ private:
     struct Shown;
 
     void onCreate() override;
+    void onLateFrame() override;
     void cancelTimers();
     void hideHighlight();
     void highlightElement();
+    void placeHighlight();
+    /// The side of the frame from which the pointer points at it.
+    enum class Side { Below, Above, Left, Right };
+    void placePointer(engine::Vec3 middle, engine::Vec2 size, Side side);
+    Side bestPointerSide(engine::Vec3 middle, engine::Vec2 size);
+    int labelsUnderPointer() const;
     static void openWaiting();
     static void afterMovedOut(const TutorialDefinitionPtr& definition,
                               const engine::Ref<TutorialElement>& element);
@@ -138,4 +145,7 @@ private:
     /// Every timer of the step on screen; a step that leaves takes them with it.
     std::vector<engine::Tween> timers;
     bool nowCheckingForElements = false;
+    /// Which side of the frame the pointer keeps while the step is up.
+    Side pointerSide = Side::Below;
+    bool pointerSideChosen = false;
 };

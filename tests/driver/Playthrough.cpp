@@ -309,6 +309,16 @@ void Playthrough::saveScreenshot(const std::string& file) {
     display->savePng(path);
 }
 
+std::uint32_t Playthrough::pixelAt(glm::ivec2 pixel) {
+    draw();
+    const engine::Bitmap frame = display->readPixels();
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= frame.size.x || pixel.y >= frame.size.y) {
+        throw Failure(
+            fmt::format("{},{} is outside the {}x{} window", pixel.x, pixel.y, frame.size.x, frame.size.y));
+    }
+    return frame.at(pixel.x, pixel.y) & 0xFFFFFF;
+}
+
 void Playthrough::addContent(std::string folder) {
     expectNotStarted("content");
     if (!fs::is_directory(folder)) {

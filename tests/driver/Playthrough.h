@@ -65,6 +65,8 @@ public:
     const engine::DrawStats& draw();
     /// Draws the frame into a file under the folder for screenshots.
     void saveScreenshot(const std::string& file);
+    /// Draws the frame and reads one pixel of it, counted as a screenshot counts them: 0xRRGGBB.
+    std::uint32_t pixelAt(glm::ivec2 pixel);
 
     // Fixtures
 

@@ -155,6 +155,11 @@ void TerrainTile::InitAnimator() {
 
 // Questions
 
+const engine::VectorImage* TerrainTile::stillBlocker() const {
+    const bool blocks = gamePiece && !gamePiece->isPassable && !tileIsFatal && !gamePiece->isFatal;
+    return blocks && svgRenderer && svgRenderer->isActiveAndEnabled() ? svgRenderer.get() : nullptr;
+}
+
 bool TerrainTile::playerCanOccupy() const {
     return !gamePiece || gamePiece->isPassable;
 }

@@ -32,6 +32,9 @@ public:
     /// The sound key of a landing or a bump here; empty for none.
     std::string_view GetImpactSound() const;
 
+    /// The still picture of a piece that blocks the tile without hurting, while it is shown; otherwise null.
+    const engine::VectorImage* stillBlocker() const;
+
     bool crossesXPosition(float worldX) const;
     /// Whether the piece, its width taken as world units, overlaps a square of side `width` at that place.
     bool collidesWithRange(float width, engine::Vec3 atPosition) const;

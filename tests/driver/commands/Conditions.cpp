@@ -7,7 +7,9 @@
 #include "driver/commands/StoredState.h"
 #include "driver/player/RunReport.h"
 #include "driver/player/Sight.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Platform.h"
 #include "presentation/sound/SoundController.h"
 #include "progression/wallet/WealthController.h"
@@ -49,6 +51,73 @@ Condition tappable(Call& call) {
     const std::string name = call.arguments.word("an object's name");
     return {[obstacle, name] { return !obstacle(name); },
             [obstacle, name] { return obstacle(name).value_or("a tap gets through"); }, true};
+}
+
+/// The pixels that an object's rectangle covers in a screenshot, for the one active object of that name; none
+/// when there is none, or more than one.
+std::optional<engine::Box> onlyPlaceOf(const Playthrough& game, const std::string& name) {
+    const std::vector<engine::Object*> found = objectsNamed(name);
+    if (found.size() != 1) {
+        return std::nullopt;
+    }
+    return pixelsOf(engine::screenBoundsOf(*found.front()), game.screenArea());
+}
+
+std::string placeOf(const Playthrough& game, const std::string& name) {
+    const std::optional<engine::Box> box = onlyPlaceOf(game, name);
+    return box ? fmt::format("{} stands at {:.0f},{:.0f} to {:.0f},{:.0f}", name, box->min.x, box->min.y,
+                             box->max.x, box->max.y)
+               : fmt::format("{} is not one active object", name);
+}
+
+/// The first object's rectangle stands round the second's, as a frame round what it points at: it holds all
+/// of it, and their middles are within two pixels.
+Condition frames(Call& call) {
+    const std::string outer = call.arguments.word("the framing object's name");
+    const std::string inner = call.arguments.word("the framed object's name");
+    return {[=, &game = call.game] {
+                const std::optional<engine::Box> around = onlyPlaceOf(game, outer);
+                const std::optional<engine::Box> within = onlyPlaceOf(game, inner);
+                if (!around || !within) {
+                    return false;
+                }
+                const engine::Vec2 apart = glm::abs(around->center() - within->center());
+                return around->contains(within->min) && around->contains(within->max) && apart.x <= 2 &&
+                       apart.y <= 2;
+            },
+            [=, &game = call.game] { return placeOf(game, outer) + ", " + placeOf(game, inner); }, true};
+}
+
+/// The frame as drawn has this colour at a pixel, within 2 in each channel. The colour is written RRGGBB,
+/// since a script's "#" starts a comment.
+Condition colour(Call& call) {
+    const glm::ivec2 pixel{call.arguments.count("a pixel's x"), call.arguments.count("a pixel's y")};
+    const engine::Color expected = engine::Color::parse("#" + call.arguments.word("a colour, RRGGBB"));
+    const auto drawn = [&game = call.game, pixel] { return game.pixelAt(pixel); };
+    return {[=] {
+                const std::uint32_t value = drawn();
+                const std::array<float, 3> channels{expected.r, expected.g, expected.b};
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int got = static_cast<int>((value >> (16 - 8 * channel)) & 0xFF);
+                    if (std::abs(got - static_cast<int>(std::lround(channels[channel] * 255))) > 2) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            [=] { return fmt::format("the pixel is #{:06X}", drawn()); }, true};
+}
+
+/// The two objects' rectangles on the screen share no pixel.
+Condition apart(Call& call) {
+    const std::string first = call.arguments.word("an object's name");
+    const std::string second = call.arguments.word("another object's name");
+    return {[=, &game = call.game] {
+                const std::optional<engine::Box> one = onlyPlaceOf(game, first);
+                const std::optional<engine::Box> other = onlyPlaceOf(game, second);
+                return one && other && !one->overlaps(*other);
+            },
+            [=, &game = call.game] { return placeOf(game, first) + ", " + placeOf(game, second); }, true};
 }
 
 Condition shownText(Call& call) {
@@ -403,7 +472,8 @@ constexpr Word<Condition> conditions[] = {
     {"analytics", analytics},  {"backend", backend},   {"setting", setting},
     {"copied", copied},        {"quitting", quitting}, {"reminders", reminderCount},
     {"reminder", reminder},    {"notified", notified}, {"tappable", tappable},
-    {"wallet", walletAtLeast},
+    {"wallet", walletAtLeast}, {"frames", frames},     {"apart", apart},
+    {"colour", colour},
 };
 
 } // namespace
