@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "presentation/animator/kinds/FrameKinds.h"
 #include "run/abilities/CharacterAbility.h"
 #include "screens/characters/CharStatusItemDisplay.h"
@@ -100,10 +101,20 @@ TEST_F(YorvGameplayPanelTest, AFallenMemberIsStruckThenSlumpsAndTheStripKeepsItS
     ASSERT_EQ(team[0]->id, "delvi");
     ASSERT_EQ(team[1]->id, "ivon");
     const auto figureIn = [&places](std::size_t slot) {
-        return places[slot]->object().findChild("Portrait")->get<engine::Image>();
+        return places[slot]->object().findChild("Bust/Portrait")->get<engine::Image>();
     };
     // The strip's pivots put each head at the middle of the picture's place.
     EXPECT_EQ(figureIn(0)->art().path(), "Art/Characters/delvi/back");
+    // The figure is drawn larger than the disc, which shows only its head and shoulders: the rest is cut away
+    // inside the disc's face.
+    const engine::Object& bust = *figureIn(0)->object().parent();
+    ASSERT_TRUE(bust.get<engine::Mask>());
+    const engine::Box cut = bust.rect()->worldBounds();
+    const engine::Box disc = places[0]->object().findChild("Back")->rect()->worldBounds();
+    const engine::Box figure = figureIn(0)->object().rect()->worldBounds();
+    EXPECT_TRUE(disc.contains(cut.min) && disc.contains(cut.max));
+    EXPECT_GT(figure.size().y, disc.size().y);
+    EXPECT_LT(figure.min.y, cut.min.y);
     EXPECT_THAT(figureIn(0)->object().rect()->pivot(), IsAt(engine::Vec2(0.51f, 0.583f)));
 
     engine::Object* field = run().GetPlayerCharacterObject();
