@@ -106,9 +106,10 @@ TEST_F(YorvGameplayPanelTest, AFallenMemberIsStruckThenSlumpsAndTheStripKeepsItS
     // The strip's pivots put each head at the middle of the picture's place.
     EXPECT_EQ(figureIn(0)->art().path(), "Art/Characters/delvi/back");
     // The figure is drawn larger than the disc, which shows only its head and shoulders: the rest is cut away
-    // inside the disc's face.
+    // by the round face of the disc.
     const engine::Object& bust = *figureIn(0)->object().parent();
     ASSERT_TRUE(bust.get<engine::Mask>());
+    EXPECT_TRUE(bust.get<engine::Mask>()->isRound());
     const engine::Box cut = bust.rect()->worldBounds();
     const engine::Box disc = places[0]->object().findChild("Back")->rect()->worldBounds();
     const engine::Box figure = figureIn(0)->object().rect()->worldBounds();
