@@ -553,6 +553,13 @@ def cheering(who):
     return [body, arms, scarf(who), head(who, "front", "joy", turn=-6)]
 
 
+def struck(who):
+    """The moment a figure is felled: still upright, dizzy, arms thrown out. The head stays where it stands."""
+    arms = pair(arm(who, (11, -26), (25, -34)))
+    body = [tail_behind(who), scarf_end(who, -24), pair(boot(6.5)), arms, tunic(who, "front"), scarf(who)]
+    return [body, head(who, "front", "dazed", turn=-5)]
+
+
 def dazed(who):
     arms = pair(arm(who, (11, -25), (23, -10)))
     upper = [tail_behind(who), scarf_end(who, -30), arms, tunic(who, "front"), scarf(who)]
@@ -622,6 +629,7 @@ def generate():
             "right": facing_right(who),
             "left": mirror(facing_right(who)),
             "victory": cheering(who),
+            "struck": struck(who),
             "defeat": dazed(who),
         }
         sprites = {pose: group(name, shapes, scale=FIGURE_SCALE) for pose, shapes in poses.items()}

@@ -6,7 +6,9 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <stdexcept>
 
 namespace engine {
@@ -78,19 +80,30 @@ Batch::Corner between(const Batch::Corner& from, const Batch::Corner& to, float 
     return corner;
 }
 
-/// A triangle, with room for all the corners that four cuts can give it.
+/// The sides of the polygon that stands for an ellipse. Its corners lie on the ellipse, and its sides stray
+/// inside by at most half a percent of the radius: a fifth of a pixel on a disc 80 pixels across.
+constexpr int ovalSides = 32;
+
+/// A triangle, with room for all the corners that the box's four cuts and an ellipse's sides can give it.
 struct Polygon {
-    std::array<Batch::Corner, 16> corners;
+    std::array<Batch::Corner, 3 + 4 + ovalSides> corners;
     std::size_t count = 0;
 
     /// The part whose coordinate on `axis` lies on the `side` (1 or -1) of `edge`.
     Polygon cut(int axis, float edge, float side) const {
+        Vec2 inward(0);
+        inward[axis] = side;
+        return cut(inward, edge * side);
+    }
+
+    /// The part where the position's projection on `inward` is at least `edge`.
+    Polygon cut(Vec2 inward, float edge) const {
         Polygon kept;
         for (std::size_t index = 0; index < count; ++index) {
             const Batch::Corner& from = corners[index];
             const Batch::Corner& to = corners[(index + 1) % count];
-            const float fromDepth = (from.position[axis] - edge) * side;
-            const float toDepth = (to.position[axis] - edge) * side;
+            const float fromDepth = glm::dot(from.position, inward) - edge;
+            const float toDepth = glm::dot(to.position, inward) - edge;
             if (fromDepth >= 0) {
                 kept.corners[kept.count++] = from;
             }
@@ -103,7 +116,34 @@ struct Polygon {
         }
         return kept;
     }
+
+    /// The part inside the polygon of `ovalSides` whose corners lie on the ellipse that fills `oval`.
+    Polygon cutToOval(const Box& oval) const {
+        const Vec2 centre = oval.center();
+        const Vec2 radii = oval.size() * 0.5f;
+        Polygon kept = *this;
+        for (int side = 0; side < ovalSides && kept.count > 0; ++side) {
+            const Vec2 from = centre + radii * direction(side);
+            const Vec2 to = centre + radii * direction(side + 1);
+            // The corners go anticlockwise, so the inside lies to the left of each side.
+            const Vec2 inward(from.y - to.y, to.x - from.x);
+            kept = kept.cut(inward, glm::dot(from, inward));
+        }
+        return kept;
+    }
+
+    static Vec2 direction(int corner) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(corner) / ovalSides;
+        return {std::cos(angle), std::sin(angle)};
+    }
 };
+
+bool isInsideOval(Vec2 point, const Box& oval) {
+    const Vec2 radii = oval.size() * 0.5f;
+    const Vec2 away = (point - oval.center()) / radii;
+    // Inside the polygon, which lies within the ellipse by at most its sagitta.
+    return glm::dot(away, away) <= std::pow(std::cos(glm::pi<float>() / ovalSides), 2.0f);
+}
 
 } // namespace
 
@@ -194,24 +234,30 @@ void Batch::add(const Texture& texture, const Quad& quad) {
     quads.push_back(quad);
 }
 
-void Batch::addClipped(const Texture& texture, const Quad& quad, const Box& clip) {
+void Batch::addClipped(const Texture& texture, const Quad& quad, const Clip& clip) {
     Box bounds{quad[0].position, quad[0].position};
     for (const Corner& corner : quad) {
         bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     }
-    if (clip.contains(bounds.min) && clip.contains(bounds.max)) {
+    const bool insideOval = !clip.oval || std::ranges::all_of(quad, [&clip](const Corner& corner) {
+        return isInsideOval(corner.position, *clip.oval);
+    });
+    if (clip.box.contains(bounds.min) && clip.box.contains(bounds.max) && insideOval) {
         add(texture, quad);
-    } else if (!clip.isEmpty() && clip.overlaps(bounds)) {
+    } else if (!clip.box.isEmpty() && clip.box.overlaps(bounds)) {
         addClippedTriangle(texture, {quad[0], quad[1], quad[2]}, clip);
         addClippedTriangle(texture, {quad[0], quad[2], quad[3]}, clip);
     }
 }
 
 void Batch::addClippedTriangle(const Texture& texture, const std::array<Corner, 3>& triangle,
-                               const Box& clip) {
+                               const Clip& clip) {
     Polygon polygon{{triangle[0], triangle[1], triangle[2]}, 3};
     for (const int axis : {0, 1}) {
-        polygon = polygon.cut(axis, clip.min[axis], 1).cut(axis, clip.max[axis], -1);
+        polygon = polygon.cut(axis, clip.box.min[axis], 1).cut(axis, clip.box.max[axis], -1);
+    }
+    if (clip.oval) {
+        polygon = polygon.cutToOval(*clip.oval);
     }
     const auto& [corners, count] = polygon;
     for (std::size_t next = 1; next + 1 < count; next += 2) {

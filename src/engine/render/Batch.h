@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/render/Clip.h"
 #include "engine/render/Texture.h"
 
 #include <array>
@@ -36,8 +37,9 @@ public:
     void begin(const Box& area);
     void clear(Color color);
     void add(const Texture& texture, const Quad& quad);
-    /// Cuts the quad to `clip` by itself, since GL's scissor would cost a draw call for each mask.
-    void addClipped(const Texture& texture, const Quad& quad, const Box& clip);
+    /// Cuts the quad to `clip` by itself, since GL's scissor or a stencil would cost a draw call for each
+    /// mask.
+    void addClipped(const Texture& texture, const Quad& quad, const Clip& clip);
     void flush();
     /// Drops the quads that have not been handed to GL yet.
     void discard();
@@ -63,7 +65,7 @@ private:
         mutable std::map<std::string, int, std::less<>> globalLocations;
     };
 
-    void addClippedTriangle(const Texture& texture, const std::array<Corner, 3>& triangle, const Box& clip);
+    void addClippedTriangle(const Texture& texture, const std::array<Corner, 3>& triangle, const Clip& clip);
 
     // Software GL pays for every instruction at every pixel, so a batch without grey or flash skips them.
     Program plain{false};

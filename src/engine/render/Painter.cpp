@@ -181,11 +181,15 @@ const Picture* Painter::maskFor(const Picture& shape, std::span<const Vertex> co
     return mask.page == shape.page ? &mask : nullptr;
 }
 
-void Painter::pushClip(const Box& world) {
-    const Vec2 first = currentView.toScreen(world.min);
-    const Vec2 second = currentView.toScreen(world.max);
-    const Box onScreen = world.isEmpty() ? Box() : Box{glm::min(first, second), glm::max(first, second)};
-    clips.push_back(clips.back().intersection(onScreen));
+void Painter::pushClip(const Box& world, const std::optional<Box>& oval) {
+    const auto toScreen = [this](const Box& box) {
+        const Vec2 first = currentView.toScreen(box.min);
+        const Vec2 second = currentView.toScreen(box.max);
+        return box.isEmpty() ? Box() : Box{glm::min(first, second), glm::max(first, second)};
+    };
+    const Clip& outer = clips.back();
+    clips.push_back(
+        {outer.box.intersection(toScreen(world)), oval ? std::optional(toScreen(*oval)) : outer.oval});
 }
 
 void Painter::popClip() {
@@ -226,7 +230,7 @@ void Painter::setView(const View& view, LayerMask layers) {
     currentView = view;
     currentLayers = layers;
     currentShading = {};
-    clips.assign(1, {Vec2(0), view.screenSize});
+    clips.assign(1, {Box{Vec2(0), view.screenSize}});
 }
 
 void Painter::clear(Color color) {

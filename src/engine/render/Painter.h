@@ -3,6 +3,7 @@
 #include "engine/base/Signal.h"
 #include "engine/render/Art.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Clip.h"
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
 #include "engine/scene/Layer.h"
@@ -74,8 +75,9 @@ public:
     const Shading& shading() const { return currentShading; }
     void setShading(const Shading& shading) { currentShading = shading; }
 
-    /// Keeps drawing inside a world box, and inside those pushed before it, until `popClip`.
-    void pushClip(const Box& world);
+    /// Keeps drawing inside a world box, and inside those pushed before it, until `popClip`; with `oval`,
+    /// also inside the ellipse that fills that world box.
+    void pushClip(const Box& world, const std::optional<Box>& oval = std::nullopt);
     void popClip();
 
     /// Pixels to a world unit.
@@ -109,7 +111,7 @@ private:
     LayerMask currentLayers;
     Shading currentShading;
     /// In pixels; the first is the screen.
-    std::vector<Box> clips;
+    std::vector<Clip> clips;
 };
 
 } // namespace engine

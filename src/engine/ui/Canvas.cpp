@@ -33,9 +33,12 @@ bool isOutOfSight(const Graphic& graphic, const Box& inSight, const View& view) 
 void prepare(Painter& painter, View view, const Shading& shading, const Surroundings& surroundings) {
     view.center -= surroundings.shift;
     painter.setView(view, painter.layers());
+    const auto shifted = [&surroundings](const Box& box) {
+        return Box{box.min - surroundings.shift, box.max - surroundings.shift};
+    };
     if (surroundings.clip) {
-        painter.pushClip(
-            {surroundings.clip->min - surroundings.shift, surroundings.clip->max - surroundings.shift});
+        painter.pushClip(shifted(*surroundings.clip),
+                         surroundings.oval ? std::optional(shifted(*surroundings.oval)) : std::nullopt);
     }
     painter.setShading(shading.with({.tint = Color::white().withAlpha(surroundings.alpha),
                                      .grey = surroundings.grey ? disabledGrey : 0}));

@@ -17,6 +17,7 @@ Surroundings Surroundings::above(const Canvas& canvas) {
     };
     enterDownTo(enterDownTo, canvas.object().parent());
     result.clip.reset();
+    result.oval.reset();
     return result;
 }
 
@@ -43,6 +44,9 @@ bool Surroundings::enter(const Object& object, const Canvas& canvas) {
         } else if (object.rect() && dynamic_cast<const Mask*>(component)) {
             const Box bounds = object.rect()->worldBounds();
             clip = clip ? clip->intersection(bounds) : bounds;
+            if (static_cast<const Mask*>(component)->isRound()) {
+                oval = bounds;
+            }
         }
     }
     if (&object == sinkingFace) {

@@ -14,6 +14,8 @@ struct Surroundings {
 
     /// In world space.
     std::optional<Box> clip;
+    /// The box of the ellipse that a round mask cuts by, in world space.
+    std::optional<Box> oval;
     float alpha = 1;
     bool grey = false;
     bool catchesPointer = true;

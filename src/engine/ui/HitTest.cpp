@@ -33,6 +33,15 @@ struct CanvasTargets {
     struct Target {
         Object* object = nullptr;
         std::optional<Box> clip;
+        std::optional<Box> oval;
+
+        bool isClippedAway(Vec2 world) const {
+            if (clip && !clip->contains(world)) {
+                return true;
+            }
+            const Vec2 away = oval ? (world - oval->center()) / (oval->size() * 0.5f) : Vec2(0);
+            return glm::dot(away, away) > 1;
+        }
     };
     std::vector<Target> targets;
 };
@@ -52,7 +61,7 @@ CanvasTargets targetsOn(const Canvas& canvas) {
     CanvasTargets layer{&canvas, {}};
     walkCanvas(canvas, [&layer](const Component& component, const Surroundings& surroundings) {
         if (surroundings.catchesPointer && catchesPointer(component)) {
-            layer.targets.push_back({&component.object(), surroundings.clip});
+            layer.targets.push_back({&component.object(), surroundings.clip, surroundings.oval});
         }
     });
     std::ranges::reverse(layer.targets);
@@ -69,9 +78,9 @@ void takeSnapshot(Snapshot& into) {
 
 Object* frontObjectIn(const CanvasTargets& layer, Vec2 screenPoint) {
     const Vec2 world = viewOf(layer.canvas->object()).toWorld(screenPoint);
-    for (const auto& [object, clip] : layer.targets) {
-        if ((!clip || clip->contains(world)) && covers(*object, world)) {
-            return object;
+    for (const auto& target : layer.targets) {
+        if (!target.isClippedAway(world) && covers(*target.object, world)) {
+            return target.object;
         }
     }
     return nullptr;

@@ -4,7 +4,17 @@
 
 namespace engine {
 
-/// Hides, from the eye and from the pointer, whatever of its object's children lies outside its rectangle.
-class Mask : public Component {};
+/// Hides, from the eye and from the pointer, whatever of its object's children lies outside its rectangle,
+/// or, when round, outside the ellipse that fills it. Inside a round mask, a round mask further in cuts by
+/// its own ellipse alone, and both rectangles still cut.
+class Mask : public Component {
+public:
+    static void describe(Type<Mask>& type);
+
+    bool isRound() const { return round; }
+
+private:
+    bool round = false;
+};
 
 } // namespace engine

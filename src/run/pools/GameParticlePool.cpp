@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
+#include "presentation/tweens/TweenExtensions.h"
 
 #include <algorithm>
 
@@ -10,9 +11,17 @@ namespace {
 
 constexpr int defaultInitSize = 5;
 /// Game seconds between looks at whether an effect is over.
-constexpr double autoDisablingTicks = 0.95;
+constexpr float autoDisablingTicks = 0.95f;
 /// Real seconds after which it counts as over.
-constexpr double autoDisablingTimer = 5;
+constexpr float autoDisablingTimer = 5;
+
+/// Whether an effect that was not told when to end has played out. The count starts with the call.
+GameParticlePool::Condition hasPlayedOut(const engine::Ref<engine::Object>& copy) {
+    return [copy, timeIsUp = TweenExtensions::CountTo(autoDisablingTimer, true)] {
+        const auto* particles = copy->findInChildren<engine::ParticleSystem>();
+        return !copy->isActive() || (particles && particles->isStopped()) || timeIsUp();
+    };
+}
 
 } // namespace
 
@@ -40,17 +49,13 @@ engine::Object* GameParticlePool::NextParticle(const engine::Object* particle, e
 
     engine::Object& copy = pool->idle.take(*particle, pool->object());
     copy.setPosition(parent->position() + particle->localPosition());
-    pool->loans.push_back({.copy = copy,
-                           .name = particle->name(),
-                           .followed = keepFollowingParent ? parent : nullptr,
-                           .offset = particle->localPosition(),
-                           .isOver = disablingCondition,
-                           .nextCheck = engine::time::now() + autoDisablingTicks,
-                           .deadline = engine::time::realNow() + autoDisablingTimer});
+    const std::uint64_t serial = ++pool->lastSerial;
+    pool->loans.push_back({.copy = copy, .name = particle->name(), .serial = serial});
     copy.setActive(true);
-    if (disablingCondition && disablingCondition()) {
-        ReturnParticle(&copy);
+    if (Loan* loan = pool->loanBySerial(serial); loan && keepFollowingParent) {
+        pool->follow(*loan, *parent, particle->localPosition());
     }
+    pool->returnWhenOver(serial, std::move(disablingCondition));
     return &copy;
 }
 
@@ -83,20 +88,6 @@ int GameParticlePool::GetInitSize(const engine::Object* prefab) const {
     return entry == initSizePrefabs.end() ? defaultInitSize : entry->initSize;
 }
 
-void GameParticlePool::onLateFrame() {
-    for (std::size_t index = 0; index < loans.size();) {
-        Loan& loan = loans[index];
-        if (hasEnded(loan)) {
-            takeBack(index);
-            continue;
-        }
-        if (loan.followed) {
-            loan.copy->setPosition(loan.followed->position() + loan.offset);
-        }
-        ++index;
-    }
-}
-
 void GameParticlePool::warmUp() {
     if (std::exchange(isWarm, true)) {
         return;
@@ -113,27 +104,53 @@ void GameParticlePool::warmUp() {
     }
 }
 
-bool GameParticlePool::hasEnded(Loan& loan) {
-    if (!loan.copy) {
-        return true;
+void GameParticlePool::follow(Loan& loan, engine::Object& parent, engine::Vec3 offset) {
+    const engine::Ref<engine::Object> leader = parent;
+    const engine::Tween following = TweenExtensions::KeepDoing([copy = loan.copy, leader, offset] {
+                                        if (copy && leader) {
+                                            copy->setPosition(leader->position() + offset);
+                                        }
+                                    }).ownedBy(*this);
+    const engine::Tween watcher =
+        TweenExtensions::ScheduleCallback([leader] { return !leader; }, [following] { following.kill(); })
+            .ownedBy(*this);
+    loan.tweens.push_back(following);
+    loan.tweens.push_back(watcher);
+}
+
+void GameParticlePool::returnWhenOver(std::uint64_t serial, Condition disablingCondition) {
+    const Loan* loan = loanBySerial(serial);
+    if (!loan) {
+        return;
     }
-    if (loan.isOver) {
-        return loan.isOver();
+    const bool isTold = static_cast<bool>(disablingCondition);
+    Condition isOver = isTold ? std::move(disablingCondition) : hasPlayedOut(loan->copy);
+    const engine::Tween poller =
+        TweenExtensions::ScheduleCallback([copy = loan->copy, isOver] { return !copy || isOver(); },
+                                          [this, serial] {
+                                              if (const Loan* lent = loanBySerial(serial)) {
+                                                  takeBack(static_cast<std::size_t>(lent - loans.data()));
+                                              }
+                                          },
+                                          false, isTold ? 0 : autoDisablingTicks)
+            .ownedBy(*this);
+    // The copy may have gone back already, inside the call.
+    if (Loan* lent = loanBySerial(serial)) {
+        lent->tweens.push_back(poller);
     }
-    if (engine::time::hasReached(engine::time::realNow(), loan.deadline)) {
-        return true;
-    }
-    if (!engine::time::hasReached(engine::time::now(), loan.nextCheck)) {
-        return false;
-    }
-    loan.nextCheck = engine::time::now() + autoDisablingTicks;
-    const auto* particles = loan.copy->findInChildren<engine::ParticleSystem>();
-    return !loan.copy->isActive() || (particles && particles->isStopped());
+}
+
+GameParticlePool::Loan* GameParticlePool::loanBySerial(std::uint64_t serial) {
+    const auto loan = std::ranges::find(loans, serial, &Loan::serial);
+    return loan == loans.end() ? nullptr : &*loan;
 }
 
 void GameParticlePool::takeBack(std::size_t loanIndex) {
     const Loan loan = std::move(loans[loanIndex]);
     loans.erase(loans.begin() + static_cast<std::ptrdiff_t>(loanIndex));
+    for (const engine::Tween& tween : loan.tweens) {
+        tween.kill();
+    }
     if (loan.copy) {
         idle.putBack(*loan.copy, loan.name, object());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objects/SingletonBehaviour.h"
+#include "engine/tween/Tween.h"
 #include "run/pools/IdleCopies.h"
 
 /// Lends out copies of effect templates, and takes each back by itself when it is over.
@@ -20,8 +21,9 @@ public:
     static void describe(engine::Type<GameParticlePool>& type);
 
     /// Shows the effect at `parent` plus the template's own position. Null without either, and for a template
-    /// that the pool does not serve. The copy goes back when `disablingCondition` holds; without one, when it
-    /// is inactive, its particles have stopped or five seconds have passed.
+    /// that the pool does not serve. The copy goes back when `disablingCondition` holds, which is asked at
+    /// every update; without one, when it is inactive, its particles have stopped or five real seconds have
+    /// passed, asked every 0.95 game seconds, so that nothing goes back while the game stands still.
     static engine::Object* NextParticle(const engine::Object* particle, engine::Object* parent,
                                         bool keepFollowingParent = false, Condition disablingCondition = {});
 
@@ -39,20 +41,18 @@ private:
     struct Loan {
         engine::Ref<engine::Object> copy;
         std::string name;
-        engine::Ref<engine::Object> followed;
-        engine::Vec3 offset{0};
-        Condition isOver;
-        /// In game time.
-        double nextCheck = 0;
-        /// In real time.
-        double deadline = 0;
+        /// Tells this loan from a later one of the same copy.
+        std::uint64_t serial = 0;
+        /// Killed with the loan, so that none of them touches the copy once it is lent again.
+        std::vector<engine::Tween> tweens;
     };
 
     void onFirstFrame() override { warmUp(); }
-    void onLateFrame() override;
 
     void warmUp();
-    static bool hasEnded(Loan& loan);
+    void follow(Loan& loan, engine::Object& parent, engine::Vec3 offset);
+    void returnWhenOver(std::uint64_t serial, Condition disablingCondition);
+    Loan* loanBySerial(std::uint64_t serial);
     void takeBack(std::size_t loanIndex);
     /// Of the oldest loan that `matches`; false when there is none.
     static bool takeBackFirst(const std::function<bool(const Loan&)>& matches);
@@ -64,5 +64,6 @@ private:
 
     IdleCopies idle;
     std::vector<Loan> loans;
+    std::uint64_t lastSerial = 0;
     bool isWarm = false;
 };

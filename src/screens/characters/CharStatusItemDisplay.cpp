@@ -1,21 +1,31 @@
 #include "screens/characters/CharStatusItemDisplay.h"
 
 #include "core/logging/ZDebug.h"
+#include "engine/scene/Rect.h"
 #include "engine/ui/Image.h"
-#include "presentation/localization/SimplifiedLocControl.h"
+#include "presentation/animator/kinds/FrameKinds.h"
+#include "presentation/followers/CharacterPositionManager.h"
 #include "presentation/tweens/TweenerAnimation.h"
 #include "run/abilities/CharacterAbility.h"
 
 void CharStatusItemDisplay::describe(engine::Type<CharStatusItemDisplay>& type) {
     type.field("charIcon", &CharStatusItemDisplay::charIcon);
-    type.field("portraitArt", &CharStatusItemDisplay::portraitArt);
-    type.field("fallenPortraitArt", &CharStatusItemDisplay::fallenPortraitArt);
     type.field("backPanel", &CharStatusItemDisplay::backPanel);
     type.field("abilityIcon", &CharStatusItemDisplay::abilityIcon);
     type.field("Highlight", &CharStatusItemDisplay::Highlight);
     type.field("animationAnimator", &CharStatusItemDisplay::animationAnimator);
     type.field("scaleToIndex", &CharStatusItemDisplay::scaleToIndex);
     type.field("scaleBackIndex", &CharStatusItemDisplay::scaleBackIndex);
+}
+
+void CharStatusItemDisplay::onCreate() {
+    const engine::Vec2 pivot = charIcon->object().rect()->pivot();
+    originalPivotX = pivot.x;
+    originalPivotY = pivot.y;
+}
+
+void CharStatusItemDisplay::onEnable() {
+    characterPositionManager = object().findInParents<CharacterPositionManager>();
 }
 
 void CharStatusItemDisplay::reset(const CharacterPtr& character) {
@@ -26,7 +36,7 @@ void CharStatusItemDisplay::reset(const CharacterPtr& character) {
     charIcon->setEnabled(character != nullptr);
     if (character) {
         ZDebug::Log("CHAR: {}", character->id);
-        charIcon->setArt(portraitOf(*character));
+        showFigure(*character);
     }
     showAbility(character);
     EnableBWOverlay(hasFallen);
@@ -56,11 +66,18 @@ void CharStatusItemDisplay::EnableBWOverlay(bool on) {
     }
 }
 
-engine::Art CharStatusItemDisplay::portraitOf(const PlayerCharacter& character) const {
-    const std::string path = SimplifiedLocControl::replaceVariables(
-        characterDiedInLevel ? fallenPortraitArt : portraitArt, character.prefab->name());
-    if (engine::Art::exists(path)) {
-        return engine::Art(path);
+void CharStatusItemDisplay::showFigure(const PlayerCharacter& character) {
+    if (characterDiedInLevel) {
+        const engine::Object* fall = character.animation("death");
+        const auto* frames = fall ? fall->get<SimpleAnimationSVGFrames>() : nullptr;
+        charIcon->setArt(frames ? frames->GetSVGFrameByIndex(0) : character.picture("death"));
+    } else {
+        // The default pose shows the figure's back, so the strip shows the one that faces the player.
+        charIcon->setArt(character.picture(PlayerCharacter::facingPose));
     }
-    return character.picture(characterDiedInLevel ? "death" : "");
+    // The first frame of a fall keeps the head where it stood, so one place serves both.
+    if (characterPositionManager) {
+        characterPositionManager->AdjustCharacterPositions(*charIcon, originalPivotX, originalPivotY,
+                                                           character.prefab->name());
+    }
 }

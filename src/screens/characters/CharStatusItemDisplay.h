@@ -6,9 +6,11 @@
 namespace engine {
 class Image;
 }
+class CharacterPositionManager;
 class TweenerAnimationAnimator;
 
-/// One place in the run's team strip: a member's picture, larger while in play and grey once fallen.
+/// One place in the run's team strip: a member's figure, larger while in play, and grey in the first frame of
+/// its fall once fallen. The strip's `CharacterPositionManager` places each figure in the slot.
 class CharStatusItemDisplay : public engine::Component {
 public:
     static void describe(engine::Type<CharStatusItemDisplay>& type);
@@ -21,13 +23,13 @@ public:
     bool characterDiedInLevel = false;
 
 private:
-    engine::Art portraitOf(const PlayerCharacter& character) const;
+    void onCreate() override;
+    void onEnable() override;
+
+    void showFigure(const PlayerCharacter& character);
     void showAbility(const CharacterPtr& character);
 
     engine::Ref<engine::Image> charIcon;
-    /// Paths of art, with "<1>" for the name of the character's template.
-    std::string portraitArt;
-    std::string fallenPortraitArt;
     engine::Ref<engine::Image> backPanel;
     /// The member's ability, on a badge of its own that a member without one does not wear.
     engine::Ref<engine::Image> abilityIcon;
@@ -35,4 +37,9 @@ private:
     engine::Ref<TweenerAnimationAnimator> animationAnimator;
     int scaleToIndex = 0;
     int scaleBackIndex = 0;
+
+    /// The icon's own pivot, for a figure that the position manager does not know.
+    float originalPivotX = 0.5f;
+    float originalPivotY = 0.5f;
+    engine::Ref<CharacterPositionManager> characterPositionManager;
 };

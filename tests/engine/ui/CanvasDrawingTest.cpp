@@ -55,6 +55,35 @@ TEST_F(CanvasDrawingTest, ImagesFitAndFillTheirRectangle) {
     }
 }
 
+TEST_F(CanvasDrawingTest, ARoundMaskShowsOnlyTheEllipseThatFillsItInTheSameDrawCall) {
+    show(R"(<Object><Rect size="400 200"/><Mask round="true"/>
+              <Object><Rect size="600"/><Image art="flag" fit="Stretch"/></Object>
+            </Object>
+            <Object position="0 -300"><Rect size="100"/><Image art="flag" fit="Stretch"/></Object>)");
+    struct Case {
+        Vec2 point;
+        std::uint32_t color;
+    };
+    for (const auto& [point, color] : {
+             Case{{-10, 0}, red},
+             Case{{10, 0}, green},
+             // On the ends of the axes, just inside the ellipse, and past them.
+             Case{{-195, 0}, red},
+             Case{{195, 0}, green},
+             Case{{10, 95}, green},
+             Case{{-210, 0}, blue},
+             Case{{0, -110}, blue},
+             // Inside the box, outside the ellipse: (150 / 200)^2 + (80 / 100)^2 > 1.
+             Case{{150, 80}, blue},
+             Case{{-150, -80}, blue},
+             Case{{-130, 60}, red},
+             Case{{-40, -300}, red},
+         }) {
+        EXPECT_EQ(colorAt(point), color) << point.x << " " << point.y;
+    }
+    EXPECT_EQ(display.stats().drawCalls, 1);
+}
+
 TEST_F(CanvasDrawingTest, ANestedCanvasEscapesTheMaskAndTheTreeOrderButNotTheFade) {
     show(R"(<Object name="Window"><Rect size="200"/><Mask/><CanvasGroup/>
               <Object name="Card"><Rect size="600"/><Image color="#FF0000"/></Object>

@@ -99,6 +99,17 @@ TEST_F(DispatcherTest, ATapAndTheSearchForATapPointAgreeOnWhatIsReachable) {
     }
 }
 
+TEST_F(DispatcherTest, ARoundMaskKeepsTapsFromWhatItHidesOutsideItsEllipse) {
+    showButtons(R"(<Object><Rect size="200"/><Mask round="true"/>
+                     <Object name="Play"><Rect size="200"/><Button/></Object>
+                   </Object>)");
+    // (80, 80) lies in the mask's box, but 113 from its middle, past the radius of 100.
+    tapAt({80, 80});
+    EXPECT_TRUE(clicks.empty());
+    tapAt({60, 60});
+    EXPECT_EQ(clicks.size(), 1);
+}
+
 TEST_F(DispatcherTest, AButtonIsTappedInTheMiddleOfTheFaceItShowsAndNotWhenThatIsCovered) {
     showButtons(R"(<Object name="Play"><Rect size="400"/><Button/>
                      <Object name="Face" position="0 -100"><Rect size="200"/><Image/></Object>

@@ -42,7 +42,8 @@ TEST_F(PoolsTest, OnlyServedEffectsAreLentAndCopiesAreMadeOnlyWhenTheStockRunsOu
     EXPECT_EQ(pool->children().size(), 8U);
 }
 
-TEST_F(PoolsTest, AnEffectGoesBackWhenItsParticlesStopOrAfterFiveSeconds) {
+TEST_F(PoolsTest, AnEffectGoesBackAtTheFirstLookAfterItsParticlesStopOrFiveSecondsPass) {
+    // The pool looks every 0.95 s: the sparks stop at 0.6 s and the glow's five seconds end at 5.
     const Object* sparks = GameParticlePool::NextParticle(engine::loadTemplate("Test/Effects/Sparks"), &host);
     const Object* still = takeGlow();
 
@@ -50,9 +51,23 @@ TEST_F(PoolsTest, AnEffectGoesBackWhenItsParticlesStopOrAfterFiveSeconds) {
     EXPECT_TRUE(sparks->isActive());
     stepSeconds(0.1);
     EXPECT_FALSE(sparks->isActive());
-    stepSeconds(3.9);
+    stepSeconds(4.6);
     EXPECT_TRUE(still->isActive());
     stepSeconds(0.2);
+    EXPECT_FALSE(still->isActive());
+}
+
+TEST_F(PoolsTest, NoEffectGoesBackWhileTheGameStandsStill) {
+    const Object* still = takeGlow();
+    engine::time::setScale(0);
+    stepSeconds(8);
+    EXPECT_TRUE(still->isActive());
+
+    // Its five real seconds are long over, so the next look ends it.
+    engine::time::setScale(1);
+    stepSeconds(0.9);
+    EXPECT_TRUE(still->isActive());
+    stepSeconds(0.1);
     EXPECT_FALSE(still->isActive());
 }
 
