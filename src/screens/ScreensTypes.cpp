@@ -30,7 +30,6 @@
 #include "screens/hub/HubPanel.h"
 #include "screens/levelinfo/ObjectivesPanelDemo.h"
 #include "screens/map/Bezier.h"
-#include "screens/map/CoveredBackdrop.h"
 #include "screens/map/LevelButtonSpawner.h"
 #include "screens/map/LevelItemDisplay.h"
 #include "screens/map/MapRoad.h"
@@ -125,7 +124,6 @@ void registerScreensTypes() {
     engine::registerType<BezierSpline>();
     engine::registerType<BottomEdgeNavigation>();
     engine::registerType<LevelButtonSpawner>();
-    engine::registerType<CoveredBackdrop>();
     engine::registerType<LevelItemDisplay>();
     engine::registerType<MapRoad>();
     engine::registerType<ShownWithPanel>();

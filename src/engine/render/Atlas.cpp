@@ -23,9 +23,6 @@ constexpr int ownMappingFrom = 4 << 20;
 /// How much free space at the top of the heap is kept between trims, in bytes.
 constexpr int keptHeapTop = 256 << 20;
 
-/// How many frames software GL may still hold a deleted texture.
-constexpr int framesThatHoldATexture = 3;
-
 /// Enough to outweigh reading the file once more for each band.
 constexpr int pixelsInABand = 1 << 17;
 /// Milliseconds of rasterising that outweigh starting a thread for them.
@@ -197,17 +194,12 @@ void Atlas::prepare(std::span<const Art> arts, float pixelsPerArtUnit) {
 }
 
 void Atlas::release(std::span<const Art> arts) {
-    // Only the shared page is packed afresh; a page of a picture's own simply goes.
-    bool sharedGoes = false;
-    const std::size_t ownPages = ownPagePictures.size();
-    dropIf([this, arts, &sharedGoes](const Picture& picture) {
-        const bool goes = picture.art && picture.art.file->holders == 0 &&
-                          std::ranges::find(arts, picture.art) != arts.end();
-        sharedGoes |= goes && isShared(picture);
-        return goes;
+    const std::size_t before = artPictures.size();
+    dropIf([arts](const Picture& picture) {
+        return picture.art && picture.art.file->holders == 0 &&
+               std::ranges::find(arts, picture.art) != arts.end();
     });
-    hasReleased |= sharedGoes;
-    heapHasHoles |= ownPagePictures.size() < ownPages;
+    hasReleased |= artPictures.size() < before;
 }
 
 void Atlas::dropUnusedAfterNextFrame() {
@@ -230,14 +222,8 @@ void Atlas::beginFrame() {
         dropIf([this](const Picture& picture) { return !isShared(picture) && isStale(picture); });
         heapHasHoles |= ownPagePictures.size() < ownPages;
     }
-    // What the pictures that went left in the heap; see the constructor. Software GL lets go of a deleted
-    // texture's pixels only once no frame in flight and no binding holds it, so the heap is trimmed again a
-    // few frames on: 3 MiB for a picture as large as the screen.
+    // What the pictures that went left in the heap; see the constructor.
     if (std::exchange(heapHasHoles, false)) {
-        malloc_trim(0);
-        trimAgainAt = frame + framesThatHoldATexture;
-    } else if (trimAgainAt && frame >= *trimAgainAt) {
-        trimAgainAt.reset();
         malloc_trim(0);
     }
 }

@@ -166,7 +166,6 @@ private:
     std::optional<std::int64_t> dropUsedUntil;
     /// A page has been replaced, or pictures rasterised, since the last frame began.
     bool heapHasHoles = false;
-    std::optional<std::int64_t> trimAgainAt;
 };
 
 } // namespace engine

@@ -1,11 +1,9 @@
 #include "backend/PlayFabController.h"
 #include "core/notifications/NotificationServer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "platform/Platform.h"
 #include "progression/wallet/WealthController.h"
-#include "screens/map/CoveredBackdrop.h"
 #include "screens/map/WorldInfoPanel.h"
 #include "screens/map/YorvWorldPanel.h"
 #include "screens/navigation/BottomEdgeNavigation.h"
@@ -149,21 +147,6 @@ TEST_F(WorldMap, EachWorldsPanelsShowThatWorldsOwnPictures) {
         YorvWorldPanel::HardClearToMap();
         ASSERT_TRUE(stepUntil([] { return mapIsIn(); }));
     }
-}
-
-TEST_F(WorldMap, TheBackdropIsLeftOutWhileTheOpaqueStripCoversItAndShowsWhileTheMapFades) {
-    openMap();
-    const CoveredBackdrop& backdrop = *engine::scenes().find<CoveredBackdrop>();
-    const engine::Image& picture = *backdrop.object().get<engine::Image>();
-    EXPECT_FALSE(picture.isEnabled());
-
-    engine::CanvasGroup& group = *YorvWorldPanel::instance()->object().get<engine::CanvasGroup>();
-    group.setAlpha(0.5f);
-    stepFrames(1);
-    EXPECT_TRUE(picture.isEnabled());
-    group.setAlpha(1);
-    stepFrames(1);
-    EXPECT_FALSE(picture.isEnabled());
 }
 
 } // namespace
