@@ -13,7 +13,6 @@
 
 using platform::Json;
 using server::ServiceReply;
-using server::ServiceRequest;
 
 namespace {
 
@@ -121,6 +120,7 @@ TEST_F(Service, SetsADamagedDatabaseAsideAndBeginsANewOne) {
 TEST_F(Service, ReadsTheGamesOwnDefinitionsAsTheGameDoes) {
     const auto content = server::ServiceContent::load({sourcePath("content")});
     std::vector<std::pair<std::string, int>> characters;
+    characters.reserve(content.characters.size());
     for (const auto& character : content.characters) {
         characters.emplace_back(character.id, character.unlockCost);
     }

@@ -13,9 +13,6 @@
 
 #include <fstream>
 
-using testing::Contains;
-using testing::HasSubstr;
-
 namespace {
 
 namespace keys = CharacterSaveKeys;
