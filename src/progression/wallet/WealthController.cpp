@@ -46,6 +46,13 @@ void setOfflineSpent(Currency currency, std::int64_t amount) {
     GameStateController::save();
 }
 
+/// Agreement leaves nothing to charge: a log that stayed behind would later swallow a reward.
+void clearOfflineSpent(Currency currency) {
+    if (offlineSpent(currency) != 0) {
+        setOfflineSpent(currency, 0);
+    }
+}
+
 bool isTrusted(Currency currency, ChangeSource source) {
     if (currency != WealthController::Tokens) {
         return WealthController::ChangeSourceIsPurchase(source);
@@ -203,10 +210,7 @@ void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSo
         return;
     }
     if (newCount == balances[currency] + uncharged) {
-        // Agreement leaves nothing to charge: a log that stayed behind would later swallow a reward.
-        if (offlineSpent(currency) != 0) {
-            setOfflineSpent(currency, 0);
-        }
+        clearOfflineSpent(currency);
         rememberBackend(currency, newCount);
         return;
     }
@@ -218,9 +222,7 @@ void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSo
         }
     } else if (source == ChangeSource::Unknown && followTheBackend(currency, newCount, source, subId) &&
                newCount == balances[currency] + uncharged) {
-        if (offlineSpent(currency) != 0) {
-            setOfflineSpent(currency, 0);
-        }
+        clearOfflineSpent(currency);
         return;
     }
     const std::int64_t local = balances[currency] + uncharged;
