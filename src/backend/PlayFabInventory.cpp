@@ -396,62 +396,40 @@ void PlayFabController::ForceSyncMoneyDownwardNow() {
 
 void PlayFabController::CallExchangeCurrency(std::string_view exchangeItemId, Completion completion) {
     const std::string id(exchangeItemId);
+    // Out of reach nothing is traded: the backend alone carries an exchange out, and one queued now would
+    // only be dropped once it is reached again. The player hears at once that the backend is out of reach.
+    if (!PlayfabIsVeryReady()) {
+        ZDebug::LogWarning(
+            "[PlayFabController] Exchange currency '{}' waits for the backend, which is out of "
+            "reach",
+            id);
+        if (completion) {
+            completion(false);
+        }
+        return;
+    }
     // In reach, the exchange is kept in the outbox until it is answered. Were its answer lost to a quit, the
     // next start would find the backend's balances traded and the wallet's not, and would push the price
     // back up as the wallet's own surplus.
-    if (PlayfabIsVeryReady()) {
-        FunctionCall call = exchangeCall(id);
-        call.completion = whileAlive([this, id, completion](bool succeeded) {
-            if (!succeeded) {
-                if (completion) {
-                    completion(false);
-                }
-                return;
+    FunctionCall call = exchangeCall(id);
+    call.completion = whileAlive([this, id, completion](bool succeeded) {
+        if (!succeeded) {
+            if (completion) {
+                completion(false);
             }
-            PLSR::DoIn(1, whileAlive([this, id, completion] {
-                           GetUserInventoryAndUpdateLocalData(ChangeSource::CurrencyExchange, id, completion);
-                       }))
-                .ownedBy(*this);
-        });
-        queueDurably(std::move(call), true);
-        return;
-    }
-    AddToPlayfabSchedule(
-        {.action = whileAlive([this, id, completion] {
-             CallFunctionWithRetry(
-                 "ExchangeCurrency", Json::object({{"exchangeItemId", id}}),
-                 whileAlive([this, id, completion](const FunctionResult& result) {
-                     ZDebug::Log("[PlayFabController] The '{}' function took {}ms to complete",
-                                 result.functionName, result.executionMilliseconds);
-                     std::optional<std::string> errorText;
-                     if (CheckForCloudFunctionError(&result, errorText)) {
-                         ZDebug::LogError("[PlayFabController] Exchange currency '{}' failed. Got error: {}",
-                                          id, errorText.value_or(""));
-                         if (completion) {
-                             completion(false);
-                         }
-                         return;
-                     }
-                     PLSR::DoIn(1, whileAlive([this, id, completion] {
-                                    GetUserInventoryAndUpdateLocalData(ChangeSource::CurrencyExchange, id,
-                                                                       completion);
-                                }))
-                         .ownedBy(*this);
-                 }),
-                 [id, completion](const platform::BackendError* error) {
-                     ZDebug::LogError("[PlayFabController] Exchange currency '{}' failed. Got error:\n{}", id,
-                                      error ? error->report() : "");
-                     if (completion) {
-                         completion(false);
-                     }
-                 });
-         }),
-         .kind = "CallExchangeCurrency",
-         .onDropped =
-             [completion] {
-                 if (completion) {
-                     completion(false);
-                 }
-             },
-         .isPurchase = true});
+            return;
+        }
+        // Traded, and the reply's balances are the wallet's: the fetch after it only brings the rest up to
+        // date, and the trade stands whether or not it is answered.
+        PLSR::DoIn(1, whileAlive([this, id, completion] {
+                       GetUserInventoryAndUpdateLocalData(ChangeSource::CurrencyExchange, id,
+                                                          [completion](bool) {
+                                                              if (completion) {
+                                                                  completion(true);
+                                                              }
+                                                          });
+                   }))
+            .ownedBy(*this);
+    });
+    queueDurably(std::move(call), true);
 }

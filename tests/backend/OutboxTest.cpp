@@ -125,6 +125,47 @@ TEST_P(Outbox, AnExchangeWhoseEveryAnswerIsLostTradesOnceOnBothSides) {
     logs.takeErrors();
 }
 
+// Only the backend's refusal says that the price is short. An exchange made out of reach is answered at once,
+// where the queue would have dropped it on the next connection and told of a shortage; and a trade whose
+// later fetch of the inventory is lost still stands.
+TEST_P(Outbox, AnExchangeThatTheBackendDidNotRefuseNeverSaysThePriceIsShort) {
+    wallet->AddLocalValues(0, 30, 0, 0);
+    controller->AddCurrencyInPlayFab(30, "WS", {}, {});
+    settle();
+    for (const bool madeOutOfReach : {true, false}) {
+        SCOPED_TRACE(madeOutOfReach ? "made out of reach" : "its fetch lost");
+        const std::int64_t stars = serviceBalances()["WS"].integerOr(-1);
+        const std::int64_t crystals = serviceCrystals();
+        platform::reachability().setReachable(!madeOutOfReach);
+        platform::backend().interfere = [](const BackendRequest& request) {
+            return request.call == platform::BackendCall::GetInventory ? Interference::loseRequest()
+                                                                       : Interference{};
+        };
+        std::optional<bool> answered;
+        std::string told;
+        controller->CallExchangeCurrency("stars_small", [&](bool traded) {
+            answered = traded;
+            told = std::string(EconomyController::exchangeFailureText());
+        });
+        settle(3);
+        platform::backend().interfere = {};
+        reconnect();
+
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(*answered, !madeOutOfReach);
+        if (madeOutOfReach) {
+            EXPECT_EQ(told, "boot_error_no_internet");
+        }
+        const int traded = madeOutOfReach ? 0 : 1;
+        EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), stars - 5 * traded);
+        EXPECT_EQ(serviceCrystals(), crystals + 60 * traded);
+        EXPECT_EQ(wallet->starCount(), stars - 5 * traded);
+        EXPECT_EQ(wallet->crystalCount(), crystals + 60 * traded);
+        EXPECT_TRUE(PlayFabController::outbox().empty());
+        logs.takeErrors();
+    }
+}
+
 // The next start reads what this one left: its calls may have been carried out, so their prices are on their
 // way, and a file that is not the outbox's is ignored.
 TEST_P(Outbox, WhatARunLeavesInTheOutboxIsReadByTheNextAsOnItsWay) {
