@@ -346,6 +346,15 @@ bool PlayFabController::CheckForCloudFunctionError(const FunctionResult* result,
     return true;
 }
 
+bool PlayFabController::WasDoneAlready(const FunctionResult& result) {
+    return result.functionResult["ErrorOccurred"].boolOr(false) &&
+           result.functionResult["ErrorDoneAlready"].boolOr(false);
+}
+
+std::string PlayFabController::NewRequestId() {
+    return platform::BackendClient::newRequestId();
+}
+
 void PlayFabController::Bootstrap(engine::Action completion) {
     loginInProgress = false;
     bootstrapped = true;

@@ -90,6 +90,11 @@ public:
     /// True when the function refused; `errorText` then says why.
     static bool CheckForCloudFunctionError(const FunctionResult* result,
                                            std::optional<std::string>& errorText);
+    /// The function refused because an earlier call did what this one asks, as a reward paid once that an
+    /// older save claims again: an expected answer after a lost save, not a fault.
+    static bool WasDoneAlready(const FunctionResult& result);
+    /// A new request id, for a call whose id its caller keeps before making it.
+    static std::string NewRequestId();
     /// Starts the client and logs in; `completion` runs at each successful login.
     void Bootstrap(engine::Action completion);
     static void SetConnectionDelay(int seconds);

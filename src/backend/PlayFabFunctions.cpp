@@ -168,7 +168,7 @@ void PlayFabController::runFunction(FunctionCall call) {
         shared->function, shared->arguments, defaultTries, defaultRetrySeconds,
         whileAlive([this, shared](const FunctionResult& result) {
             // The reply's balances hold what the call paid or charged.
-            outbox().answered(shared->outboxId);
+            outbox().answered(shared->outboxId, WasDoneAlready(result));
             applyFunctionReply(*shared, result);
         }),
         [shared](const platform::BackendError* error) {
@@ -191,8 +191,19 @@ void PlayFabController::applyFunctionReply(const FunctionCall& call, const Funct
                 result.executionMilliseconds);
     std::optional<std::string> errorText;
     if (CheckForCloudFunctionError(&result, errorText)) {
-        ZDebug::LogError("{} Got error: {}", call.failure, errorText.value_or(""));
-        answer(call.completion, false);
+        if (!WasDoneAlready(result)) {
+            ZDebug::LogError("{} Got error: {}", call.failure, errorText.value_or(""));
+            answer(call.completion, false);
+            return;
+        }
+        // An earlier call paid it, which a save lost to the disk or a kill forgot: it is the player's once,
+        // and what the wallet credited for this call ahead of its answer is given back.
+        ZDebug::LogWarning("[PlayFabController] '{}' had been done already: {}", call.function,
+                           errorText.value_or(""));
+        if (const auto wallet = WealthController::instance()) {
+            wallet->settleCreditsAhead();
+        }
+        answer(call.completion, true);
         return;
     }
     const Json& reply = result.functionResult;

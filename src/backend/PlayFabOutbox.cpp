@@ -65,6 +65,11 @@ void PlayFabOutbox::load() {
             answeredIds.push_back(*text);
         }
     }
+    for (const Json& id : (*stored)["doneAlready"].elements()) {
+        if (const std::string* text = id.asString(); text && wasAnswered(*text)) {
+            doneAlreadyIds.push_back(*text);
+        }
+    }
     if (!waiting.empty()) {
         ZDebug::Log("[PlayFabOutbox] {} backend calls wait to be sent again", waiting.size());
     }
@@ -79,12 +84,17 @@ void PlayFabOutbox::write() {
                                      {"arguments", entry.arguments},
                                      {"player", entry.player}}));
     }
-    Json answered = Json::array();
-    for (const std::string& id : answeredIds) {
-        answered.append(Json(id));
-    }
-    const Json stored = Json::object(
-        {{"version", formatVersion}, {"waiting", std::move(entries)}, {"answered", std::move(answered)}});
+    const auto listOf = [](const std::deque<std::string>& ids) {
+        Json list = Json::array();
+        for (const std::string& id : ids) {
+            list.append(Json(id));
+        }
+        return list;
+    };
+    const Json stored = Json::object({{"version", formatVersion},
+                                      {"waiting", std::move(entries)},
+                                      {"answered", listOf(answeredIds)},
+                                      {"doneAlready", listOf(doneAlreadyIds)}});
     try {
         platform::files().writeAtomically(file, stored.toText());
         reportedWriteFailure = false;
@@ -125,14 +135,20 @@ void PlayFabOutbox::markUnqueued(std::string_view id) {
     }
 }
 
-void PlayFabOutbox::answered(std::string_view id) {
+void PlayFabOutbox::answered(std::string_view id, bool doneAlready) {
     const auto found = std::ranges::find(waiting, id, &Entry::id);
     if (found == waiting.end()) {
         return;
     }
     waiting.erase(found);
     answeredIds.emplace_back(id);
+    if (doneAlready) {
+        doneAlreadyIds.emplace_back(id);
+    }
     while (answeredIds.size() > answeredKept) {
+        if (!doneAlreadyIds.empty() && doneAlreadyIds.front() == answeredIds.front()) {
+            doneAlreadyIds.pop_front();
+        }
         answeredIds.pop_front();
     }
     write();
@@ -140,6 +156,10 @@ void PlayFabOutbox::answered(std::string_view id) {
 
 bool PlayFabOutbox::wasAnswered(std::string_view id) const {
     return std::ranges::find(answeredIds, id) != answeredIds.end();
+}
+
+bool PlayFabOutbox::wasDoneAlready(std::string_view id) const {
+    return std::ranges::find(doneAlreadyIds, id) != doneAlreadyIds.end();
 }
 
 std::int64_t PlayFabOutbox::charges(std::string_view currencyCode, bool sent) const {

@@ -46,9 +46,12 @@ public:
     Entry* find(std::string_view id);
     void markSent(std::string_view id);
     void markUnqueued(std::string_view id);
-    /// Removes it for good.
-    void answered(std::string_view id);
+    /// Removes it for good. `doneAlready`: the backend refused it as done by an earlier call, as a reward
+    /// paid once that an older save claims again.
+    void answered(std::string_view id, bool doneAlready = false);
     bool wasAnswered(std::string_view id) const;
+    /// Answered, and refused as done by an earlier call: it paid or charged nothing.
+    bool wasDoneAlready(std::string_view id) const;
 
     const std::deque<Entry>& entries() const { return waiting; }
     bool empty() const { return waiting.empty(); }
@@ -74,5 +77,7 @@ private:
     std::string file;
     std::deque<Entry> waiting;
     std::deque<std::string> answeredIds;
+    /// Those of `answeredIds` that were refused as done already.
+    std::deque<std::string> doneAlreadyIds;
     bool reportedWriteFailure = false;
 };

@@ -185,6 +185,15 @@ ServiceReply resultReply(Json result) {
     return {.body = Json::object({{"result", std::move(result)}}).toText()};
 }
 
+Json refusalResult(const FunctionRefusal& refusal, std::int64_t economyUpdateTime) {
+    Json result = Json::object({{"ErrorOccurred", true}, {"ErrorText", refusal.text}});
+    if (refusal.doneAlready) {
+        result.set("ErrorDoneAlready", true);
+    }
+    result.set("LastEconomyUpdateTime", economyUpdateTime);
+    return result;
+}
+
 std::string bearerTicket(std::string_view authorization) {
     constexpr std::string_view scheme = "Bearer ";
     return authorization.starts_with(scheme) ? std::string(authorization.substr(scheme.size()))
@@ -413,12 +422,10 @@ ServiceReply Service::State::carryOutCall(std::string_view name, const ServiceRe
         }
         return resultReply(std::move(result));
     } catch (const FunctionRefusal& refusal) {
-        return resultReply(Json::object(
-            {{"functionName", functionName},
-             {"executionMilliseconds", static_cast<std::int64_t>(millisecondsSince(started))},
-             {"functionResult", Json::object({{"ErrorOccurred", true},
-                                              {"ErrorText", refusal.text},
-                                              {"LastEconomyUpdateTime", content.economyUpdateTime}})}}));
+        return resultReply(
+            Json::object({{"functionName", functionName},
+                          {"executionMilliseconds", static_cast<std::int64_t>(millisecondsSince(started))},
+                          {"functionResult", refusalResult(refusal, content.economyUpdateTime)}}));
     } catch (const Refusal& refusal) {
         return errorReply(refusal.code, refusal.message);
     } catch (const BadArgument& bad) {

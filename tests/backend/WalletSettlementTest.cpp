@@ -39,6 +39,23 @@ protected:
         settle(8);
     }
 
+    /// The wallet's part of the save, as a start after a kill would find it.
+    static std::map<std::string, std::string> savedWallet() {
+        std::map<std::string, std::string> saved;
+        for (const std::string_view key :
+             {"wcntrl", "wcntrl_backend", "wcntrl_ahead", "PlayfabCurrencyLog"}) {
+            saved.emplace(key, GameStateController::playerStringForKey(key));
+        }
+        return saved;
+    }
+
+    void restoreWallet(const std::map<std::string, std::string>& saved) {
+        for (const auto& [key, value] : saved) {
+            GameStateController::setPlayerStringForKey(key, value);
+        }
+        wallet->loadState();
+    }
+
     // Members, since a completion from an earlier round may still arrive while the next one settles.
     std::int64_t ledger = 0;
     /// What calls that answered false may or may not have changed.
@@ -315,6 +332,113 @@ TEST_P(WalletSettlement, AnOlderSaveTellsItsOwnEarningsFromWhatTheBackendDidSinc
         EXPECT_EQ(wallet->starCount(), each.expected);
         EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), each.expected);
     }
+}
+
+// The save that held an achievement's claim was refused by a full disk, while its call was answered: the next
+// start shows it unclaimed, and it is claimed again, under a new request id that the backend refuses as paid
+// already. The first payment comes down as the backend's own, and what the second claim credited at once is
+// taken back, in whichever order the balances and the refusal come; nothing is pushed up for it.
+TEST_P(WalletSettlement, ARewardClaimedAgainAfterARefusedSaveIsPaidOnce) {
+    const struct {
+        std::string_view name;
+        bool claimedOffline;
+        /// Earned out of reach after the second claim, as a run's pickups.
+        int earnedSince;
+        /// The balances are read and settled while the second claim's request is lost.
+        bool balancesFirst;
+        ChangeSource source;
+        /// The save after the refusal is lost too, so the next start sees the credit again.
+        bool takeBackLost = false;
+    } cases[] = {
+        {"claimed again offline", true, 0, false, ChangeSource::AchievementReward},
+        {"claimed again offline, with earnings since", true, 7, false, ChangeSource::AchievementReward},
+        {"claimed again online", false, 0, false, ChangeSource::AchievementReward},
+        {"settled before the refusal", true, 0, true, ChangeSource::AchievementReward},
+        {"settled before the refusal, with earnings since", true, 7, true, ChangeSource::AchievementReward},
+        {"a first completion credited at once", true, 7, false, ChangeSource::LevelFirstCompleteReward},
+        {"the take-back lost with the save", true, 0, false, ChangeSource::AchievementReward, true},
+    };
+    int round = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string rewardId = fmt::format("ach_crystals_{}", ++round);
+        settleFully();
+        const std::int64_t crystals = serviceCrystals();
+        const std::int64_t tokens = serviceBalances()["TK"].integerOr(-1);
+        ASSERT_EQ(wallet->crystalCount(), crystals);
+        const std::string olderSave = GameStateController::playerStringForKey("wcntrl");
+        const std::string olderSettlement = GameStateController::playerStringForKey("wcntrl_backend");
+
+        // A first completion's reply carries no balances, so its award is counted at once, online too.
+        const std::string firstId = PlayFabController::NewRequestId();
+        if (each.source == ChangeSource::LevelFirstCompleteReward) {
+            wallet->creditAhead(firstId, "crystals:50,tokens:1");
+        }
+        controller->CallTryRedeemGenericRewardFunction(each.source, rewardId, "crystals:50,tokens:1", {},
+                                                       firstId);
+        settleFully();
+        ASSERT_EQ(serviceCrystals(), crystals + 50);
+        ASSERT_EQ(wallet->crystalCount(), crystals + 50);
+
+        // The start after the kill.
+        GameStateController::setPlayerStringForKey("wcntrl", olderSave);
+        GameStateController::setPlayerStringForKey("wcntrl_backend", olderSettlement);
+        GameStateController::removePlayerKey("wcntrl_ahead");
+        wallet->loadState();
+        platform::reachability().setReachable(!each.claimedOffline);
+        const std::string requestId = PlayFabController::NewRequestId();
+        if (each.claimedOffline) {
+            wallet->creditAhead(requestId, "crystals:50,tokens:1");
+        }
+        controller->CallTryRedeemGenericRewardFunction(each.source, rewardId, "crystals:50,tokens:1", {},
+                                                       requestId);
+        if (each.earnedSince > 0) {
+            wallet->SetLocalValues(fmt::format("crystals:{}", each.earnedSince));
+        }
+        if (each.balancesFirst) {
+            // As a reconnection's balances, read just before the claim is sent.
+            wallet->setCrystalsFromPlayFab(serviceCrystals(), ChangeSource::Unknown, "Reconnect");
+            wallet->setTokensFromPlayFab(serviceBalances()["TK"].integerOr(-1), ChangeSource::Unknown,
+                                         "Reconnect");
+        }
+        const std::map<std::string, std::string> beforeTheRefusal = savedWallet();
+        settleFully();
+        if (each.takeBackLost) {
+            restoreWallet(beforeTheRefusal);
+            settleFully();
+        }
+
+        EXPECT_EQ(wallet->crystalCount(), crystals + 50 + each.earnedSince);
+        EXPECT_EQ(serviceCrystals(), crystals + 50 + each.earnedSince);
+        EXPECT_EQ(wallet->tokenCount(), tokens + 1);
+        EXPECT_EQ(serviceBalances()["TK"].integerOr(-1), tokens + 1);
+        EXPECT_TRUE(PlayFabController::outbox().empty());
+        EXPECT_EQ(GameStateController::playerStringForKey("wcntrl_ahead"), "");
+        // An expected answer after a lost save, not a fault.
+        EXPECT_THAT(logs.takeErrors(), testing::IsEmpty());
+    }
+}
+
+// Left open before: the save from before a reward's answer, while the outbox kept the answer. The backend's
+// gain of the reward is what the wallet credited, and only the trade made since is the backend's own.
+TEST_P(WalletSettlement, ARewardCreditedAheadWhoseAnswerTheSaveLostIsPaidOnce) {
+    settleFully();
+    const std::int64_t stars = serviceBalances()["WS"].integerOr(-1);
+    platform::reachability().setReachable(false);
+    const std::string requestId = PlayFabController::NewRequestId();
+    wallet->creditAhead(requestId, "stars:20");
+    controller->CallTryRedeemGenericRewardFunction(ChangeSource::DailyMissionReward, "mission_7", "stars:20",
+                                                   {}, requestId);
+    const std::map<std::string, std::string> beforeTheAnswer = savedWallet();
+    settleFully();
+    ASSERT_EQ(serviceBalances()["WS"].integerOr(-1), stars + 20);
+    changeServiceStars(-5);
+
+    restoreWallet(beforeTheAnswer);
+    settleFully();
+
+    EXPECT_EQ(wallet->starCount(), stars + 15);
+    EXPECT_EQ(serviceBalances()["WS"].integerOr(-1), stars + 15);
 }
 
 BACKEND_CLIENT_TRANSPORTS(WalletSettlement);

@@ -150,6 +150,7 @@ TEST_P(Behaviour, BadInputIsRefusedWithAClearErrorAndChangesNothing) {
         EXPECT_TRUE(result["ErrorOccurred"].boolOr(false)) << name << " " << arguments.toText();
         EXPECT_FALSE(result["ErrorText"].stringOr().empty());
         EXPECT_TRUE(result["LastEconomyUpdateTime"].asInteger());
+        EXPECT_FALSE(result.find("ErrorDoneAlready")) << name;
     }
 
     platform::backend().logOut();
@@ -248,12 +249,14 @@ TEST_P(Behaviour, FirstCompletionRewardsPayOnceForEachIdOnceTheTutorialIsDone) {
     EXPECT_FALSE(redeem("LevelFirstComplete", "level01", "crystals:50,stars:5").find("VirtualCurrency"));
     EXPECT_FALSE(redeem("LevelFirstComplete", "level01", "crystals:50,stars:5").find("ErrorOccurred"));
     finishTutorial();
-    EXPECT_TRUE(
-        redeem("LevelFirstComplete", "level01", "crystals:50,stars:5")["ErrorOccurred"].boolOr(false));
+    // The refusal tells a game that lost its record of the first payment that nothing is missing.
+    const Json again = redeem("LevelFirstComplete", "level01", "crystals:50,stars:5");
+    EXPECT_TRUE(again["ErrorOccurred"].boolOr(false));
+    EXPECT_TRUE(again["ErrorDoneAlready"].boolOr(false));
 
     EXPECT_EQ(redeem("Achievement", "hops100", "tokens:3 character:owl")["VirtualCurrency"],
               balancesOf(100, 10, 0, 3));
-    EXPECT_TRUE(redeem("Achievement", "hops100", "tokens:3")["ErrorOccurred"].boolOr(false));
+    EXPECT_TRUE(redeem("Achievement", "hops100", "tokens:3")["ErrorDoneAlready"].boolOr(false));
     redeem("DailyMission", "collect", "tickets:2");
     EXPECT_EQ(redeem("DailyMission", "collect", "tickets:2")["VirtualCurrency"], balancesOf(100, 10, 4, 3));
 }

@@ -170,6 +170,114 @@ void WealthController::SetLocalValues(std::string_view genericJoinedString) {
     AddLocalValues(amountOf(Crystals), amountOf(Stars), amountOf(Tickets), amountOf(Tokens));
 }
 
+void WealthController::creditAhead(std::string_view requestId, std::string_view genericJoinedString) {
+    const auto amounts = ParseToDictionary(genericJoinedString);
+    std::array<std::int64_t, 4> credited{};
+    for (const Currency currency : allCurrencies) {
+        const auto found = amounts.find(currencies[currency].awardName);
+        credited[currency] = found == amounts.end() ? 0 : found->second;
+    }
+    creditAhead(requestId, credited);
+}
+
+void WealthController::creditAhead(std::string_view requestId, const std::array<std::int64_t, 4>& amounts) {
+    AddLocalValues(clampToInt(amounts[Crystals]), clampToInt(amounts[Stars]), clampToInt(amounts[Tickets]),
+                   clampToInt(amounts[Tokens]));
+    // A debt taken back later must never exceed what was credited, so only gains are remembered.
+    std::array<std::int64_t, 4> gains{};
+    std::ranges::transform(amounts, gains.begin(),
+                           [](std::int64_t amount) { return std::max<std::int64_t>(0, amount); });
+    if (requestId.empty() || text::contains(requestId, ",") ||
+        std::ranges::all_of(gains, [](std::int64_t amount) { return amount == 0; })) {
+        return;
+    }
+    const auto found = std::ranges::find(creditsAhead, requestId, &CreditAhead::requestId);
+    if (found == creditsAhead.end()) {
+        creditsAhead.push_back({.requestId = std::string(requestId), .amounts = gains});
+    } else {
+        for (const Currency currency : allCurrencies) {
+            found->amounts[currency] += gains[currency];
+        }
+    }
+    saveCreditsAhead();
+}
+
+// A credit still remembered was made after the two last settled its currency, so the backend's balance as
+// the wallet last knew it lacks the call's payment, and the wallet's holds it as a credit of its own.
+void WealthController::settleCreditsAhead() {
+    PlayFabOutbox& outbox = PlayFabController::outbox();
+    bool changed = false;
+    bool tookBack = false;
+    for (auto credit = creditsAhead.begin(); credit != creditsAhead.end();) {
+        if (outbox.find(credit->requestId)) {
+            ++credit;
+            continue;
+        }
+        const bool doneAlready = outbox.wasDoneAlready(credit->requestId);
+        const bool paid = !doneAlready && outbox.wasAnswered(credit->requestId);
+        for (const Currency currency : allCurrencies) {
+            const std::int64_t amount = credit->amounts[currency];
+            if (amount == 0) {
+                continue;
+            }
+            if (doneAlready) {
+                ZDebug::Log(
+                    "[WealthController] Taking back {} {} credited for a reward that was paid already",
+                    amount, currencies[currency].awardName);
+                setBalance(currency, std::max<std::int64_t>(0, balances[currency] - amount));
+                NotificationServer::postNotification(currencies[currency].didChange, balances[currency]);
+                tookBack = true;
+            } else if (const std::int64_t held = settledWithBackend(currency); paid && held >= 0) {
+                backendBalances[currency] = held + amount;
+                saveBackendBalances();
+            }
+        }
+        // Neither waiting nor answered, it is the wallet's own, as an earning made out of reach.
+        credit = creditsAhead.erase(credit);
+        changed = true;
+    }
+    if (!changed) {
+        return;
+    }
+    saveState();
+    saveCreditsAhead();
+    // The earlier payment is in the backend's balances, which bring it down once more.
+    if (const auto backend = PlayFabController::instance();
+        tookBack && backend && PlayFabController::PlayfabIsVeryReady()) {
+        backend->ForceSyncMoneyDownwardNow();
+    }
+}
+
+void WealthController::settledCreditsAhead(Currency currency) {
+    bool changed = false;
+    for (CreditAhead& credit : creditsAhead) {
+        changed = changed || credit.amounts[currency] != 0;
+        credit.amounts[currency] = 0;
+    }
+    if (!changed) {
+        return;
+    }
+    std::erase_if(creditsAhead, [](const CreditAhead& credit) {
+        return std::ranges::all_of(credit.amounts, [](std::int64_t amount) { return amount == 0; });
+    });
+    saveCreditsAhead();
+}
+
+void WealthController::saveCreditsAhead() const {
+    if (!isLoaded) {
+        return;
+    }
+    GameStateList saved{std::string(creditsAheadKey)};
+    saved.reset();
+    for (const CreditAhead& credit : creditsAhead) {
+        saved.pushState(credit.requestId);
+        for (const std::int64_t amount : credit.amounts) {
+            saved.pushState(amount);
+        }
+    }
+    saved.save();
+}
+
 bool WealthController::ChangeSourceIsPurchase(ChangeSource source) {
     switch (source) {
     case ChangeSource::CurrencyExchange:
@@ -192,6 +300,7 @@ bool WealthController::isSettling() const {
 // a later reply would ask again and push or charge the same amount twice.
 void WealthController::settle(Currency currency, std::int64_t newCount, ChangeSource source,
                               std::string_view subId) {
+    settleCreditsAhead();
     // A purchase on its way answers with the balance once it is charged. Until then the difference may or may
     // not be its price: a reply can be lost after the charge was made.
     if (PlayFabController::ChargesOnTheirWay(codeOf(currency)) != 0) {
@@ -334,6 +443,15 @@ void WealthController::loadState() {
     for (const Currency currency : allCurrencies) {
         backendBalances[currency] = backend.nextLong(-1);
     }
+    GameStateList ahead{std::string(creditsAheadKey)};
+    creditsAhead.clear();
+    while (ahead.stateCount() >= static_cast<int>(5 * (creditsAhead.size() + 1))) {
+        CreditAhead credit{.requestId = ahead.nextString()};
+        for (const Currency currency : allCurrencies) {
+            credit.amounts[currency] = std::max<std::int64_t>(0, ahead.nextLong());
+        }
+        creditsAhead.push_back(std::move(credit));
+    }
 }
 
 void WealthController::saveState() const {
@@ -372,18 +490,22 @@ void WealthController::rememberBackend(Currency currency, std::int64_t count) {
     }
     backendBalances[currency] = count;
     saveBackendBalances();
+    settledCreditsAhead(currency);
 }
 
 void WealthController::forgetSettledBalances() {
     backendPlayer.clear();
     backendBalances.fill(-1);
     saveBackendBalances();
+    creditsAhead.clear();
+    saveCreditsAhead();
 }
 
 void WealthController::clearState() {
     if (isLoaded) {
         GameStateController::removePlayerKey(gameStateKey);
         GameStateController::removePlayerKey(backendBalancesKey);
+        GameStateController::removePlayerKey(creditsAheadKey);
         loadState();
     }
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 /// The wallet: the player's four balances, each saved as soon as it changes. It is the local authority:
 /// spending and earning change a balance at once. When the backend reports its own balances, the wallet
@@ -19,6 +21,9 @@ public:
     /// The player whose balances they are, then the backend's four balances as the wallet last settled with
     /// them, -1 where it has not yet; saved in the same store as the wallet, so that they are as old as it.
     static constexpr std::string_view backendBalancesKey = "wcntrl_backend";
+    /// What was credited ahead of the backend calls that pay it, by request id: "crystals:stars:tickets:
+    /// tokens", each part cleared once the two have settled that currency since. Saved with the wallet.
+    static constexpr std::string_view creditsAheadKey = "wcntrl_ahead";
 
     /// In the order in which they are saved.
     enum Currency { Crystals, Stars, Tickets, Tokens };
@@ -49,6 +54,15 @@ public:
     /// Adds the pieces of "crystals:10,tickets:2"; other names and pieces without a number are skipped.
     void SetLocalValues(std::string_view genericJoinedString);
     static std::map<std::string, int, std::less<>> ParseToDictionary(std::string_view input);
+    /// Credits a reward at once, as `SetLocalValues` does, ahead of the backend call `requestId` that pays
+    /// it, and remembers it with the balances until the two sides have settled since.
+    void creditAhead(std::string_view requestId, std::string_view genericJoinedString);
+    void creditAhead(std::string_view requestId, const std::array<std::int64_t, 4>& amounts);
+    /// Settles what was credited ahead of calls that the backend has answered since the two last settled:
+    /// a call that paid it was the wallet's own, so the backend's gain of it is no move of the backend's; a
+    /// call refused as paid already by an earlier one takes it back, since that earlier payment is the
+    /// backend's and comes down with its balances.
+    void settleCreditsAhead();
 
     // Balances that the backend reports, with the act whose reply carried them.
     void setCrystalsFromPlayFab(std::int64_t newCount, ChangeSource source, std::string_view subId) {
@@ -110,8 +124,17 @@ private:
     void lostTrackOfBackend(Currency currency);
     void forgetBackend(Currency currency);
     void saveBackendBalances() const;
+    /// The two have settled `currency`: what was credited ahead of it is in what they settled at.
+    void settledCreditsAhead(Currency currency);
+
+    struct CreditAhead {
+        std::string requestId;
+        std::array<std::int64_t, 4> amounts{};
+    };
+    void saveCreditsAhead() const;
 
     std::array<std::int64_t, 4> balances{};
+    std::vector<CreditAhead> creditsAhead;
     std::array<std::int64_t, 4> backendBalances{-1, -1, -1, -1};
     std::string backendPlayer;
     /// Only one settlement of a currency is under way at a time; its reply ends it.

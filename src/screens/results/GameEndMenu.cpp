@@ -250,11 +250,14 @@ void GameEndMenu::showChest(const GameEndMenuData& data) {
     if (preview) {
         return;
     }
-    WealthController::instance()->AddLocalValues(total(data.earnedRewards, RewardType::Crystal),
-                                                 total(data.earnedRewards, RewardType::Stars),
-                                                 total(data.earnedRewards, RewardType::Tickets), 0);
+    // Its reply carries no balances, so the wallet counts the award at once, in reach too; a repeat that the
+    // backend refuses as paid already gives it back.
+    const std::string requestId = PlayFabController::NewRequestId();
+    WealthController::instance()->creditAhead(requestId, {total(data.earnedRewards, RewardType::Crystal),
+                                                          total(data.earnedRewards, RewardType::Stars),
+                                                          total(data.earnedRewards, RewardType::Tickets), 0});
     PlayFabController::instance()->CallTryRedeemGenericRewardFunction(
-        ChangeSource::LevelFirstCompleteReward, data.levelCompletedId, *data.rewardsRaw, {});
+        ChangeSource::LevelFirstCompleteReward, data.levelCompletedId, *data.rewardsRaw, {}, requestId);
 }
 
 void GameEndMenu::showCollected(const std::vector<RewardStruct>& rewards, int times) {

@@ -148,13 +148,14 @@ std::vector<std::string> AwardOpenPanel::grantAwards(const std::vector<std::stri
     const bool paidAlready = !requestId.empty() && PlayFabController::outbox().wasAnswered(requestId);
     if (useGenericRewardCloudFunction && !backendItems.empty() && !paidAlready) {
         const std::string contents = text::join(backendItems, ",");
-        // The request waits in the backend's outbox; offline the player sees the awards in the wallet now.
+        const std::string id = requestId.empty() ? PlayFabController::NewRequestId() : std::string(requestId);
+        // The request waits in the backend's outbox; offline the player sees the awards in the wallet now,
+        // given back should the backend refuse them as paid already.
         if (!PlayFabController::PlayfabIsVeryReady()) {
-            WealthController::instance()->SetLocalValues(contents);
+            WealthController::instance()->creditAhead(id, contents);
         }
         if (const auto backend = PlayFabController::instance()) {
-            backend->CallTryRedeemGenericRewardFunction(
-                rewardType, rewardId, contents, [](bool) {}, std::string(requestId));
+            backend->CallTryRedeemGenericRewardFunction(rewardType, rewardId, contents, [](bool) {}, id);
         }
     }
     GameStateController::save();

@@ -25,6 +25,9 @@ struct Refusal {
 /// Ends a server function with "ErrorOccurred". Nothing that the function did is kept.
 struct FunctionRefusal {
     std::string text;
+    /// What was asked has been done already, by an earlier call ("ErrorDoneAlready"): a caller that lost
+    /// its own record of that call learns that nothing is missing.
+    bool doneAlready = false;
 };
 
 /// An argument that is missing or of the wrong kind. A call refuses it as an invalid request, a server

@@ -375,7 +375,8 @@ Json tryRedeemGenericReward(Call& call, const Json& arguments) {
         call.database.run("INSERT OR IGNORE INTO rewards (player, source, reward_id) VALUES (?, ?, ?)",
                           call.player, source, id);
         if (call.database.changes() == 0 && tutorialComplete(call)) {
-            refuse(fmt::format("The reward '{}' has been paid already", id));
+            throw FunctionRefusal{.text = fmt::format("The reward '{}' has been paid already", id),
+                                  .doneAlready = true};
         }
     }
     Account account(call.database, call.player);
