@@ -343,10 +343,14 @@ void PlayFabController::SetTutorialRailroadComplete(bool tutorialRailroadComplet
                           }),
                           .kind = "SetTutorialRailroadComplete"});
     platform::preferences().setInt(ftueCompleteKey, 1);
-    // Before a login there is nothing to fetch yet: the login itself brings the account down.
+    // Before a login there is nothing to fetch yet: the login itself brings the account down. One
+    // inventory holds both the items and the balances.
     if (PlayfabIsVeryReady()) {
-        ForceSyncDownwardNow();
-        ForceSyncMoneyDownwardNow();
+        syncDownwardNow("SetTutorialRailroadComplete", [this](const Json& inventory) {
+            SyncDownwardFromInventory(inventory["inventory"], SyncDownOptions::Default);
+            UpdateLocalCurrencyFromInventory(inventory["virtualCurrency"], ChangeSource::Unknown,
+                                             "SetTutorialRailroadComplete");
+        });
     }
 }
 

@@ -9,12 +9,14 @@
 #include "engine/routine/Routines.h"
 #include "engine/scene/FrameCallbacks.h"
 #include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
 #include "engine/tween/Playbacks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dispatcher.h"
 
 #include <malloc.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace engine {
@@ -34,13 +36,17 @@ Engine* runningEngine = nullptr;
 
 } // namespace
 
-Engine::Engine(const std::vector<std::string>& contentFolders) {
+Engine::Engine(std::vector<std::string> folders) : contentFolders(std::move(folders)) {
     if (runningEngine) {
         throw std::logic_error("an engine is running already");
     }
     runningEngine = this;
     limitAllocatorArenas();
     registerEngineTypes();
+    addContentFolders();
+}
+
+void Engine::addContentFolders() const {
     for (const std::string& folder : contentFolders) {
         resources::addFolder(folder);
     }
@@ -52,6 +58,16 @@ Engine::~Engine() {
     finishFrame();
     endServices();
     runningEngine = nullptr;
+}
+
+void Engine::reset() {
+    scenes().unloadAll();
+    finishFrame();
+    const std::array<const void*, 1> kept{existingService<Templates>()};
+    endServicesExcept(kept);
+    addContentFolders();
+    paused = false;
+    quitting = false;
 }
 
 Engine& Engine::current() {

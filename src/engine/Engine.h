@@ -13,12 +13,17 @@ namespace engine {
 class Engine {
 public:
     /// Files in a later content folder hide those of the same path in an earlier one.
-    explicit Engine(const std::vector<std::string>& contentFolders);
+    explicit Engine(std::vector<std::string> folders);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     static Engine& current();
+
+    /// Leaves the engine as a new one over the same folders would be, but for what it has read of them:
+    /// every object, scene and routine ends, and so does every service but the templates and data assets
+    /// parsed from its folders. Types stay registered, as they do across engines.
+    void reset();
 
     /// Runs one frame, without drawing it. Game time always moves by one step; real time by `realSeconds`.
     void step(double realSeconds = time::stepSeconds);
@@ -33,6 +38,9 @@ public:
 
 private:
     static void finishFrame();
+    void addContentFolders() const;
+
+    std::vector<std::string> contentFolders;
 
     bool paused = false;
     bool quitting = false;

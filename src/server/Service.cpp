@@ -181,8 +181,15 @@ ServiceReply errorReply(BackendErrorCode code, const std::string& message, int s
     return {.status = status ? status : statusOf(code), .body = Json::object({{"error", error}}).toText()};
 }
 
-ServiceReply resultReply(Json result) {
-    return {.body = Json::object({{"result", std::move(result)}}).toText()};
+// Written around the result's own text, which may hold a whole inventory, rather than copied into a wrapper.
+ServiceReply resultReply(const Json& result) {
+    return {.body = R"({"result":)" + result.toText() + "}"};
+}
+
+Json functionReply(std::string name, std::int64_t milliseconds, Json functionResult) {
+    Json reply = Json::object({{"functionName", std::move(name)}, {"executionMilliseconds", milliseconds}});
+    reply.set("functionResult", std::move(functionResult));
+    return reply;
 }
 
 Json refusalResult(const FunctionRefusal& refusal, std::int64_t economyUpdateTime) {
@@ -249,9 +256,7 @@ Json repeatedResult(Call& call, BackendCall name, ReplyShape shape) {
     if (shape.inventory) {
         functionResult.set("Inventory", account.inventory());
     }
-    return Json::object({{"functionName", call.arguments["name"].stringOr()},
-                         {"executionMilliseconds", 0},
-                         {"functionResult", std::move(functionResult)}});
+    return functionReply(call.arguments["name"].stringOr(), 0, std::move(functionResult));
 }
 
 struct Envelope {
@@ -551,10 +556,8 @@ Json Service::State::carryOut(Call& call, const Envelope& envelope, const CallSp
         } catch (const BadArgument& bad) {
             throw FunctionRefusal{bad.message};
         }
-        result =
-            Json::object({{"functionName", name},
-                          {"executionMilliseconds", static_cast<std::int64_t>(millisecondsSince(started))},
-                          {"functionResult", std::move(functionResult)}});
+        result = functionReply(name, static_cast<std::int64_t>(millisecondsSince(started)),
+                               std::move(functionResult));
     } else {
         result = spec.handler(call);
     }

@@ -1,5 +1,7 @@
 #include "engine/base/Services.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,20 @@ void endServices() {
         const std::shared_ptr<void> newest = std::move(services().back());
         services().pop_back();
     }
+}
+
+void endServicesExcept(std::span<const void* const> kept) {
+    std::vector<std::shared_ptr<void>> survivors;
+    while (!services().empty()) {
+        std::shared_ptr<void> newest = std::move(services().back());
+        services().pop_back();
+        if (std::ranges::find(kept, newest.get()) != kept.end()) {
+            survivors.push_back(std::move(newest));
+        }
+    }
+    // A destructor above may have asked for a new service; it went the same way.
+    std::ranges::reverse(survivors);
+    services() = std::move(survivors);
 }
 
 } // namespace engine

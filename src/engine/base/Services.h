@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -37,5 +38,8 @@ T* existingService() {
 
 /// Destroys every service, newest first.
 void endServices();
+
+/// Destroys every service but `kept`, newest first. Those kept stay where they were among the services.
+void endServicesExcept(std::span<const void* const> kept);
 
 } // namespace engine

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,45 +15,77 @@ using Wire = nlohmann::ordered_json;
 
 constexpr int deepestNesting = 32;
 
-struct TooDeep {};
-
-Json fromWire(const Wire& value) {
-    switch (value.type()) {
-    case Wire::value_t::boolean:
-        return Json(value.get<bool>());
-    case Wire::value_t::number_integer:
-        return Json(value.get<std::int64_t>());
-    case Wire::value_t::number_unsigned: {
-        const auto number = value.get<std::uint64_t>();
+/// Builds the value as the wire's reader meets its parts, with no tree of the reader's own in between. A
+/// repeated key keeps its first place and its last value, as the wire's own objects do.
+class Builder {
+public:
+    bool null() { return put(Json()); }
+    bool boolean(bool flag) { return put(Json(flag)); }
+    bool number_integer(std::int64_t number) { return put(Json(number)); }
+    bool number_unsigned(std::uint64_t number) {
         if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return Json(static_cast<double>(number));
+            return put(Json(static_cast<double>(number)));
         }
-        return Json(static_cast<std::int64_t>(number));
+        return put(Json(static_cast<std::int64_t>(number)));
     }
-    case Wire::value_t::number_float:
-        return Json(value.get<double>());
-    case Wire::value_t::string:
-        return Json(value.get<std::string>());
-    case Wire::value_t::array: {
-        Json::Array elements;
-        elements.reserve(value.size());
-        for (const Wire& element : value) {
-            elements.push_back(fromWire(element));
+    bool number_float(double number, const std::string& /*spelling*/) { return put(Json(number)); }
+    bool string(std::string& text) { return put(Json(std::move(text))); }
+    bool binary(Wire::binary_t& /*bytes*/) { return false; }
+    bool start_object(std::size_t /*size*/) { return open(Json::object()); }
+    bool start_array(std::size_t /*size*/) { return open(Json::array()); }
+    bool key(std::string& name) {
+        keys.back() = std::move(name);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) {
+        return false;
+    }
+
+    Json result;
+
+private:
+    /// A value inside as many open arrays and objects as the deepest nesting is refused.
+    bool put(Json value) {
+        if (containers.size() >= deepestNesting) {
+            return false;
         }
-        return Json::array(std::move(elements));
+        place(std::move(value));
+        return true;
     }
-    case Wire::value_t::object: {
-        Json::Object members;
-        members.reserve(value.size());
-        for (const auto& [key, member] : value.items()) {
-            members.emplace_back(key, fromWire(member));
+
+    bool open(Json container) {
+        if (containers.size() >= deepestNesting) {
+            return false;
         }
-        return Json::object(std::move(members));
+        containers.push_back(std::move(container));
+        keys.emplace_back();
+        return true;
     }
-    default:
-        return {};
+
+    bool close() {
+        Json done = std::move(containers.back());
+        containers.pop_back();
+        keys.pop_back();
+        place(std::move(done));
+        return true;
     }
-}
+
+    void place(Json value) {
+        if (containers.empty()) {
+            result = std::move(value);
+        } else if (containers.back().asArray()) {
+            containers.back().append(std::move(value));
+        } else {
+            containers.back().set(keys.back(), std::move(value));
+        }
+    }
+
+    std::vector<Json> containers;
+    std::vector<std::string> keys;
+};
 
 Wire toWire(const Json& value) {
     if (const bool* flag = value.asBool()) {
@@ -83,6 +118,70 @@ Wire toWire(const Json& value) {
     return nullptr;
 }
 
+/// Text that the wire writes as it is, between quotes.
+bool isPlain(std::string_view text) {
+    return std::ranges::all_of(
+        text, [](char byte) { return byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\'; });
+}
+
+bool hasRepeatedKey(const Json::Object& members) {
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (std::any_of(members.begin(), member,
+                        [&](const auto& earlier) { return earlier.first == member->first; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void writeText(std::string_view text, std::string& out) {
+    if (isPlain(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Wire(text).dump(-1, ' ', false, Wire::error_handler_t::replace);
+    }
+}
+
+/// Writes what the wire's own tree would, without building one: the wire's writer is kept for what needs
+/// escaping, for floats and for an object with a repeated key, which it makes one member.
+void write(const Json& value, std::string& out) {
+    if (const bool* flag = value.asBool()) {
+        out += *flag ? "true" : "false";
+    } else if (const std::int64_t* integer = value.asInteger()) {
+        std::array<char, 24> digits{};
+        const auto written = std::to_chars(digits.begin(), digits.end(), *integer);
+        out.append(digits.begin(), written.ptr);
+    } else if (const std::string* string = value.asString()) {
+        writeText(*string, out);
+    } else if (const Json::Array* elements = value.asArray()) {
+        out += '[';
+        for (const Json& element : *elements) {
+            if (&element != &elements->front()) {
+                out += ',';
+            }
+            write(element, out);
+        }
+        out += ']';
+    } else if (const Json::Object* members = value.asObject(); members && !hasRepeatedKey(*members)) {
+        out += '{';
+        for (const auto& [key, member] : *members) {
+            if (&key != &members->front().first) {
+                out += ',';
+            }
+            writeText(key, out);
+            out += ':';
+            write(member, out);
+        }
+        out += '}';
+    } else if (value.isNull()) {
+        out += "null";
+    } else {
+        out += toWire(value).dump(-1, ' ', false, Wire::error_handler_t::replace);
+    }
+}
+
 const Json nullValue;
 const Json::Array noElements;
 const Json::Object noMembers;
@@ -107,25 +206,17 @@ Json Json::object(Object members) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Wire::parse_event_t, Wire&) {
-        // The outermost value is at depth 0.
-        if (depth >= deepestNesting) {
-            throw TooDeep();
-        }
-        return true;
-    };
-    try {
-        const Wire parsed = Wire::parse(text.begin(), text.end(), limitDepth);
-        return fromWire(parsed);
-    } catch (const TooDeep&) {
-        return std::nullopt;
-    } catch (const Wire::exception&) {
+    Builder builder;
+    if (!Wire::sax_parse(text.begin(), text.end(), &builder)) {
         return std::nullopt;
     }
+    return std::move(builder.result);
 }
 
 std::string Json::toText() const {
-    return toWire(*this).dump(-1, ' ', false, Wire::error_handler_t::replace);
+    std::string text;
+    write(*this, text);
+    return text;
 }
 
 std::optional<std::int32_t> Json::asInt32() const {

@@ -20,8 +20,14 @@ void Item::setNumber(std::string_view key, std::int64_t value) {
     customData.set(key, std::to_string(value));
 }
 
-Json Item::toJson() const {
-    return Json::object({{"itemId", id}, {"itemClass", itemClass}, {"customData", customData}});
+Json Item::toJson() const& {
+    return Item(*this).toJson();
+}
+
+Json Item::toJson() && {
+    Json item = Json::object({{"itemId", std::move(id)}, {"itemClass", std::move(itemClass)}});
+    item.set("customData", std::move(customData));
+    return item;
 }
 
 Account::Account(Database& database, std::string player) : database(database), player(std::move(player)) {
@@ -100,8 +106,8 @@ void Account::remove(std::string_view id) {
 
 Json Account::inventory() const {
     Json all = Json::array();
-    for (const Item& each : items()) {
-        all.append(each.toJson());
+    for (Item& each : items()) {
+        all.append(std::move(each).toJson());
     }
     return all;
 }

@@ -20,7 +20,9 @@ struct Item {
     /// A custom value read as a whole number, or `fallback`.
     std::int64_t number(std::string_view key, std::int64_t fallback = 0) const;
     void setNumber(std::string_view key, std::int64_t value);
-    platform::Json toJson() const;
+    platform::Json toJson() const&;
+    /// Without copying the custom data.
+    platform::Json toJson() &&;
 };
 
 /// A player's balances and inventory, read and written within the call's transaction.

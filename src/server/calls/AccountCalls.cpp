@@ -53,15 +53,15 @@ Json userDataOf(Call& call, const std::string& player) {
 
 Json loginResult(Call& call, const std::string& player, bool newlyCreated, const std::string& ticket) {
     const Account account(call.database, player);
-    return Json::object({
-        {"playerId", player},
-        {"newlyCreated", newlyCreated},
-        {"ticket", ticket},
-        {"info", Json::object({{"titleData", titleData(call)},
-                               {"userData", userDataOf(call, player)},
-                               {"virtualCurrency", account.virtualCurrency()},
-                               {"inventory", account.inventory()}})},
-    });
+    // Moved in, member by member: a list of members would copy the inventory whole.
+    Json info = Json::object();
+    info.set("titleData", titleData(call));
+    info.set("userData", userDataOf(call, player));
+    info.set("virtualCurrency", account.virtualCurrency());
+    info.set("inventory", account.inventory());
+    Json result = Json::object({{"playerId", player}, {"newlyCreated", newlyCreated}, {"ticket", ticket}});
+    result.set("info", std::move(info));
+    return result;
 }
 
 std::optional<std::string> ownerOf(Call& call, const Link& link) {

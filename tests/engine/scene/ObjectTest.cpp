@@ -1,4 +1,5 @@
 #include "engine/scene/Rect.h"
+#include "engine/tween/Tweens.h"
 #include "engine/types/Event.h"
 #include "support/EngineTest.h"
 
@@ -188,3 +189,35 @@ TEST_F(ObjectTest, ASingleLoadReplacesTheScenesButForWhatIsKept) {
 }
 
 } // namespace
+
+TEST_F(ObjectTest, AResetEndsWhatRanAndKeepsWhatWasReadOfTheContent) {
+    content.write("Saying.xml", R"(<Object name="said"><Witness/></Object>)");
+    const Ref<Object> parsed = loadTemplate("Saying");
+    const Ref<Object> live = instantiate(*parsed);
+    bool destroyed = false;
+    live->get<Witness>()->reactIn = "destroy";
+    live->get<Witness>()->reaction = [&destroyed] { destroyed = true; };
+    bool timerFired = false;
+    tween::after(0.5, [&timerFired] { timerFired = true; });
+    stepFrames(3);
+    runningEngine.setPaused(true);
+    takeDiary();
+
+    runningEngine.reset();
+    EXPECT_TRUE(destroyed) << "the object's own callbacks run as it ends";
+    EXPECT_FALSE(live);
+    EXPECT_FALSE(existingService<Diary>()) << "services end with what ran";
+    EXPECT_EQ(time::frame(), 0);
+    EXPECT_FALSE(runningEngine.isPaused());
+    stepSeconds(1);
+    EXPECT_FALSE(timerFired);
+
+    // The template is not read again, though its file has changed: the parsed tree is the one kept.
+    content.write("Saying.xml", R"(<Object name="changed"/>)");
+    const Ref<Object> again = loadTemplate("Saying");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.get(), parsed.get());
+    EXPECT_EQ(again->name(), "said");
+    EXPECT_TRUE(instantiate(*again).get<Witness>());
+    EXPECT_TRUE(resources::read("Saying.xml")) << "the content folders stay";
+}

@@ -113,7 +113,7 @@ public:
 
 /// The player's state but for the id that names its cloud save, which is drawn at random, the backend work
 /// that waits, and the preferences.
-std::string holdingOf(Stage& stage, const GameStateController& gameState) {
+std::string holdingOf(KeptStage& stage, const GameStateController& gameState) {
     std::string holding;
     for (const std::string& key : gameState.allStateKeys()) {
         if (key != "cgid") {
@@ -133,7 +133,7 @@ T& make() {
 } // namespace
 
 std::string backendRepliesHolding(std::string_view input) {
-    Stage stage;
+    KeptStage stage;
     Answers answers(input, stage.testPlatform.clock);
     const Serving serving(answers);
 

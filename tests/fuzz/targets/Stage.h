@@ -8,6 +8,7 @@
 #include "support/TestPlatform.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ private:
     }};
 };
 
+/// The one engine that inputs share while no `Stage` has one of its own.
+inline std::unique_ptr<engine::Engine>& keptEngine() {
+    // Never destroyed, so that it outlives every static that its objects may use on the way out.
+    static auto& kept = *new std::unique_ptr<engine::Engine>();
+    return kept;
+}
+
 /// The running game's ground for a reader that needs it: the platform on an empty data folder, the engine
 /// over the game's content and a folder laid over it, and every game type.
 struct Stage {
@@ -45,11 +53,43 @@ struct Stage {
         ZDebug::SetLogLevel(ZDebug::LogLevel::All);
     }
 
+    /// There is one engine at a time.
+    [[no_unique_address]] struct EndKeptEngine {
+        EndKeptEngine() { keptEngine().reset(); }
+    } endKeptEngine;
     QuietLog log;
     /// The same device on every input, so that what one input makes of it another makes the same.
     TestPlatform testPlatform{"fuzz-device"};
     TemporaryFolder content;
     engine::Engine runningEngine{{sourcePath("content"), content.path().string()}};
+};
+
+/// The running game's ground for a reader whose input is not content, which a new input finds as a new stage
+/// would be, but for what has been read of the content: one engine serves every input and keeps the
+/// registered types and the parsed templates. Each input gets a platform on a new data folder, with the
+/// clock back at its start, and the engine resets when the input ends, so that every object, routine, timer
+/// and engine service of the input ends with it. Static state of the game must also end with the engine's
+/// services, which the readers' test checks by running each input after each other one.
+class KeptStage {
+public:
+    KeptStage() : runningEngine(kept()) { ZDebug::SetLogLevel(ZDebug::LogLevel::All); }
+    ~KeptStage() { runningEngine.reset(); }
+    KeptStage(const KeptStage&) = delete;
+    KeptStage& operator=(const KeptStage&) = delete;
+
+    QuietLog log;
+    /// The same device on every input, so that what one input makes of it another makes the same.
+    TestPlatform testPlatform{"fuzz-device"};
+    engine::Engine& runningEngine;
+
+private:
+    static engine::Engine& kept() {
+        if (!keptEngine()) {
+            registerGameTypes();
+            keptEngine() = std::make_unique<engine::Engine>(std::vector{sourcePath("content")});
+        }
+        return *keptEngine();
+    }
 };
 
 } // namespace fuzz

@@ -49,3 +49,33 @@ TEST(Json, ReadingAValueOfAnyShapeNeverThrows) {
 TEST(Json, WritesBytesThatAreNotUtf8AsReplacements) {
     EXPECT_EQ(Json(std::string("a\xff")).toText(), "\"a\xef\xbf\xbd\"");
 }
+
+TEST(Json, ReadsAndWritesTheWiresEdgesAsTheWireDoes) {
+    const std::pair<std::string, std::string> cases[] = {
+        // A repeated key keeps its first place and its last value.
+        {R"({"a": 1, "b": 2, "a": 3})", R"({"a":3,"b":2})"},
+        {R"([1, -0.0, 1e2, 18446744073709551615, 9223372036854775807])",
+         R"([1,-0.0,100.0,1.8446744073709552e+19,9223372036854775807])"},
+        {R"(["\u00e9\n\"\\/", "\u0001\t"])", "[\"\xc3\xa9\\n\\\"\\\\/\",\"\\u0001\\t\"]"},
+        {R"({"": {"": []}, "x": [{}, [], null, true, false]})",
+         R"({"":{"":[]},"x":[{},[],null,true,false]})"},
+        {" \n 7 ", "7"},
+    };
+    for (const auto& [text, written] : cases) {
+        const std::optional<Json> value = Json::parse(text);
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(value->toText(), written) << text;
+    }
+    EXPECT_EQ(Json::object({{"a", 1}, {"b", 2}, {"a", 3}}).toText(), R"({"a":3,"b":2})");
+}
+
+TEST(Json, CountsTheDepthOfAValueByTheArraysAndObjectsAroundIt) {
+    std::string objects;
+    for (int level = 0; level < 32; ++level) {
+        objects += R"({"a":)";
+    }
+    EXPECT_TRUE(Json::parse(objects.substr(0, objects.size() - 5) + "{}" + std::string(31, '}')));
+    EXPECT_FALSE(Json::parse(objects + "1" + std::string(32, '}'))) << "a value inside 32 levels";
+    EXPECT_FALSE(Json::parse(std::string(32, '[') + "1" + std::string(32, ']')));
+    EXPECT_TRUE(Json::parse(std::string(31, '[') + "1" + std::string(31, ']')));
+}
