@@ -1,10 +1,9 @@
 #include "autoplay/Autoplayer.h"
 #include "bench/Benchmarks.h"
 #include "bench/TimedGame.h"
+#include "engine/base/Allocator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
-
-#include <malloc.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -35,8 +34,7 @@ double residentMegabytes() {
 
 /// What the heap holds for the program, in MiB.
 double heapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    return static_cast<double>(engine::allocator::bytesInUse()) / (1024.0 * 1024.0);
 }
 
 /// Log lines below the level that is printed. A hidden line that reaches the log has been formatted for

@@ -23,3 +23,7 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(HttpDaemon REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(DesktopBus REQUIRED IMPORTED_TARGET dbus-1)
+# The sanitizers bring an allocator of their own.
+if(NOT (ORVEL_SANITIZE OR ORVEL_FUZZ))
+  pkg_check_modules(Allocator REQUIRED IMPORTED_TARGET jemalloc)
+endif()

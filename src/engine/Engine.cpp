@@ -13,22 +13,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dispatcher.h"
 
-#include <malloc.h>
-
 #include <stdexcept>
+
+// The allocator's settings, which it reads at its first allocation, before main. Software GL and the
+// rasterising helpers start dozens of threads; two arenas serve them without their waiting on each other's
+// allocations, and pages that freed blocks leave are given back at once rather than kept for later, since
+// rasterising makes and drops bitmaps and layers of up to a few MiB on every core. The sanitizers bring an
+// allocator of their own, which reads none of this.
+extern "C" {
+const char* malloc_conf = "narenas:2,dirty_decay_ms:0,muzzy_decay_ms:0";
+}
 
 namespace engine {
 namespace {
-
-void limitAllocatorArenas() {
-    // The allocator gives a thread that allocates while others do an arena of its own, up to eight a core,
-    // and each arena keeps what it has held. Software GL and the rasterising helpers start dozens of threads,
-    // whose arenas held some 25 MiB on the map at 540x960. A second arena still held 2 to 11 MiB there, by
-    // which threads happened to be given it, so every thread shares one. This runs before the window and its
-    // threads start, since an arena once made stays.
-    constexpr int arenas = 1;
-    mallopt(M_ARENA_MAX, arenas);
-}
 
 Engine* runningEngine = nullptr;
 
@@ -39,7 +36,6 @@ Engine::Engine(const std::vector<std::string>& contentFolders) {
         throw std::logic_error("an engine is running already");
     }
     runningEngine = this;
-    limitAllocatorArenas();
     registerEngineTypes();
     for (const std::string& folder : contentFolders) {
         resources::addFolder(folder);
