@@ -15,7 +15,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(Vector REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo fribidi fontconfig)
-pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal vorbisfile)
+if(ORVEL_TESTS)
+  # The tests write the sounds that they play.
+  pkg_check_modules(SoundWriter REQUIRED IMPORTED_TARGET sndfile)
+endif()
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
 # cpp-httplib serves and asks in tests; the server answers through libmicrohttpd, which waits on every
 # connection at once.
