@@ -23,19 +23,29 @@ void returnFreePages() {
 
 #else
 
+namespace {
+
+std::size_t statistic(const std::string& name) {
+    std::size_t value = 0;
+    std::size_t size = sizeof value;
+    mallctl(name.c_str(), &value, &size, nullptr, 0);
+    return value;
+}
+
+const std::string everyArena = std::to_string(MALLCTL_ARENAS_ALL);
+
+} // namespace
+
 std::size_t bytesInUse() {
-    // The statistics are a snapshot taken when the epoch moves on.
+    // The statistics are a snapshot taken when the epoch moves on. What the threads' caches hold counts
+    // as allocated, though the program has freed it.
     std::uint64_t epoch = 1;
     mallctl("epoch", nullptr, nullptr, &epoch, sizeof epoch);
-    std::size_t allocated = 0;
-    std::size_t size = sizeof allocated;
-    mallctl("stats.allocated", &allocated, &size, nullptr, 0);
-    return allocated;
+    return statistic("stats.allocated") - statistic("stats.arenas." + everyArena + ".tcache_bytes");
 }
 
 void returnFreePages() {
-    const std::string everyArena = "arena." + std::to_string(MALLCTL_ARENAS_ALL) + ".purge";
-    mallctl(everyArena.c_str(), nullptr, nullptr, nullptr, 0);
+    mallctl(("arena." + everyArena + ".purge").c_str(), nullptr, nullptr, nullptr, 0);
 }
 
 #endif
