@@ -20,7 +20,9 @@ if(ORVEL_TESTS)
   # The tests write the sounds that they play.
   pkg_check_modules(SoundWriter REQUIRED IMPORTED_TARGET sndfile)
 endif()
-pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+# The HTTP library is loaded at the first transfer, so only its header is used in building.
+pkg_check_modules(HttpLibrary REQUIRED IMPORTED_TARGET libcurl)
 # cpp-httplib serves and asks in tests; the server answers through libmicrohttpd, which waits on every
 # connection at once.
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
