@@ -67,6 +67,11 @@ Figures busyRun() {
     const engine::Atlas& atlas = *engine::Atlas::current();
     const std::int64_t rasterisedBefore = atlas.rasterisedWhileDrawing();
     const HiddenLines hiddenLines;
+    // Room for every frame's times at once: the lists, growing by doubling, would otherwise take
+    // 0.9 MiB more of the heap between the second minute and the tenth, which the heap's figure would count.
+    const auto measuredFrames = static_cast<std::size_t>(simulatedMinutes * framesPerMinute) + 600;
+    game.stepTimes.reserve(measuredFrames);
+    game.frameTimes.reserve(measuredFrames);
     game.measuring = true;
 
     Play play;
