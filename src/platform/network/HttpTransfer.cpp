@@ -98,7 +98,8 @@ const LoadedLibrary& loaded(const std::string& file) {
     return found->second;
 }
 
-/// A thread's connections, kept open for its later requests.
+/// A thread's connections, kept open for its later requests. A worker may end after the static table of
+/// libraries has gone, so closing takes nothing from it.
 class Connections {
 public:
     Connections() = default;
@@ -110,6 +111,7 @@ public:
         if (library != &curl) {
             close();
             library = &curl;
+            cleanup = curl.multiCleanup;
             multi = curl.multiInit();
         }
         return multi;
@@ -118,11 +120,12 @@ public:
 private:
     void close() {
         if (multi) {
-            library->multiCleanup(multi);
+            cleanup(multi);
         }
     }
 
     const HttpLibrary* library = nullptr;
+    decltype(&curl_multi_cleanup) cleanup = nullptr;
     CURLM* multi = nullptr;
 };
 
