@@ -1,10 +1,9 @@
 #include "autoplay/Autoplayer.h"
 #include "bench/Benchmarks.h"
 #include "bench/TimedGame.h"
+#include "engine/base/Allocator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
-
-#include <malloc.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -35,8 +34,7 @@ double residentMegabytes() {
 
 /// What the heap holds for the program, in MiB.
 double heapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    return static_cast<double>(engine::allocator::bytesInUse()) / (1024.0 * 1024.0);
 }
 
 /// Log lines below the level that is printed. A hidden line that reaches the log has been formatted for
@@ -69,6 +67,11 @@ Figures busyRun() {
     const engine::Atlas& atlas = *engine::Atlas::current();
     const std::int64_t rasterisedBefore = atlas.rasterisedWhileDrawing();
     const HiddenLines hiddenLines;
+    // Room for every frame's times at once: the lists, growing by doubling, would otherwise take
+    // 0.9 MiB more of the heap between the second minute and the tenth, which the heap's figure would count.
+    const auto measuredFrames = static_cast<std::size_t>(simulatedMinutes * framesPerMinute) + 600;
+    game.stepTimes.reserve(measuredFrames);
+    game.frameTimes.reserve(measuredFrames);
     game.measuring = true;
 
     Play play;

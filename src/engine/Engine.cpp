@@ -14,23 +14,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dispatcher.h"
 
-#include <malloc.h>
-
 #include <array>
 #include <stdexcept>
 
+// The allocator's settings, which it reads at its first allocation, before main. Software GL and the
+// rasterising helpers start dozens of threads; two arenas serve them without their waiting on each other's
+// allocations, and pages that freed blocks leave are given back at once rather than kept for later, since
+// rasterising makes and drops bitmaps and layers of up to a few MiB on every core. Each thread keeps freed
+// blocks of up to 128 KiB for its next allocations: software GL makes and drops some 0.5 MiB a frame in
+// blocks of that size, whose pages would otherwise be given back and faulted in again every frame. The
+// sanitizers bring an allocator of their own, which reads none of this.
+extern "C" {
+const char* malloc_conf = "narenas:2,dirty_decay_ms:0,muzzy_decay_ms:0,tcache_max:131072";
+}
+
 namespace engine {
 namespace {
-
-void limitAllocatorArenas() {
-    // The allocator gives a thread that allocates while others do an arena of its own, up to eight a core,
-    // and each arena keeps what it has held. Software GL and the rasterising helpers start dozens of threads,
-    // whose arenas held some 25 MiB on the map at 540x960. A second arena still held 2 to 11 MiB there, by
-    // which threads happened to be given it, so every thread shares one. This runs before the window and its
-    // threads start, since an arena once made stays.
-    constexpr int arenas = 1;
-    mallopt(M_ARENA_MAX, arenas);
-}
 
 Engine* runningEngine = nullptr;
 
@@ -41,7 +40,6 @@ Engine::Engine(std::vector<std::string> folders) : contentFolders(std::move(fold
         throw std::logic_error("an engine is running already");
     }
     runningEngine = this;
-    limitAllocatorArenas();
     registerEngineTypes();
     addContentFolders();
 }

@@ -171,18 +171,19 @@ TEST_F(Console, HandsFreeHeapBackToTheSystem) {
         }
         return 0L;
     };
-    // Small blocks come from the heap, and the last one pins its top, so only a trim can give the rest back.
+    // 64 MiB in small blocks, and a last one that would pin the top of a heap: whatever the allocator still
+    // keeps of them once they are freed, the command gives back.
     std::vector<std::unique_ptr<char[]>> blocks;
     for (int block = 0; block < 64 * 256; ++block) {
         blocks.emplace_back(new char[4000]);
         std::fill_n(blocks.back().get(), 4000, 'x');
     }
     const std::unique_ptr<char[]> pin(new char[4000]);
+    const long full = anonymousKiB();
     blocks.clear();
-    const long before = anonymousKiB();
     console->ProcessInternal("gcc");
     EXPECT_THAT(printed(), ElementsAre("Collected garbage!"));
-    EXPECT_LT(anonymousKiB(), before - 16 * 1024) << "of " << before << " KiB";
+    EXPECT_LT(anonymousKiB(), full - 48 * 1024) << "of " << full << " KiB";
 }
 
 TEST(CircleGesture, TellsARoundPathFromOtherStrokes) {

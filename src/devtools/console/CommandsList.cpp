@@ -4,6 +4,7 @@
 #include "core/text/Numbers.h"
 #include "core/text/Text.h"
 #include "devtools/console/CLI.h"
+#include "engine/base/Allocator.h"
 #include "engine/render/VectorImage.h"
 #include "engine/ui/Graphic.h"
 #include "presentation/glue/FinderTag.h"
@@ -15,8 +16,6 @@
 #include "terrain/grid/TerrainSlice.h"
 #include "terrain/grid/TerrainTile.h"
 #include "ui_framework/PLSR.h"
-
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -148,8 +147,7 @@ Reply setPassthrough(const Arguments& arguments) {
 }
 
 Reply collectGarbage(const Arguments&) {
-    // Hands the free pages of every heap back to the system.
-    return {[] { malloc_trim(0); }, "Collected garbage!"};
+    return {[] { engine::allocator::returnFreePages(); }, "Collected garbage!"};
 }
 
 Reply disableInputBlocker(const Arguments&) {

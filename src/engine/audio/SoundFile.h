@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct sf_private_tag;
+struct OggVorbis_File;
 
 namespace engine {
 
@@ -51,10 +51,13 @@ public:
     std::span<std::int16_t> read(std::span<std::int16_t> samples, bool loop);
 
 private:
+    void open(const std::string& location);
+    /// Reads that many frames from `nextFrame` on into `samples`, or gives up.
+    bool readFrames(std::int16_t* samples, std::int64_t count);
     void giveUp(std::string_view fault);
 
     SoundFile& file;
-    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> handle;
+    std::unique_ptr<OggVorbis_File, void (*)(OggVorbis_File*)> handle;
     SoundFormat header;
     std::int64_t nextFrame = 0;
 };

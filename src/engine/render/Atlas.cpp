@@ -5,8 +5,6 @@
 #include "engine/render/RasterSize.h"
 #include "engine/render/Screen.h"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <thread>
 
@@ -18,10 +16,6 @@ constexpr int artLifetime = 1800;
 constexpr int bitmapLifetime = 120;
 
 constexpr int tallestSharedPage = 4096;
-/// Blocks from this size on are mapped on their own, in bytes: pages and the larger pictures.
-constexpr int ownMappingFrom = 4 << 20;
-/// How much free space at the top of the heap is kept between trims, in bytes.
-constexpr int keptHeapTop = 256 << 20;
 
 /// Enough to outweigh reading the file once more for each band.
 constexpr int pixelsInABand = 1 << 17;
@@ -72,15 +66,6 @@ void onAllCores(std::size_t jobCount, std::size_t threadsWorthStarting, const Jo
 } // namespace
 
 Atlas::Atlas(Action flush) : flush(std::move(flush)), largestSide(std::min(Texture::largestSide(), 8192)) {
-    // Software GL keeps the pages' pixels in this process's heap, and pictures pass through it as bitmaps of
-    // up to tens of megabytes. By default the allocator raises its threshold for a mapping of a block's own
-    // to the largest block freed so far, so after the first page is replaced every later one lies in the
-    // heap, where the holes that they leave are kept. A fixed threshold maps the large ones on their own and
-    // returns each whole when it is freed. It also fixes the threshold above which the top of the heap is
-    // given back at every free, so that one is raised far above the layers that rasterising makes and drops
-    // many times a picture; the heap is trimmed instead once a page has been replaced.
-    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
-    mallopt(M_TRIM_THRESHOLD, keptHeapTop);
     white.size = Pixels(1);
     Arrival arrival{&white, Bitmap(white.size)};
     arrival.bitmap.at(0, 0) = 0xFFFFFFFF;
@@ -218,13 +203,7 @@ void Atlas::beginFrame() {
         repack();
     }
     if (frame % bitmapLifetime == 0) {
-        const std::size_t ownPages = ownPagePictures.size();
         dropIf([this](const Picture& picture) { return !isShared(picture) && isStale(picture); });
-        heapHasHoles |= ownPagePictures.size() < ownPages;
-    }
-    // What the pictures that went left in the heap; see the constructor.
-    if (std::exchange(heapHasHoles, false)) {
-        malloc_trim(0);
     }
 }
 
@@ -339,9 +318,6 @@ void Atlas::rasteriseOnAllCores(std::span<Arrival> arrivals) {
         }
     }
     admit(arrivals);
-    // The bitmaps, the layers that rasterising made and the copies for the page are gone, and the holes
-    // that they leave in the heap would be kept: some 26 MiB on the map after a boot screen was shown.
-    heapHasHoles = true;
 }
 
 std::vector<Atlas::Band> Atlas::bandsOf(std::span<Arrival> arrivals) {
@@ -436,7 +412,6 @@ void Atlas::repack() {
             picture->page->copyFromFramebuffer(*from, picture->corner, picture->framedSize());
         }
     }
-    heapHasHoles = true;
 }
 
 Atlas::Layout Atlas::layOut() {

@@ -164,8 +164,6 @@ private:
     bool hasReleased = false;
     /// Pictures last used in this frame or before are dropped once the next has been drawn.
     std::optional<std::int64_t> dropUsedUntil;
-    /// A page has been replaced, or pictures rasterised, since the last frame began.
-    bool heapHasHoles = false;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/network/HttpClient.h"
+#include "platform/network/HttpTransfer.h"
 #include "platform/network/Reachability.h"
 #include "support/LogCapture.h"
 
@@ -14,6 +15,7 @@ using platform::HttpMethod;
 using platform::HttpRequest;
 using platform::HttpResponse;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -143,6 +145,23 @@ TEST_F(HttpClient, SaysWhyThereIsNoAnswer) {
         EXPECT_EQ(response.error, error) << request.url << ": " << response.errorText;
         EXPECT_FALSE(response.succeeded());
     }
+}
+
+TEST_F(HttpClient, WithoutItsLibraryATransferFailsAsUnreachableAndIsLoggedOnce) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"libno-such-http.so.0", "libno-such-http.so.0"},
+        {"libm.so.6", "curl_global_init"},
+    };
+    for (const auto& [file, reason] : cases) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const HttpResponse response =
+                platform::transferOverNetwork({url("/echo")}, std::stop_token(), file);
+            EXPECT_EQ(response.error, HttpError::Unreachable) << file;
+            EXPECT_THAT(response.errorText, HasSubstr(reason)) << file;
+        }
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr(reason))) << file;
+    }
+    EXPECT_TRUE(fetch({url("/echo")}).succeeded());
 }
 
 TEST_F(HttpClient, NothingIsReachableWhileOffline) {
