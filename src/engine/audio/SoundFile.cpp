@@ -45,6 +45,9 @@ bool endsOnTheLastPage(const std::string& location) {
     constexpr unsigned char lastPageFlag = 4;
     std::ifstream file(location, std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
+    if (size <= 0) {
+        return false;
+    }
     const std::streamoff start = std::max<std::streamoff>(0, size - longestPage);
     std::string tail(static_cast<std::size_t>(size - start), '\0');
     file.seekg(start);
