@@ -41,6 +41,16 @@ std::string asWord(std::string text) {
     return text.empty() ? "-" : text;
 }
 
+/// What a run report pays into the wallet: the crystals and stars collected in a daily run or a won one.
+std::string collectedInRun(const std::string& report) {
+    const std::optional<platform::Json> data = platform::Json::parse(report);
+    if (!data || !((*data)["DidWin"].boolOr(false) || (*data)["IsDailyLevel"].boolOr(false))) {
+        return "-";
+    }
+    return fmt::format("crystals:{},stars:{}", (*data)["CrystalsCollected"].integerOr(0),
+                       (*data)["StarsCollected"].integerOr(0));
+}
+
 /// The wallet's part of the holdings: the first four words.
 std::string walletPart(const std::string& holdings) {
     std::size_t end = 0;
@@ -97,8 +107,12 @@ void ProgressLog::logPendingCalls() {
 
 void ProgressLog::logCall(std::string_view kind, std::string_view operation,
                           const platform::Json& arguments) {
-    // A reward names what it pays, an exchange which of the exchanges it is.
-    const std::string contents = arguments["rewardContents"].stringOr(arguments["exchangeItemId"].stringOr());
+    // A reward names what it pays, an exchange which of the exchanges it is, and a run report pays what the
+    // run collected, in the same words as a reward.
+    const std::string contents =
+        arguments["data"].asString()
+            ? collectedInRun(*arguments["data"].asString())
+            : arguments["rewardContents"].stringOr(arguments["exchangeItemId"].stringOr());
     fmt::print(file.get(), "{} {} {} {} {}\n", kind, asWord(std::string(operation)),
                asWord(arguments["currencyCode"].stringOr()), arguments["currencyAmount"].integerOr(0),
                asWord(contents));

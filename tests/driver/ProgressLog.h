@@ -21,8 +21,9 @@ namespace play {
 ///     saved PLAYED DIGEST REAL   a copy of the save has just been written whole, with that state
 ///     pending OPERATION CODE AMOUNT CONTENTS
 ///                                after `start`: a backend call that the outbox holds, which the start sends
-///                                again; the price of a purchase, the awards of a reward or the id of an
-///                                exchange, "-" where there is none
+///                                again; the price of a purchase, the awards of a reward, the crystals
+///                                and stars that a run report pays or the id of an exchange, "-" where
+///                                there is none
 ///     sent FUNCTION CODE AMOUNT CONTENTS
 ///                                a server function has just been asked of the backend, which may carry it
 ///                                out before the game shows its result; the words after it as for `pending`

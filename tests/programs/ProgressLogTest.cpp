@@ -24,8 +24,9 @@ std::vector<std::string> linesOf(const std::string& log, const std::string& kind
 }
 
 // A run won out of reach leaves its report in the outbox across a crash. The next start, in reach, logs the
-// report that it sends again, and then the experience and the record that the player was shown, held alike
-// by the game and the server. A start out of reach logs no holdings.
+// report that it sends again, with the crystals that the run collected, and then the experience and the
+// record that the player was shown, held alike by the game and the server. A start out of reach logs no
+// holdings.
 TEST(ProgressLog, TellsWhatWasShownAsEarnedAndWhatBothSidesHoldAfterTheNextStart) {
     TemporaryFolder folder;
     const std::string clock = (folder.path() / "clock").string();
@@ -53,7 +54,8 @@ home
     ASSERT_FALSE(shown.empty());
     EXPECT_THAT(shown.back(), HasSubstr(" character_delvi=0/15 "));
     EXPECT_THAT(shown.back(), HasSubstr(" level_desertlevel01=45"));
-    EXPECT_THAT(linesOf(log, "pending"), testing::Contains("CallLevelCompletedFunction - 0 -"));
+    EXPECT_THAT(linesOf(log, "pending"),
+                testing::Contains("CallLevelCompletedFunction - 0 crystals:6,stars:0"));
     const std::vector<std::string> held = linesOf(log, "held");
     ASSERT_EQ(held.size(), 1u) << log;
     EXPECT_THAT(held[0], HasSubstr(" agreed played | "));
