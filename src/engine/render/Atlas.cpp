@@ -200,7 +200,7 @@ void Atlas::beginFrame() {
         hasReleased |= artPictures.size() + bitmaps.size() < before;
     }
     if (std::exchange(hasReleased, false)) {
-        repack();
+        repack(0);
     }
     if (frame % bitmapLifetime == 0) {
         dropIf([this](const Picture& picture) { return !isShared(picture) && isStale(picture); });
@@ -352,12 +352,14 @@ void Atlas::rasterise(Band& band) {
 }
 
 void Atlas::admit(std::span<Arrival> arrivals) {
-    bool allPlaced = true;
+    std::optional<int> tallestUnplaced;
     for (const Arrival& arrival : arrivals) {
-        allPlaced &= placeWithoutMoving(*arrival.picture);
+        if (!placeWithoutMoving(*arrival.picture)) {
+            tallestUnplaced = std::max(tallestUnplaced.value_or(0), arrival.picture->framedSize().y);
+        }
     }
-    if (!allPlaced) {
-        repack();
+    if (tallestUnplaced) {
+        repack(*tallestUnplaced);
     }
     for (const auto& [picture, bitmap, fault] : arrivals) {
         picture->page->writeFramed(picture->corner, bitmap);
@@ -388,12 +390,12 @@ void Atlas::giveOwnPage(Picture& picture) {
     ownPagePictures.push_back(&picture);
 }
 
-void Atlas::repack() {
+void Atlas::repack(int tallestArrival) {
     dropIf([this](const Picture& picture) { return isStale(picture); });
-    Layout layout = layOut();
+    Layout layout = layOut(tallestArrival);
     if (layout.isCrowded) {
         dropIf([this](const Picture& picture) { return isShared(picture) && picture.lastUsed + 1 < frame; });
-        layout = layOut();
+        layout = layOut(tallestArrival);
     }
 
     const std::shared_ptr<Texture> oldPage =
@@ -414,7 +416,7 @@ void Atlas::repack() {
     }
 }
 
-Atlas::Layout Atlas::layOut() {
+Atlas::Layout Atlas::layOut(int tallestArrival) {
     const Pixels limit(sharedPageWidth(largestSide), std::min(tallestSharedPage, largestSide));
     Layout layout{.packer = ShelfPacker(limit), .places = {{&white}}};
     const auto include = [&](auto& pictures) {
@@ -432,9 +434,10 @@ Atlas::Layout Atlas::layOut() {
         place.corner = layout.packer.place(place.picture->framedSize());
     }
 
-    // The spare room keeps packing rare.
+    // The spare room keeps packing rare. Art tends to come in families of one size, such as the parts of a
+    // wheel or the frames of an animation, so it holds at least a shelf as tall as the tallest newcomer.
     const int used = layout.packer.usedHeight();
-    const int spare = std::max(used / 4, 256);
+    const int spare = std::max({used / 4, 256, tallestArrival});
     layout.isCrowded = used + 256 > limit.y;
     layout.pageSize = {limit.x, std::min(used + spare, limit.y)};
     layout.packer.setHeight(layout.pageSize.y);

@@ -137,8 +137,10 @@ private:
 
     bool placeWithoutMoving(Picture& picture);
     void giveOwnPage(Picture& picture);
-    void repack();
-    Layout layOut();
+    /// `tallestArrival` is the framed height of the tallest picture that did not fit, or 0 when nothing
+    /// waits to be placed.
+    void repack(int tallestArrival);
+    Layout layOut(int tallestArrival);
     bool isShared(const Picture& picture) const { return !picture.page || picture.page == sharedPage; }
     bool isStale(const Picture& picture) const;
     void trimOwnPages();

@@ -340,6 +340,23 @@ TEST_F(DrawingTest, ArtFirstMetInAFrameIsAllDrawnInThatFrame) {
     EXPECT_EQ(Atlas::current()->rasterisedWhileDrawing(), 3);
 }
 
+// Each strip is too wide to share a shelf with another, and taller than the least room that packing leaves.
+// The second must fit in the room left when the first was packed, so that a family of like pictures arriving
+// frame by frame, as a screen opens, moves the shared page once rather than once a frame.
+TEST_F(DrawingTest, PackingLeavesRoomForAnotherPictureAsTallAsTheLast) {
+    writeArt("strip", "-275 -75 550 150", R"(<rect x="-275" y="-75" width="550" height="150" fill="#F00"/>)");
+    writeArt("other strip", "-275 -75 550 150",
+             R"(<rect x="-275" y="-75" width="550" height="150" fill="#0F0"/>)");
+    image(R"(art="strip")");
+    display.draw();
+    EXPECT_EQ(drawnCenter(), 0xFF0000u);
+    const std::size_t withOne = display.stats().textureBytes;
+    image(R"(art="other strip")");
+    EXPECT_EQ(drawnCenter(), 0x00FF00u);
+    EXPECT_EQ(display.stats().newPictures, 1);
+    EXPECT_EQ(display.stats().textureBytes, withOne);
+}
+
 TEST_F(DrawingTest, SolidArtIsDrawnFromOnePixelAtAnySize) {
     content.write("veil.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-25 -25 50 50" data-solid="true">
