@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -63,11 +64,18 @@ Figures memoryOverAnHour() {
 
     game.drawnOneIn = drawnOneIn;
     const std::int64_t end = game.frames + hourFrames;
+    // The growth is read from the end of the first turn to the end of the last, at the same point of a turn:
+    // the first turn has the atlas's shared page hold the screens' pictures beside a level's, and the page
+    // keeps that size until it is next packed, which a reading on the map after the visit does not count.
+    std::optional<double> afterFirstTurn;
+    double afterLastTurn = 0;
     for (std::size_t turn = 0; game.frames < end; ++turn) {
         const World& world = worlds[turn % worlds.size()];
         playFor(game, world.levels[(turn / worlds.size()) % world.levels.size()], playFrames);
         visitEveryScreen(game);
         idle(game, idleFrames);
+        afterLastTurn = anonymousResidentMegabytes();
+        afterFirstTurn = afterFirstTurn.value_or(afterLastTurn);
     }
     // Both figures are read after the same wait on the map, every frame drawn: pictures are dropped after so
     // many drawn frames unused, and over the hour only one frame in six is drawn.
@@ -81,6 +89,7 @@ Figures memoryOverAnHour() {
         {"anonymous resident memory, after an hour more", afterHour, mostAnonymousMegabytes, "MiB"},
         // Over the hour's 216,000 frames and some 2,000 hops, a leak of 20 bytes a frame or 2 kB a hop
         // crosses this. Pages of the allocator's caches come and go by a few MiB without any leak.
-        {"anonymous resident memory growth over the hour", afterHour - visited, 4, "MiB"},
+        {"anonymous resident memory growth over the hour",
+         afterLastTurn - afterFirstTurn.value_or(afterLastTurn), 4, "MiB"},
     };
 }

@@ -21,11 +21,12 @@
 // rasterising helpers start dozens of threads; two arenas serve them without their waiting on each other's
 // allocations, and pages that freed blocks leave are given back at once rather than kept for later, since
 // rasterising makes and drops bitmaps and layers of up to a few MiB on every core. Each thread keeps freed
-// blocks of up to 128 KiB for its next allocations: software GL makes and drops some 0.5 MiB a frame in
-// blocks of that size, whose pages would otherwise be given back and faulted in again every frame. The
-// sanitizers bring an allocator of their own, which reads none of this.
+// blocks of up to 1 MiB for its next allocations: software GL makes and drops some 0.5 MiB a frame in blocks
+// of up to 128 KiB, and a save, a screen's first frame and rasterising make and drop buffers of up to a few
+// hundred KiB, whose pages would otherwise be given back and faulted in again each time. The sanitizers bring
+// an allocator of their own, which reads none of this.
 extern "C" {
-const char* malloc_conf = "narenas:2,dirty_decay_ms:0,muzzy_decay_ms:0,tcache_max:131072";
+const char* malloc_conf = "narenas:2,dirty_decay_ms:0,muzzy_decay_ms:0,tcache_max:1048576";
 }
 
 namespace engine {
